@@ -1,0 +1,97 @@
+// The base of every piece of game logic: a component sits on a scene object and the engine
+// calls it. Every callback is an empty virtual, so a component overrides only what it uses.
+//
+// Order, for an object that becomes live: Awake, OnEnable (object by object, component by
+// component), then Start for all of them before their first frame. Each frame: fixed steps
+// (FixedUpdate, every 0.02 s of scaled time), Update, timed sequences, LateUpdate, then the
+// deferred destruction (OnDisable, OnDestroy).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+// Gives a component type its name, used by bindings, `inspect` and lookups by type name.
+#define CHECKPOINT_COMPONENT(T)                                            \
+public:                                                                    \
+    static constexpr std::string_view StaticTypeName() { return #T; }      \
+    std::string_view TypeName() const override { return StaticTypeName(); } \
+                                                                           \
+private:
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component();
+    virtual std::string_view TypeName() const = 0;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Timed sequences owned by this component.
+    SequenceHandle StartSequence(Sequence body);
+    void StopSequence(const SequenceHandle& h);
+    void StopAllSequences();
+
+    // Delayed calls by operation name: the designer-bound operation `op` of this component
+    // runs after `seconds` of scaled time (and then every `repeat` seconds when repeat > 0).
+    void Invoke(const std::string& op, float seconds, float repeat = 0);
+    void CancelInvoke(const std::string& op);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& op) const;
+
+    // What `inspect` shows: the component's fields by their names in code.
+    virtual void InspectFields(nlohmann::json& fields) const { (void)fields; }
+
+    // Engine callbacks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Scheduler;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyPending_ = false;
+    int sequenceCount_ = 0;
+    std::multimap<std::string, SequenceHandle> invokes_;
+};
+
+}  // namespace engine

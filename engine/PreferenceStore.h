@@ -1,0 +1,68 @@
+// The preference store: every saved value of the game (coins, progress, settings) as ints,
+// floats and strings by key. Backed by an SQLite database in WAL mode so that a write that
+// has returned survives the process being killed.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class Log;
+
+class PreferenceStore {
+public:
+    enum class Type { Int, Float, String };
+    using Value = std::variant<int, float, std::string>;
+    struct Entry {
+        std::string key;
+        Value value;
+        Type type() const { return static_cast<Type>(value.index()); }
+    };
+
+    // Opens or creates the store file. A damaged or unreadable file is reported once as an
+    // error on `log`, moved aside under a new name with the time, and a fresh store is used.
+    PreferenceStore(std::filesystem::path file, Log& log);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // A missing key, or a key stored with another type, reads as `def`.
+    int GetInt(std::string_view key, int def = 0) const;
+    float GetFloat(std::string_view key, float def = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view def = "") const;
+    std::optional<Entry> Get(std::string_view key) const;
+    bool HasKey(std::string_view key) const;
+    std::vector<Entry> List() const;  // sorted by key
+
+    // Writes go straight to the file; when they return, the value survives a crash.
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    void Flush();
+
+    const std::filesystem::path& file() const { return file_; }
+    // Where a damaged file was moved, if one was found when the store opened.
+    const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
+
+    // Called after every successful write or delete (the trace listens here).
+    std::function<void(const Entry&)> onWrite;
+    std::function<void(const std::string& key)> onDelete;
+
+    static std::string_view TypeName(Type t);
+
+private:
+    struct Impl;
+    Impl* impl_;
+    std::filesystem::path file_;
+    std::optional<std::filesystem::path> setAside_;
+};
+
+}  // namespace engine

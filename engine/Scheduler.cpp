@@ -1,0 +1,136 @@
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+Scheduler::~Scheduler() { Clear(); }
+
+void Scheduler::Clear() {
+    auto list = std::move(list_);
+    list_.clear();
+    for (auto& s : list) {
+        s->done = true;
+        if (s->root) std::exchange(s->root, {}).destroy();
+    }
+}
+
+SequenceHandle Scheduler::Start(Component* owner, Sequence body) {
+    Sequence::Handle h = body.release();
+    if (!h) return {};
+    auto s = std::make_shared<SequenceState>();
+    s->id = nextId_++;
+    s->clock = &time_;
+    s->owner = owner;
+    s->root = h;
+    s->top = h;
+    h.promise().state = s.get();
+    if (owner) ++owner->sequenceCount_;
+    list_.push_back(s);
+    Resume(*s);  // the first segment runs at once, inside the caller's step
+    return SequenceHandle(s);
+}
+
+void Scheduler::Stop(const SequenceHandle& handle) {
+    auto s = handle.state().lock();
+    if (!s || s->done) return;
+    s->done = true;
+    // A sequence cannot be torn down while it is executing (it may have stopped itself);
+    // it is finished as soon as it suspends.
+    if (!s->running) Finish(*s);
+}
+
+void Scheduler::StopAll(const Component* owner) {
+    if (!owner || owner->sequenceCount_ == 0) return;
+    for (size_t i = 0; i < list_.size(); ++i) {
+        auto s = list_[i];
+        if (s->owner != owner || s->done) continue;
+        s->done = true;
+        if (!s->running) Finish(*s);
+    }
+}
+
+void Scheduler::Resume(SequenceState& s) {
+    s.running = true;
+    s.kind = WaitKind::None;
+    s.top.resume();
+    s.running = false;
+    if (s.done || s.failed) {
+        s.done = true;
+        Finish(s);
+    }
+}
+
+void Scheduler::Finish(SequenceState& s) {
+    if (!s.root) return;
+    auto root = std::exchange(s.root, {});
+    s.top = {};
+    s.predicate = nullptr;
+    if (s.owner) --s.owner->sequenceCount_;
+    s.owner = nullptr;
+    dirty_ = true;
+    root.destroy();
+}
+
+bool Scheduler::Ready(const SequenceState& s) const {
+    if (time_.frameCount <= s.frame && s.kind != WaitKind::Other) return false;
+    switch (s.kind) {
+        case WaitKind::None:
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::Scaled:
+            return time_.time >= s.until;
+        case WaitKind::Realtime:
+            return time_.unscaledTime >= s.until;
+        case WaitKind::Until:
+            return s.predicate && s.predicate();
+        case WaitKind::FixedStep:
+            return false;
+        case WaitKind::Other: {
+            auto o = s.other.lock();
+            return !o || o->done;
+        }
+    }
+    return false;
+}
+
+void Scheduler::ResumeFrame() {
+    const size_t n = list_.size();  // sequences started during this pass wait for the next one
+    for (size_t i = 0; i < n; ++i) {
+        auto s = list_[i];
+        if (s->done || s->running) continue;
+        bool ready = false;
+        try {
+            ready = Ready(*s);
+        } catch (const std::exception& e) {
+            LogError(std::string("timed sequence condition failed: ") + e.what());
+            s->done = true;
+            Finish(*s);
+            continue;
+        }
+        if (ready) Resume(*s);
+    }
+    Sweep();
+}
+
+void Scheduler::ResumeFixed() {
+    const size_t n = list_.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto s = list_[i];
+        if (s->done || s->running || s->kind != WaitKind::FixedStep) continue;
+        Resume(*s);
+    }
+    Sweep();
+}
+
+void Scheduler::Sweep() {
+    if (!dirty_) return;
+    dirty_ = false;
+    std::erase_if(list_, [](const std::shared_ptr<SequenceState>& s) { return s->done && !s->root; });
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <cmath>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+glm::quat Euler(float x, float y, float z) {
+    // Applied as roll (Z), then pitch (X), then yaw (Y).
+    const glm::quat qx = glm::angleAxis(glm::radians(x), glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(glm::radians(z), glm::vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+glm::quat Euler(const glm::vec3& d) { return Euler(d.x, d.y, d.z); }
+
+glm::vec3 EulerAngles(const glm::quat& q) {
+    // Inverse of Euler() above, each angle in [0, 360).
+    const glm::mat3 m = glm::mat3_cast(q);
+    // m = Ry * Rx * Rz; m[2][1] (column 2, row 1) = -sin(x)
+    const float sx = -m[2][1];
+    float x, y, z;
+    if (std::abs(sx) < 0.99999f) {
+        x = std::asin(sx);
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        x = sx > 0 ? glm::half_pi<float>() : -glm::half_pi<float>();
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    auto wrap = [](float r) {
+        float d = glm::degrees(r);
+        d = std::fmod(d, 360.0f);
+        if (d < 0) d += 360.0f;
+        if (d >= 359.9995f) d = 0;
+        return d;
+    };
+    return {wrap(x), wrap(y), wrap(z)};
+}
+
+glm::mat4 Transform::localToWorld() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                  glm::scale(glm::mat4(1.0f), localScale);
+    if (auto* p = owner_.parent()) m = p->transform().localToWorld() * m;
+    return m;
+}
+
+glm::vec3 Transform::position() const {
+    if (auto* p = owner_.parent()) return p->transform().TransformPoint(localPosition);
+    return localPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& pos) {
+    if (auto* p = owner_.parent())
+        localPosition = p->transform().InverseTransformPoint(pos);
+    else
+        localPosition = pos;
+}
+
+glm::quat Transform::rotation() const {
+    if (auto* p = owner_.parent()) return p->transform().rotation() * localRotation;
+    return localRotation;
+}
+
+void Transform::SetRotation(const glm::quat& q) {
+    if (auto* p = owner_.parent())
+        localRotation = glm::normalize(glm::inverse(p->transform().rotation()) * q);
+    else
+        localRotation = glm::normalize(q);
+}
+
+glm::vec3 Transform::lossyScale() const {
+    if (auto* p = owner_.parent()) return p->transform().lossyScale() * localScale;
+    return localScale;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+}
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    const glm::vec3 dir = target - position();
+    if (glm::length(dir) < 1e-6f) return;
+    SetRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+}
+
+}  // namespace engine
