@@ -1,0 +1,32 @@
+# The two commands a newcomer needs:
+#   make run   install what is missing, build the release game and play it headless
+#   make test  install what is missing, build with AddressSanitizer + UBSan and run every test
+
+PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev \
+            nlohmann-json3-dev libsqlite3-dev libbullet-dev libglm-dev libcli11-dev
+
+.PHONY: run test setup
+
+run: setup
+	cmake --preset release
+	cmake --build --preset release
+	./build/release/app/checkpoint run --headless --seconds 60
+
+test: setup
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize -j $$(nproc)
+
+# Installs the Debian packages the build needs (as root), or says exactly what to run.
+setup:
+	@missing=""; \
+	for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	  else \
+	    echo "Some packages are missing. Install them with:"; \
+	    echo "  sudo apt-get install -y$$missing"; \
+	    exit 1; \
+	  fi; \
+	fi

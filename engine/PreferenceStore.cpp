@@ -1,0 +1,645 @@
+// The preference store behind every saved value of the game: coins, progress through the
+// checkpoints, settings. One SQLite file in WAL mode, mirrored in memory so that the game can
+// read a preference every frame without touching the disk.
+#include "engine/PreferenceStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <map>
+#include <system_error>
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+// A player who lost their save because of a crash would never trust the game again, so every
+// failure path below ends in "keep going with what we have" rather than an exception.
+// Takes a view so that even building the std::string happens inside the try.
+void Report(Log& log, LogLevel level, std::string_view message) noexcept {
+    try {
+        log.Write(level, std::string(message));
+    } catch (...) {
+        // A log subscriber that throws must not take the store down with it.
+    }
+}
+
+// Built by appending: GCC 12 at -O3 warns (falsely, -Wrestrict) on "'" + std::string.
+std::string Quoted(std::string_view s) {
+    std::string r;
+    r.reserve(s.size() + 2);
+    r += '\'';
+    r += s;
+    r += '\'';
+    return r;
+}
+
+std::string Quoted(const std::filesystem::path& p) { return Quoted(std::string_view(p.native())); }
+
+// Errors that say nothing about the file itself: another copy of the game holding the lock,
+// no memory, no disk space. Moving a healthy save aside for one of these would be a disaster
+// (the other copy would go on writing to the moved file), so we only stop using it.
+bool IsTransient(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_INTERRUPT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return s;
+}
+
+std::string ColumnText(sqlite3_stmt* st, int col) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    const int n = sqlite3_column_bytes(st, col);
+    return p ? std::string(p, static_cast<size_t>(n)) : std::string();
+}
+
+// SQLite binds a null pointer as SQL NULL, and an empty std::string_view may well have one.
+const char* TextPtr(std::string_view s) { return s.data() ? s.data() : ""; }
+
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    if (std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm) == 0) return "unknown-time";
+    return buf;
+}
+
+bool Exists(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+}
+
+// Renames without ever replacing an existing file: an older set-aside save may be the only copy
+// of someone's progress. Falls back to check-then-rename on file systems without NOREPLACE.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, int& err) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    err = errno;
+    if (err != EINVAL && err != ENOSYS) return false;
+    if (Exists(to)) {
+        err = EEXIST;
+        return false;
+    }
+    if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+    err = errno;
+    return false;
+}
+
+// The companions SQLite keeps next to the database. A stale -wal or -journal left beside a
+// fresh store would be replayed into it, so they travel with the damaged file.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+std::filesystem::path WithSuffix(const std::filesystem::path& p, std::string_view suffix) {
+    std::filesystem::path r = p;
+    r += std::string(suffix);
+    return r;
+}
+
+// Why an open did not give us a usable database.
+struct OpenError {
+    enum Kind { None, Damaged, Unusable } kind = None;
+    std::string reason;
+};
+
+}  // namespace
+
+struct PreferenceStore::Impl {
+    using Mirror = std::map<std::string, Value, std::less<>>;
+
+    explicit Impl(Log& l) : log(l) {}
+    ~Impl() { Close(false); }
+
+    Log& log;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* removeAll = nullptr;
+    Mirror mirror;
+
+    void Close(bool keepWal) {
+        sqlite3_finalize(upsert);
+        sqlite3_finalize(remove);
+        sqlite3_finalize(removeAll);
+        upsert = remove = removeAll = nullptr;
+        if (db) {
+            // Closing the last connection folds the WAL into the main file. On a damaged
+            // file that would rewrite the very bytes we are about to set aside.
+            if (keepWal) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_close_v2(db);
+            db = nullptr;
+        }
+    }
+
+    OpenError Fail(OpenError::Kind kind, const std::string& what, int rc) {
+        std::string reason = what;
+        if (db) {
+            reason += ": ";
+            reason += sqlite3_errmsg(db);
+        } else if (rc != SQLITE_OK) {
+            reason += ": ";
+            reason += sqlite3_errstr(rc);
+        }
+        // Whatever SQLite could not read is treated as damage unless the error is plainly
+        // about the machine rather than the file.
+        if (kind == OpenError::Damaged && IsTransient(rc)) kind = OpenError::Unusable;
+        return {kind, reason};
+    }
+
+    // Runs a statement that returns at most a handful of rows; collects column 0 as text.
+    int Query(const char* sql, std::vector<std::string>* rows) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (rows) rows->push_back(ColumnText(st, 0));
+        }
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    // True if prefs has exactly the columns this code writes. An older or foreign layout is
+    // treated as damage rather than guessed at.
+    int CheckShape(bool& ok) {
+        ok = false;
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &st, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        struct Col {
+            std::string name, type;
+            int notNull, pk;
+        };
+        std::vector<Col> cols;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            cols.push_back({Lower(ColumnText(st, 1)), Lower(ColumnText(st, 2)),
+                            sqlite3_column_int(st, 3), sqlite3_column_int(st, 5)});
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) return rc;
+        ok = cols.size() == 3 && cols[0].name == "key" && cols[0].type == "text" &&
+             cols[0].pk == 1 && cols[1].name == "type" && cols[1].type == "integer" &&
+             cols[1].notNull == 1 && cols[1].pk == 0 && cols[2].name == "value" && cols[2].pk == 0;
+        return SQLITE_OK;
+    }
+
+    // Reads every row into `out`. Rows this code could not have written (a hand-edited file)
+    // are skipped and counted: losing one odd key beats throwing the whole save away.
+    int Load(Mirror& out, int& skipped) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            std::string key = ColumnText(st, 0);
+            const sqlite3_int64 type = sqlite3_column_int64(st, 1);
+            const int storage = sqlite3_column_type(st, 2);
+            if (type == static_cast<int>(Type::Int) && storage == SQLITE_INTEGER) {
+                const sqlite3_int64 v = sqlite3_column_int64(st, 2);
+                if (v >= INT_MIN && v <= INT_MAX) {
+                    out.insert_or_assign(std::move(key), Value{static_cast<int>(v)});
+                    continue;
+                }
+            } else if (type == static_cast<int>(Type::Float) &&
+                       (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+                // The double came from a float, so narrowing it back is exact.
+                out.insert_or_assign(std::move(key),
+                                     Value{static_cast<float>(sqlite3_column_double(st, 2))});
+                continue;
+            } else if (type == static_cast<int>(Type::Float) && storage == SQLITE_NULL) {
+                // SQLite stores a NaN as NULL; a NaN is what was written.
+                out.insert_or_assign(std::move(key),
+                                     Value{std::numeric_limits<float>::quiet_NaN()});
+                continue;
+            } else if (type == static_cast<int>(Type::String) && storage == SQLITE_TEXT) {
+                out.insert_or_assign(std::move(key), Value{ColumnText(st, 2)});
+                continue;
+            }
+            ++skipped;
+        }
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    // Opens `file` as our store. Only reads happen until the file is known to be good, so a
+    // damaged file is set aside byte for byte as we found it. Values that could be loaded
+    // before a late failure are left in `mirror` so the session still sees them.
+    OpenError Open(const std::filesystem::path& file) {
+        const bool existed = Exists(file);
+        std::error_code ec;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+
+        int rc = sqlite3_open_v2(file.c_str(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+        if (rc != SQLITE_OK) {
+            OpenError e = Fail(existed ? OpenError::Damaged : OpenError::Unusable,
+                               "cannot open the file", rc);
+            if (ec && !existed) e.reason += " (" + ec.message() + ")";
+            return e;
+        }
+        sqlite3_extended_result_codes(db, 1);
+        // Long enough to wait out a tool reading the file, short enough not to hang the game.
+        sqlite3_busy_timeout(db, 1000);
+
+        // The first read of the file: "not a database" and truncation show up here.
+        std::vector<std::string> rows;
+        rc = Query("PRAGMA quick_check(1)", &rows);
+        if (rc != SQLITE_OK) return Fail(OpenError::Damaged, "cannot read it", rc);
+        if (rows.empty() || rows[0] != "ok") {
+            return {OpenError::Damaged,
+                    "the integrity check failed: " + (rows.empty() ? std::string() : rows[0])};
+        }
+
+        rows.clear();
+        rc = Query(
+            "SELECT type || ' ' || name FROM sqlite_master"
+            " WHERE name NOT GLOB 'sqlite_*'",
+            &rows);
+        if (rc != SQLITE_OK) return Fail(OpenError::Damaged, "cannot read the schema", rc);
+        bool havePrefs = false;
+        for (const auto& r : rows) {
+            if (r == "table prefs") havePrefs = true;
+        }
+        if (!havePrefs && !rows.empty()) {
+            // Something else's database (or ours with prefs gone): not ours to write into.
+            return {OpenError::Damaged, "it holds other tables but no prefs table"};
+        }
+        if (havePrefs) {
+            bool ok = false;
+            rc = CheckShape(ok);
+            if (rc != SQLITE_OK) return Fail(OpenError::Damaged, "cannot read the table", rc);
+            if (!ok) return {OpenError::Damaged, "the prefs table has the wrong columns"};
+            Mirror loaded;
+            int skipped = 0;
+            rc = Load(loaded, skipped);
+            if (rc != SQLITE_OK) return Fail(OpenError::Damaged, "cannot read the values", rc);
+            mirror = std::move(loaded);
+            if (skipped > 0) {
+                Report(log, LogLevel::Warning,
+                       "preferences: ignored " + std::to_string(skipped) +
+                           " unreadable entries in " + Quoted(file));
+            }
+        }
+
+        // From here on the file is good; failures are about writing, not about the file.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            return {OpenError::Unusable, "the file is read-only"};
+        }
+        rows.clear();
+        rc = Query("PRAGMA journal_mode=WAL", &rows);
+        if (rc != SQLITE_OK) return Fail(OpenError::Unusable, "cannot switch to WAL", rc);
+        if (rows.empty() || Lower(rows[0]) != "wal") {
+            return {OpenError::Unusable, "cannot switch to WAL"};
+        }
+        // In WAL mode NORMAL only skips the fsync at commit: a committed write survives the
+        // game being killed, only a crash of the whole machine can take the last few back.
+        rc = Query("PRAGMA synchronous=NORMAL", nullptr);
+        if (rc != SQLITE_OK) return Fail(OpenError::Unusable, "cannot set synchronous", rc);
+        rc = Query(
+            "CREATE TABLE IF NOT EXISTS prefs("
+            "key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID",
+            nullptr);
+        if (rc != SQLITE_OK) return Fail(OpenError::Unusable, "cannot create the table", rc);
+
+        const unsigned flags = SQLITE_PREPARE_PERSISTENT;
+        rc = sqlite3_prepare_v3(db,
+                                "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
+                                " ON CONFLICT(key) DO UPDATE SET type = excluded.type,"
+                                " value = excluded.value",
+                                -1, flags, &upsert, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, flags, &remove,
+                                    nullptr);
+        }
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, flags, &removeAll, nullptr);
+        }
+        if (rc != SQLITE_OK) return Fail(OpenError::Unusable, "cannot prepare statements", rc);
+        return {};
+    }
+
+    // Moves the damaged file and its companions to a name no other file has. Returns the new
+    // name, or an empty path (and why in `why`) if the main file could not be moved.
+    std::filesystem::path SetAside(const std::filesystem::path& file, std::string& why,
+                                   bool& companionsMoved) {
+        companionsMoved = true;
+        const std::string base = file.string() + ".damaged-" + TimeStamp();
+        for (int n = 1; n < 10000; ++n) {
+            std::filesystem::path target = n == 1 ? base : base + "-" + std::to_string(n);
+            bool taken = Exists(target);
+            for (const char* c : kCompanions) taken = taken || Exists(WithSuffix(target, c));
+            if (taken) continue;
+            int err = 0;
+            if (!RenameNoReplace(file, target, err)) {
+                if (err == EEXIST) continue;  // someone got there between check and rename
+                why = std::strerror(err);
+                return {};
+            }
+            for (const char* c : kCompanions) {
+                const auto from = WithSuffix(file, c);
+                if (!Exists(from)) continue;
+                if (!RenameNoReplace(from, WithSuffix(target, c), err)) companionsMoved = false;
+            }
+            return target;
+        }
+        why = "no free name to move it to";
+        return {};
+    }
+
+    // Executes a prepared write; on failure logs one line and returns false. The message is
+    // only put together on failure: this is the path every coin pickup takes.
+    bool Step(sqlite3_stmt* st, std::string_view what, const std::string_view* key = nullptr) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE) {
+            sqlite3_reset(st);
+            return true;
+        }
+        std::string message = "preferences: could not save ";
+        message += what;
+        if (key) message += Quoted(*key);
+        message += " (";
+        message += sqlite3_errmsg(db);
+        message += "); the change is kept for this session only";
+        sqlite3_reset(st);
+        Report(log, LogLevel::Error, message);
+        return false;
+    }
+
+    bool WriteValue(std::string_view key, const Value& v) {
+        if (!db) return true;  // memory-only session: the open already said so once
+        if (key.size() > INT_MAX) {
+            Report(log, LogLevel::Error, "preferences: could not save a key longer than 2 GiB");
+            return false;
+        }
+        sqlite3_bind_text(upsert, 1, TextPtr(key), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, static_cast<int>(v.index()));
+        if (const int* i = std::get_if<int>(&v)) {
+            sqlite3_bind_int(upsert, 3, *i);
+        } else if (const float* f = std::get_if<float>(&v)) {
+            sqlite3_bind_double(upsert, 3, static_cast<double>(*f));
+        } else {
+            const std::string& s = std::get<std::string>(v);
+            if (s.size() > INT_MAX) {
+                Report(log, LogLevel::Error,
+                       "preferences: could not save a string longer than 2 GiB");
+                return false;
+            }
+            sqlite3_bind_text(upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+        }
+        return Step(upsert, "", &key);
+    }
+
+    template <class T>
+    void Set(PreferenceStore& owner, std::string_view key, T&& value) {
+        Value v{std::forward<T>(value)};
+        const bool saved = WriteValue(key, v);
+        // The mirror takes the value even when the disk refused it, so the session plays on.
+        auto it = mirror.find(key);
+        if (it == mirror.end()) {
+            it = mirror.emplace(std::string(key), std::move(v)).first;
+        } else {
+            it->second = std::move(v);
+        }
+        if (saved && owner.onWrite) {
+            try {
+                owner.onWrite(Entry{it->first, it->second});
+            } catch (...) {
+                Report(log, LogLevel::Error, "preferences: a write listener threw");
+            }
+        }
+    }
+
+    void NotifyDelete(PreferenceStore& owner, const std::string& key) {
+        if (!owner.onDelete) return;
+        try {
+            owner.onDelete(key);
+        } catch (...) {
+            Report(log, LogLevel::Error, "preferences: a delete listener threw");
+        }
+    }
+};
+
+PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log)
+    : impl_(nullptr), file_(std::move(file)) {
+    try {
+        impl_ = new Impl(log);
+        OpenError e = impl_->Open(file_);
+        if (e.kind == OpenError::None) return;
+
+        if (e.kind == OpenError::Unusable) {
+            impl_->Close(false);
+            Report(log, LogLevel::Error,
+                   "preferences: cannot use " + Quoted(file_) + " (" + e.reason +
+                       "); changes will only last this session");
+            return;
+        }
+
+        // Damaged: whatever we may have read from it is not to be trusted.
+        impl_->Close(true);
+        impl_->mirror.clear();
+        std::string why;
+        bool companionsMoved = true;
+        const auto target = impl_->SetAside(file_, why, companionsMoved);
+        if (target.empty()) {
+            Report(log, LogLevel::Error,
+                   "preferences: " + Quoted(file_) + " is damaged (" + e.reason +
+                       ") and could not be moved aside (" + why +
+                       "); it is left untouched and changes will only last this session");
+            return;
+        }
+        setAside_ = target;
+        std::string message = "preferences: " + Quoted(file_) + " is damaged (" + e.reason +
+                              "); moved it to " + Quoted(target);
+        if (!companionsMoved) {
+            // Opening a fresh store beside the old -wal would replay it into the new file.
+            message +=
+                ", but not all of its -wal/-shm/-journal files; changes will only "
+                "last this session";
+        } else if (OpenError fresh = impl_->Open(file_); fresh.kind != OpenError::None) {
+            impl_->Close(false);
+            impl_->mirror.clear();
+            message += "; a fresh store could not be created either (" + fresh.reason +
+                       "); changes will only last this session";
+        } else {
+            message += " and started a fresh store";
+        }
+        Report(log, LogLevel::Error, message);
+    } catch (...) {
+        // Out of memory while opening: carry on with whatever state we have, in memory only.
+        if (impl_) impl_->Close(false);
+        Report(log, LogLevel::Error, "preferences: cannot open the store (out of memory)");
+    }
+}
+
+PreferenceStore::~PreferenceStore() { delete impl_; }
+
+int PreferenceStore::GetInt(std::string_view key, int def) const {
+    if (!impl_) return def;
+    auto it = impl_->mirror.find(key);
+    if (it == impl_->mirror.end()) return def;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : def;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float def) const {
+    if (!impl_) return def;
+    auto it = impl_->mirror.find(key);
+    if (it == impl_->mirror.end()) return def;
+    const float* v = std::get_if<float>(&it->second);
+    return v ? *v : def;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view def) const {
+    try {
+        if (impl_) {
+            auto it = impl_->mirror.find(key);
+            if (it != impl_->mirror.end()) {
+                if (const auto* v = std::get_if<std::string>(&it->second)) return *v;
+            }
+        }
+        return std::string(def);
+    } catch (...) {
+        return {};
+    }
+}
+
+std::optional<PreferenceStore::Entry> PreferenceStore::Get(std::string_view key) const {
+    try {
+        if (!impl_) return std::nullopt;
+        auto it = impl_->mirror.find(key);
+        if (it == impl_->mirror.end()) return std::nullopt;
+        return Entry{it->first, it->second};
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return impl_ && impl_->mirror.find(key) != impl_->mirror.end();
+}
+
+std::vector<PreferenceStore::Entry> PreferenceStore::List() const {
+    std::vector<Entry> out;
+    try {
+        if (!impl_) return out;
+        out.reserve(impl_->mirror.size());
+        for (const auto& [k, v] : impl_->mirror) out.push_back(Entry{k, v});
+    } catch (...) {
+        out.clear();
+    }
+    return out;
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    if (!impl_) return;
+    try {
+        impl_->Set(*this, key, value);
+    } catch (...) {
+        Report(impl_->log, LogLevel::Error, "preferences: could not set an int");
+    }
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    if (!impl_) return;
+    try {
+        impl_->Set(*this, key, value);
+    } catch (...) {
+        Report(impl_->log, LogLevel::Error, "preferences: could not set a float");
+    }
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    if (!impl_) return;
+    try {
+        impl_->Set(*this, key, std::string(value));
+    } catch (...) {
+        Report(impl_->log, LogLevel::Error, "preferences: could not set a string");
+    }
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    if (!impl_) return;
+    try {
+        Impl& m = *impl_;
+        auto it = m.mirror.find(key);
+        if (it == m.mirror.end()) return;
+        bool saved = true;
+        if (m.db && key.size() <= INT_MAX) {
+            sqlite3_bind_text(m.remove, 1, TextPtr(key), static_cast<int>(key.size()),
+                              SQLITE_STATIC);
+            saved = m.Step(m.remove, "the removal of ", &key);
+        }
+        const auto gone = m.mirror.extract(it);
+        if (saved) m.NotifyDelete(*this, gone.key());
+    } catch (...) {
+        Report(impl_->log, LogLevel::Error, "preferences: could not delete a key");
+    }
+}
+
+void PreferenceStore::DeleteAll() {
+    if (!impl_) return;
+    try {
+        Impl& m = *impl_;
+        const bool saved = !m.db || m.Step(m.removeAll, "the removal of all preferences");
+        Impl::Mirror gone;
+        gone.swap(m.mirror);
+        if (!saved) return;
+        // Listeners may read or write the store; it is already empty when they hear of it.
+        for (const auto& [k, v] : gone) m.NotifyDelete(*this, k);
+    } catch (...) {
+        Report(impl_->log, LogLevel::Error, "preferences: could not delete all keys");
+    }
+}
+
+void PreferenceStore::Flush() {
+    if (!impl_ || !impl_->db) return;
+    // PASSIVE never waits on a reader (a second copy of the game, a tool). With
+    // synchronous=NORMAL the checkpoint fsyncs, so what it copies survives even a power cut.
+    const int rc =
+        sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        try {
+            Report(impl_->log, LogLevel::Error,
+                   "preferences: could not flush " + Quoted(file_) + " (" +
+                       sqlite3_errmsg(impl_->db) + ")");
+        } catch (...) {
+        }
+    }
+}
+
+std::string_view PreferenceStore::TypeName(Type t) {
+    switch (t) {
+        case Type::Int:
+            return "int";
+        case Type::Float:
+            return "float";
+        case Type::String:
+            return "string";
+    }
+    return "int";
+}
+
+}  // namespace engine
