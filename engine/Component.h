@@ -7,6 +7,7 @@
 // deferred destruction (OnDisable, OnDestroy).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -84,6 +85,9 @@ private:
     friend class World;
     friend class Scheduler;
 
+    // Which per-step callbacks the concrete type overrides; the world only calls those.
+    enum StepCallback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    uint8_t stepCallbacks_ = 0;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

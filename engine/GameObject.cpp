@@ -96,6 +96,7 @@ Component* GameObject::GetComponentByTypeName(std::string_view type) const {
 void GameObject::AttachComponent(std::shared_ptr<Component> c) {
     c->gameObject_ = this;
     Component& ref = *c;
+    world_.RegisterStepCallbacks(*c);
     components_.push_back(std::move(c));
     if (world_.building())
         world_.buildQueue_.push_back(ref.weak_from_this());

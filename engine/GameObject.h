@@ -123,6 +123,11 @@ T& GameObject::AddComponent(Args&&... args) {
     EnsureBindingsRegistered<T>();
     auto c = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    // A type that does not override a callback has &T::X of type void (Component::*)().
+    using Plain = void (Component::*)();
+    c->stepCallbacks_ = (std::is_same_v<decltype(&T::FixedUpdate), Plain> ? 0 : Component::kFixedUpdate) |
+                        (std::is_same_v<decltype(&T::Update), Plain> ? 0 : Component::kUpdate) |
+                        (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : Component::kLateUpdate);
     AttachComponent(std::move(c));
     return ref;
 }

@@ -99,9 +99,11 @@ bool Scheduler::Ready(const SequenceState& s) const {
 }
 
 void Scheduler::ResumeFrame() {
-    const size_t n = list_.size();  // sequences started during this pass wait for the next one
+    // Sequences started during this pass wait for the next one. States stay allocated until
+    // Sweep, so a raw pointer is safe even if the list grows meanwhile.
+    const size_t n = list_.size();
     for (size_t i = 0; i < n; ++i) {
-        auto s = list_[i];
+        SequenceState* s = list_[i].get();
         if (s->done || s->running) continue;
         bool ready = false;
         try {
@@ -120,7 +122,7 @@ void Scheduler::ResumeFrame() {
 void Scheduler::ResumeFixed() {
     const size_t n = list_.size();
     for (size_t i = 0; i < n; ++i) {
-        auto s = list_[i];
+        SequenceState* s = list_[i].get();
         if (s->done || s->running || s->kind != WaitKind::FixedStep) continue;
         Resume(*s);
     }

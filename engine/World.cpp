@@ -192,20 +192,30 @@ void World::RunStarts() {
     startQueue_.clear();
 }
 
-void World::ForEachLive(void (Component::*fn)()) {
-    const size_t n = objects_.size();
+void World::RegisterStepCallbacks(Component& c) {
+    auto w = c.weak_from_this();
+    if (c.stepCallbacks_ & Component::kFixedUpdate) fixedSteppers_.push_back({&c, w});
+    if (c.stepCallbacks_ & Component::kUpdate) updateSteppers_.push_back({&c, w});
+    if (c.stepCallbacks_ & Component::kLateUpdate) lateSteppers_.push_back({&c, w});
+}
+
+void World::RunStep(std::vector<Stepper>& list, void (Component::*fn)()) {
+    if (steppersDirty_) {
+        steppersDirty_ = false;
+        for (auto* l : {&fixedSteppers_, &updateSteppers_, &lateSteppers_})
+            std::erase_if(*l, [](const Stepper& s) { return s.alive.expired(); });
+    }
+    // Components added during the pass (index-based: the list may grow) wait for Start anyway.
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        GameObject& g = *objects_[i];
-        if (!g.activeInHierarchy_ || g.destroyPending_) continue;
-        for (size_t k = 0; k < g.components_.size(); ++k) {
-            Component& c = *g.components_[k];
-            if (!c.started_ || !c.enabled_ || c.destroyPending_) continue;
-            try {
-                (c.*fn)();
-            } catch (const std::exception& e) {
-                LogError(std::string(c.TypeName()) + " on '" + g.name + "': " + e.what());
-            }
-            if (!g.activeInHierarchy_) break;
+        Component& c = *list[i].c;
+        if (!c.started_ || !c.enabled_ || c.destroyPending_ || !c.gameObject_->activeInHierarchy_ ||
+            c.gameObject_->destroyPending_)
+            continue;
+        try {
+            (c.*fn)();
+        } catch (const std::exception& e) {
+            LogError(std::string(c.TypeName()) + " on '" + c.gameObject_->name + "': " + e.what());
         }
     }
 }
@@ -218,7 +228,7 @@ void World::FixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        ForEachLive(&Component::FixedUpdate);
+        RunStep(fixedSteppers_, &Component::FixedUpdate);
         for (auto& s : systems_) s->FixedStep();
         scheduler_.ResumeFixed();
         time_.inFixedStep = false;
@@ -243,10 +253,10 @@ void World::Step(double realSeconds) {
     RunStarts();
     FixedSteps();
     RunStarts();  // objects created in fixed steps start before their first frame
-    ForEachLive(&Component::Update);
+    RunStep(updateSteppers_, &Component::Update);
     scheduler_.ResumeFrame();
     for (auto& s : systems_) s->AfterUpdate();
-    ForEachLive(&Component::LateUpdate);
+    RunStep(lateSteppers_, &Component::LateUpdate);
     for (auto& s : systems_) s->AfterLateUpdate();
     ProcessDestroys();
 }
@@ -286,6 +296,7 @@ void World::DestroyComponentNow(Component& c) {
     scheduler_.StopAll(&c);
     if (c.awoken_) Call(c, "OnDestroy", [&] { c.OnDestroy(); });
     std::erase_if(g.components_, [&](const std::shared_ptr<Component>& p) { return p.get() == &c; });
+    steppersDirty_ = true;
 }
 
 void World::DestroyNow(GameObject& g) {
@@ -310,6 +321,7 @@ void World::DestroyNow(GameObject& g) {
     g.parent_ = nullptr;
     // The components go now, so references to them read as empty at once.
     g.components_.clear();
+    steppersDirty_ = true;
 }
 
 // ---------------------------------------------------------------- scenes

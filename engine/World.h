@@ -161,7 +161,13 @@ private:
     void QueueStart(Component& c);
     void RunStarts();
     void FixedSteps();
-    void ForEachLive(void (Component::*fn)());
+    // Components that override a per-step callback, in the order they were added.
+    struct Stepper {
+        Component* c;
+        std::weak_ptr<Component> alive;
+    };
+    void RegisterStepCallbacks(Component& c);
+    void RunStep(std::vector<Stepper>& list, void (Component::*fn)());
     void ProcessDestroys();
     void DestroyNow(GameObject& g);
     void MarkDestroyPending(GameObject& g);
@@ -175,6 +181,8 @@ private:
     double fixedAccumulator_ = 0;
 
     std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<Stepper> fixedSteppers_, updateSteppers_, lateSteppers_;
+    bool steppersDirty_ = false;
     std::vector<std::weak_ptr<Component>> buildQueue_;
     std::vector<std::weak_ptr<Component>> startQueue_;
     std::vector<std::weak_ptr<GameObject>> destroyQueue_;
