@@ -27,6 +27,12 @@ World& World::Current() {
 
 bool World::HasCurrent() { return g_current != nullptr; }
 
+PreferenceStore& Prefs() {
+    auto* p = World::Current().prefs();
+    if (!p) throw MissingReference("no preference store is open");
+    return *p;
+}
+
 // ---------------------------------------------------------------- objects
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {

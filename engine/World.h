@@ -204,6 +204,9 @@ private:
     World* previous_ = nullptr;
 };
 
+// The current world's preference store; throws MissingReference when none is open.
+PreferenceStore& Prefs();
+
 template <class F>
 void World::Call(Component& c, const char* what, F&& f) {
     try {
