@@ -97,8 +97,10 @@ void BindingTable::MarkRegistered(std::string_view type) {
 int SendMessage(GameObject& target, std::string_view op, const BindArgs& args, std::string* error) {
     auto& table = BindingTable::Global();
     int handled = 0;
-    for (auto& c : target.components()) {
-        if (!c) continue;
+    // A copy: a handler may add or remove components of this object.
+    const auto components = target.components();
+    for (auto& c : components) {
+        if (!c || c->destroyPending()) continue;
         const auto* fn = table.Find(c->TypeName(), op);
         if (!fn) continue;
         std::string problem;

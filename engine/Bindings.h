@@ -30,7 +30,7 @@ std::optional<float> ArgAsFloat(const BindArg& a);
 std::string ArgAsString(const BindArg& a);
 
 template <class P>
-std::optional<P> ConvertArg(const BindArg& a) {
+std::optional<std::decay_t<P>> ConvertArg(const BindArg& a) {
     using D = std::decay_t<P>;
     if constexpr (std::is_same_v<D, bool>) {
         return ArgAsBool(a);
@@ -132,8 +132,8 @@ void EnsureBindingsRegistered() {
     }
 }
 
-// Calls `op` on every live component of `target` whose type offers it (as a designer's event
-// does). Returns how many components took the call; `error` receives argument problems.
+// Calls `op` on every component of `target` whose type offers it (as a designer's event does),
+// enabled or not, skipping those already being destroyed. Returns how many components took the call; `error` receives argument problems.
 int SendMessage(GameObject& target, std::string_view op, const BindArgs& args = {},
                 std::string* error = nullptr);
 

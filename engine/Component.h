@@ -44,6 +44,7 @@ public:
     World& world() const;
 
     bool enabled() const { return enabled_; }
+    bool destroyPending() const { return destroyPending_; }
     void SetEnabled(bool on);
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;

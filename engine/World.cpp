@@ -235,7 +235,7 @@ void World::FixedSteps() {
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
         RunStep(fixedSteppers_, &Component::FixedUpdate);
-        for (auto& s : systems_) s->FixedStep();
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep();  // may grow
         scheduler_.ResumeFixed();
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
@@ -261,9 +261,9 @@ void World::Step(double realSeconds) {
     RunStarts();  // objects created in fixed steps start before their first frame
     RunStep(updateSteppers_, &Component::Update);
     scheduler_.ResumeFrame();
-    for (auto& s : systems_) s->AfterUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();  // may grow
     RunStep(lateSteppers_, &Component::LateUpdate);
-    for (auto& s : systems_) s->AfterLateUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();  // may grow
     ProcessDestroys();
 }
 

@@ -1,0 +1,24 @@
+// A sound the game can play: a voice line, a click, a music track. Only its name and length
+// matter headless; the window front end finds the sound data by the name. Clips never change
+// once made, so scenes and clip banks share them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AudioClip {
+  public:
+    AudioClip(std::string name, float lengthSeconds);
+    static std::shared_ptr<const AudioClip> Make(std::string name, float lengthSeconds);
+
+    const std::string& name() const { return name_; }
+    float length() const { return length_; }  // seconds; never negative
+
+  private:
+    std::string name_;
+    float length_;
+};
+
+}  // namespace engine

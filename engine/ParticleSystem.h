@@ -1,0 +1,43 @@
+// A particle effect: the spray of a water gun, the cash over the shop counter, the sparkle
+// over a bought item. The model keeps whether it plays and for how long; the window front end
+// draws the particles. A looping effect plays until stopped; a one-shot effect stops after its
+// duration of scaled game time.
+#pragma once
+
+#include "engine/Bindings.h"
+#include "engine/Component.h"
+
+namespace engine {
+
+class ParticleSystem : public Component {
+    CHECKPOINT_COMPONENT(ParticleSystem)
+  public:
+    float duration = 5;  // seconds of one cycle
+    bool loop = true;
+    // Starts playing each time the effect's object becomes active (as the shop's cash
+    // effect does when it is shown).
+    bool playOnAwake = true;
+    // Off: the effect plays but sends out no new particles.
+    bool emissionEnabled = true;
+
+    // Starts from the beginning; an effect that is already playing goes on undisturbed.
+    void Play();
+    void Stop();
+    bool isPlaying() const { return playing_; }
+    bool isEmitting() const { return playing_ && emissionEnabled; }
+    float time() const { return time_; }          // seconds into the current cycle
+    int playCount() const { return playCount_; }  // how many times it has started
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void InspectFields(nlohmann::json& fields) const override;
+    static void RegisterBindings(BindingBuilder<ParticleSystem>& b);
+
+  private:
+    bool playing_ = false;
+    float time_ = 0;
+    int playCount_ = 0;
+};
+
+}  // namespace engine
