@@ -1,0 +1,39 @@
+#include "engine/CanvasGroup.h"
+
+#include "engine/GameObject.h"
+#include "engine/Inspect.h"
+
+namespace engine {
+
+float CanvasGroup::GroupAlpha(const GameObject& g) {
+    float a = 1;
+    for (const GameObject* at = &g; at; at = at->parent())
+        for (auto* group : at->GetComponents<CanvasGroup>())
+            if (group->enabled()) a *= group->alpha;
+    return a;
+}
+
+std::string CanvasGroup::WhyNotUsable(const Component& element, bool interactable) {
+    const GameObject& g = element.gameObject();
+    if (g.destroyPending()) return "destroyed";
+    if (!g.activeInHierarchy()) return "inactive";
+    if (!element.enabled()) return "disabled";
+    if (!interactable) return "not interactable";
+    for (const GameObject* at = &g; at; at = at->parent())
+        for (auto* group : at->GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            if (!group->interactable)
+                return "canvas group on '" + at->name + "' is not interactable";
+            if (!group->blocksRaycasts)
+                return "canvas group on '" + at->name + "' lets touches through";
+        }
+    return {};
+}
+
+void CanvasGroup::InspectFields(nlohmann::json& fields) const {
+    Field(fields, "alpha", alpha);
+    Field(fields, "interactable", interactable);
+    Field(fields, "blocksRaycasts", blocksRaycasts);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/Image.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Inspect.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+
+namespace engine {
+
+void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::SetNativeSize() {
+    auto* rt = gameObject().GetComponent<RectTransform>();
+    const char* problem = sprite.empty() ? "it has no sprite"
+                          : !rt          ? "it has no RectTransform"
+                                         : nullptr;
+    if (problem) {
+        LogWarning("Image on '" + gameObject().name + "' cannot take its native size: " + problem);
+        return;
+    }
+    // The native size is the whole size, so the rectangle no longer stretches with its parent.
+    rt->SetAnchors(rt->anchorMin(), rt->anchorMin());
+    rt->SetSizeDelta(sprite.size);
+}
+
+void Image::InspectFields(nlohmann::json& fields) const {
+    Field(fields, "sprite", sprite.name);
+    Field(fields, "spriteSize", sprite.size);
+    Field(fields, "color", color);
+    Field(fields, "fillAmount", fillAmount_);
+    Field(fields, "alphaHitTestMinimumThreshold", alphaHitTestMinimumThreshold);
+}
+
+}  // namespace engine

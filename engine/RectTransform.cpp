@@ -1,0 +1,115 @@
+#include "engine/RectTransform.h"
+
+#include <initializer_list>
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "engine/Inspect.h"
+#include "engine/Screen.h"
+
+namespace engine {
+
+nlohmann::json ToField(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+void RectTransform::SetAnchorMin(glm::vec2 v) { SetAnchors(v, anchorMax_); }
+
+void RectTransform::SetAnchorMax(glm::vec2 v) { SetAnchors(anchorMin_, v); }
+
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+    ApplyLayout();
+}
+
+void RectTransform::SetPivot(glm::vec2 v) {
+    pivot_ = v;
+    ApplyLayout();
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 v) {
+    anchoredPosition_ = v;
+    Place();  // the size is unchanged, so what is inside keeps its place relative to us
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 v) {
+    sizeDelta_ = v;
+    ApplyLayout();
+}
+
+glm::vec2 RectTransform::offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
+
+glm::vec2 RectTransform::offsetMax() const {
+    return anchoredPosition_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_);
+}
+
+void RectTransform::SetOffsetMin(glm::vec2 v) {
+    const glm::vec2 d = v - offsetMin();
+    sizeDelta_ -= d;
+    anchoredPosition_ += d * (glm::vec2(1.0f) - pivot_);
+    ApplyLayout();
+}
+
+void RectTransform::SetOffsetMax(glm::vec2 v) {
+    const glm::vec2 d = v - offsetMax();
+    sizeDelta_ += d;
+    anchoredPosition_ += d * pivot_;
+    ApplyLayout();
+}
+
+Rect RectTransform::parentRect() const {
+    if (GameObject* p = gameObject().parent())
+        if (auto* rt = p->GetComponent<RectTransform>()) return rt->rect();
+    const Screen& screen = Screen::Of(world());
+    return {0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+}
+
+Rect RectTransform::rect() const {
+    const glm::vec2 size = parentRect().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    const glm::vec2 min = -pivot_ * size;
+    return {min.x, min.y, size.x, size.y};
+}
+
+glm::vec2 RectTransform::anchorReference() const {
+    const Rect p = parentRect();
+    return p.min() + p.size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
+}
+
+Rect RectTransform::worldRect() const {
+    const Rect r = rect();
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+    for (glm::vec2 c :
+         {r.min(), glm::vec2(r.x + r.width, r.y), glm::vec2(r.x, r.y + r.height), r.max()}) {
+        const glm::vec2 w(transform().TransformPoint(glm::vec3(c, 0.0f)));
+        lo = glm::min(lo, w);
+        hi = glm::max(hi, w);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void RectTransform::Place() {
+    const glm::vec2 at = anchorReference() + anchoredPosition_;
+    transform().localPosition.x = at.x;
+    transform().localPosition.y = at.y;
+}
+
+void RectTransform::ApplyLayout() {
+    Place();
+    // Positions depend only on layout values, never on other transforms, so the order in
+    // which the elements inside are placed does not matter.
+    for (GameObject* child : gameObject().children())
+        if (auto* rt = child->GetComponent<RectTransform>()) rt->ApplyLayout();
+}
+
+void RectTransform::Awake() { Place(); }
+
+void RectTransform::InspectFields(nlohmann::json& fields) const {
+    Field(fields, "anchorMin", anchorMin_);
+    Field(fields, "anchorMax", anchorMax_);
+    Field(fields, "pivot", pivot_);
+    Field(fields, "anchoredPosition", anchoredPosition_);
+    Field(fields, "sizeDelta", sizeDelta_);
+    Field(fields, "size", rect().size());
+    Field(fields, "worldRect", worldRect());
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+// Where a UI element sits on screen: anchors in its parent's rectangle, a pivot, a position
+// from the anchors and a size. Menus, the rules panel and the safe-area panels are laid out
+// with it; the window front end draws each element at its rectangle.
+//
+// UI units are screen pixels, y up, (0, 0) at the bottom-left corner of the screen. An element
+// whose parent has no RectTransform is laid out in the whole screen, so a UI tree hangs from a
+// root canvas object at the world origin and world positions of UI elements are pixels.
+//
+// The layout values are what counts: every change of them places the element's transform
+// (local x and y) and those of the elements inside it. Moving the transform directly, as a
+// tween does, displaces the element until its layout is next changed.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+// An axis-aligned rectangle: lower-left corner and size.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+
+    glm::vec2 position() const { return {x, y}; }
+    glm::vec2 size() const { return {width, height}; }
+    glm::vec2 min() const { return {x, y}; }
+    glm::vec2 max() const { return {x + width, y + height}; }
+    bool operator==(const Rect&) const = default;
+};
+
+nlohmann::json ToField(const Rect& r);
+
+class RectTransform : public Component {
+    CHECKPOINT_COMPONENT(RectTransform)
+  public:
+    // Anchors are fractions of the parent's rectangle; equal anchors pin the element to a
+    // point, different ones stretch it with the parent.
+    glm::vec2 anchorMin() const { return anchorMin_; }
+    glm::vec2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMin(glm::vec2 v);
+    void SetAnchorMax(glm::vec2 v);
+    void SetAnchors(glm::vec2 min, glm::vec2 max);
+    // The point the element is placed and turned by, as a fraction of its own rectangle.
+    glm::vec2 pivot() const { return pivot_; }
+    void SetPivot(glm::vec2 v);
+    // The pivot's offset from the anchors' reference point.
+    glm::vec2 anchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(glm::vec2 v);
+    // The size beyond what the anchors give: the whole size for pinned elements.
+    glm::vec2 sizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(glm::vec2 v);
+    // The lower-left and upper-right corners' offsets from the lower-left and upper-right
+    // anchors; setting one keeps the other corner where it is.
+    glm::vec2 offsetMin() const;
+    glm::vec2 offsetMax() const;
+    void SetOffsetMin(glm::vec2 v);
+    void SetOffsetMax(glm::vec2 v);
+
+    // The element's rectangle in its own space (the pivot at the origin).
+    Rect rect() const;
+    // The point in the parent's space that the anchored position counts from.
+    glm::vec2 anchorReference() const;
+    // The rectangle on screen, as the bounds of the transformed corners (so scale and
+    // rotation of the element and its parents count).
+    Rect worldRect() const;
+
+    // Places this element and everything inside it from their layout again, e.g. after it
+    // was moved to another parent.
+    void ApplyLayout();
+
+    void Awake() override;
+    void InspectFields(nlohmann::json& fields) const override;
+
+  private:
+    // The rectangle of what this element is laid out in: its parent's, or the screen's.
+    Rect parentRect() const;
+    void Place();
+
+    glm::vec2 anchorMin_{0.5f};
+    glm::vec2 anchorMax_{0.5f};
+    glm::vec2 pivot_{0.5f};
+    glm::vec2 anchoredPosition_{0.0f};
+    glm::vec2 sizeDelta_{100.0f};
+};
+
+}  // namespace engine
