@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "app/Cli.h"
+
+int main(int argc, char** argv) { return app::RunCli(argc, argv, std::cout, std::cerr); }

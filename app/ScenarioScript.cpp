@@ -1,0 +1,385 @@
+#include "app/ScenarioScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+#include "app/GameSession.h"
+#include "engine/Bindings.h"
+#include "engine/Button.h"
+#include "engine/Inspect.h"
+#include "engine/World.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+const std::set<std::string> kOps = {"==", "!=", "<", "<=", ">", ">="};
+
+bool ParseDouble(const std::string& s, double& v) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
+}
+
+bool ParseCount(const std::string& s, long long& v) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size() && v >= 0;
+}
+
+// An expected value: JSON when it parses (numbers, true, false, null, "text"), else plain text.
+nlohmann::json ParseValue(const std::string& text) {
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded()) return text;
+    return j;
+}
+
+bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann::json& expected,
+             std::string& problem) {
+    if (actual.is_number() && expected.is_number()) {
+        const double a = actual.get<double>(), e = expected.get<double>();
+        // Fields are floats; a value typed in a script is compared at float precision.
+        const double tol = 1e-6 * std::max(1.0, std::fabs(e));
+        const bool eq = std::fabs(a - e) <= tol;
+        if (op == "==") return eq;
+        if (op == "!=") return !eq;
+        if (op == "<") return a < e && !eq;
+        if (op == "<=") return a <= e || eq;
+        if (op == ">") return a > e && !eq;
+        return a >= e || eq;
+    }
+    if (op == "==") return actual == expected;
+    if (op == "!=") return actual != expected;
+    problem = "'" + op + "' compares numbers only";
+    return false;
+}
+
+// Reads "name", "name[2]" or "name.length" from a component's fields.
+bool ReadField(const nlohmann::json& fields, const std::string& path, nlohmann::json& out) {
+    const nlohmann::json* at = &fields;
+    std::string rest = path;
+    while (!rest.empty()) {
+        const auto dot = rest.find('.');
+        std::string part = rest.substr(0, dot);
+        rest = dot == std::string::npos ? "" : rest.substr(dot + 1);
+        if (part == "length" && (at->is_array() || at->is_string())) {
+            out = at->is_array() ? at->size() : at->get<std::string>().size();
+            return rest.empty();
+        }
+        std::vector<size_t> indexes;
+        while (!part.empty() && part.back() == ']') {
+            const auto open = part.rfind('[');
+            if (open == std::string::npos) return false;
+            long long i = 0;
+            if (!ParseCount(part.substr(open + 1, part.size() - open - 2), i)) return false;
+            indexes.insert(indexes.begin(), static_cast<size_t>(i));
+            part.resize(open);
+        }
+        if (!at->is_object() || !at->contains(part)) return false;
+        at = &(*at)[part];
+        for (size_t i : indexes) {
+            if (!at->is_array() || i >= at->size()) return false;
+            at = &(*at)[i];
+        }
+    }
+    out = *at;
+    return true;
+}
+
+nlohmann::json ObjectFields(const engine::GameObject& g) {
+    const auto& t = g.transform();
+    return {{"name", g.name},
+            {"tag", g.tag},
+            {"layer", g.layer()},
+            {"active", g.activeInHierarchy()},
+            {"activeSelf", g.activeSelf()},
+            {"position", engine::ToField(t.position())},
+            {"localPosition", engine::ToField(t.localPosition)},
+            {"eulerAngles", engine::ToField(t.eulerAngles())},
+            {"localScale", engine::ToField(t.localScale)},
+            {"childCount", g.childCount()},
+            {"parent", engine::ToField(g.parent())}};
+}
+
+}  // namespace
+
+bool ParseScript(const std::string& text, std::vector<ScriptLine>& lines, std::string& error) {
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        ScriptLine line{number, {}};
+        std::string word;
+        bool inWord = false, quoted = false;
+        for (size_t i = 0; i < raw.size(); ++i) {
+            const char c = raw[i];
+            if (quoted) {
+                if (c == '\\' && i + 1 < raw.size()) {
+                    word += raw[++i];
+                } else if (c == '"') {
+                    quoted = false;
+                } else {
+                    word += c;
+                }
+            } else if (c == '"') {
+                quoted = inWord = true;
+            } else if (c == '#' && !inWord) {
+                break;
+            } else if (c == ' ' || c == '\t' || c == '\r') {
+                if (inWord) line.words.push_back(std::exchange(word, {}));
+                inWord = false;
+            } else {
+                word += c;
+                inWord = true;
+            }
+        }
+        if (quoted) {
+            error = "line " + std::to_string(number) + ": unterminated quote";
+            return false;
+        }
+        if (inWord) line.words.push_back(word);
+        if (!line.words.empty()) lines.push_back(std::move(line));
+    }
+    return true;
+}
+
+std::string ScenarioScript::Check(const ScriptLine& line) const {
+    const auto& w = line.words;
+    const std::string& cmd = w[0];
+    const size_t n = w.size();
+    auto usage = [&](const char* form) { return "usage: " + std::string(form); };
+    long long count = 0;
+    double seconds = 0;
+    if (cmd == "seed") {
+        if (n != 2 || !ParseCount(w[1], count)) return usage("seed N (a whole number >= 0)");
+    } else if (cmd == "pref") {
+        if (n == 3 && w[1] == "get") return {};
+        if (n != 5 || w[1] != "set")
+            return usage("pref set int|float|string KEY VALUE, or pref get KEY");
+        if (w[2] != "int" && w[2] != "float" && w[2] != "string")
+            return "unknown type '" + w[2] + "': use int, float or string";
+        if (w[2] == "int") {
+            int v = 0;
+            auto [p, ec] = std::from_chars(w[4].data(), w[4].data() + w[4].size(), v);
+            if (ec != std::errc() || p != w[4].data() + w[4].size())
+                return "'" + w[4] + "' is not an int";
+        }
+        if (w[2] == "float" && !ParseDouble(w[4], seconds)) return "'" + w[4] + "' is not a float";
+    } else if (cmd == "load") {
+        if (n != 2) return usage("load SCENE");
+        if (session_.world().SceneBuildIndex(w[1]) < 0) return "no scene named '" + w[1] + "'";
+    } else if (cmd == "wait") {
+        if (n != 2 || !ParseDouble(w[1], seconds) || seconds < 0)
+            return usage("wait SECONDS (>= 0)");
+    } else if (cmd == "frames") {
+        if (n != 2 || !ParseCount(w[1], count)) return usage("frames N (a whole number >= 0)");
+    } else if (cmd == "call") {
+        if (n < 3) return usage("call TARGET OPERATION [ARGS...]");
+    } else if (cmd == "press") {
+        if (n != 2) return usage("press BUTTON");
+    } else if (cmd == "inspect") {
+        if (n != 2 && !(n == 3 && w[2] == "--deep")) return usage("inspect TARGET [--deep]");
+    } else if (cmd == "expect") {
+        if (n == 5 && w[1] == "pref") {
+            if (!kOps.contains(w[3])) return "unknown comparison '" + w[3] + "'";
+            return {};
+        }
+        if (n != 5) return usage("expect TARGET TYPE.FIELD OP VALUE, or expect pref KEY OP VALUE");
+        if (w[2].find('.') == std::string::npos || w[2].front() == '.' || w[2].back() == '.')
+            return "'" + w[2] + "' is not TYPE.FIELD";
+        if (!kOps.contains(w[3])) return "unknown comparison '" + w[3] + "'";
+    } else {
+        return "unknown command '" + cmd + "'";
+    }
+    return {};
+}
+
+int ScenarioScript::Run(const std::vector<ScriptLine>& lines) {
+    for (const auto& line : lines)
+        if (auto problem = Check(line); !problem.empty()) {
+            out_ << nlohmann::json{{"line", line.number}, {"error", problem}, {"bad_script", true}}
+                        .dump()
+                 << '\n';
+            return kBadScript;
+        }
+    for (const auto& line : lines)
+        if (Execute(line) == kBadScript) return kBadScript;
+    out_ << nlohmann::json{{"result", failures_ ? "failed" : "passed"},
+                           {"expectations", expectations_},
+                           {"failed", failures_}}
+                .dump()
+         << '\n';
+    return failures_ ? kFailed : kPassed;
+}
+
+int ScenarioScript::Fail(const ScriptLine& line, const std::string& what,
+                         const nlohmann::json& expected, const nlohmann::json& actual) {
+    ++failures_;
+    nlohmann::json j = {{"line", line.number}, {"failed", what}};
+    if (!expected.is_null() || !actual.is_null()) {
+        j["expected"] = expected;
+        j["actual"] = actual;
+    }
+    out_ << j.dump() << '\n';
+    return kFailed;
+}
+
+engine::GameObject* ScenarioScript::Resolve(const std::string& target,
+                                            std::string* typeHint) const {
+    auto& world = session_.world();
+    if (auto* g = world.Find(target)) return g;
+    if (auto* g = world.FindIncludingInactive(target)) return g;
+    if (auto* c = world.FindComponentByTypeName(target)) {
+        if (typeHint) *typeHint = target;
+        return &c->gameObject();
+    }
+    return nullptr;
+}
+
+void ScenarioScript::Advance(double seconds) {
+    auto& world = session_.world();
+    const double end = world.time().unscaledTime + seconds;
+    while (world.time().unscaledTime < end - 1e-9 && !world.quitRequested())
+        world.Step(std::min(kFrame, end - world.time().unscaledTime));
+}
+
+int ScenarioScript::Execute(const ScriptLine& line) {
+    const auto& w = line.words;
+    const std::string& cmd = w[0];
+    auto& world = session_.world();
+    auto& prefs = session_.prefs();
+    auto print = [&](nlohmann::json j) {
+        j["line"] = line.number;
+        out_ << j.dump() << '\n';
+        return kPassed;
+    };
+
+    if (cmd == "seed") {
+        world.random().Seed(std::stoull(w[1]));
+        return print({{"seed", std::stoull(w[1])}});
+    }
+    if (cmd == "pref") {
+        if (w[1] == "get") return print(PrefJson(w[2], prefs.Get(w[2])));
+        if (auto problem = SetPrefFromText(prefs, w[2], w[3], w[4]); !problem.empty())
+            return Fail(line, problem);
+        return print(PrefJson(w[3], prefs.Get(w[3])));
+    }
+    if (cmd == "load") {
+        world.LoadScene(w[1]);
+        world.Step(kFrame);  // the scene is built and started when the command returns
+        return print({{"load", w[1]}, {"scene", world.activeSceneName()}});
+    }
+    if (cmd == "wait") {
+        Advance(std::stod(w[1]));
+        return print({{"wait", std::stod(w[1])}, {"time", world.time().unscaledTime}});
+    }
+    if (cmd == "frames") {
+        const long long n = std::stoll(w[1]);
+        for (long long i = 0; i < n && !world.quitRequested(); ++i) world.Step(kFrame);
+        return print({{"frames", n}, {"time", world.time().unscaledTime}});
+    }
+    if (cmd == "call") {
+        if (!engine::BindingTable::Global().AnyTypeHas(w[2])) {
+            out_ << nlohmann::json{{"line", line.number},
+                                   {"error", "no component offers an operation '" + w[2] + "'"},
+                                   {"bad_script", true}}
+                        .dump()
+                 << '\n';
+            return kBadScript;
+        }
+        auto* g = Resolve(w[1]);
+        if (!g) return Fail(line, "no object or component '" + w[1] + "'");
+        engine::BindArgs args(w.begin() + 3, w.end());
+        std::string error;
+        const int handled = engine::SendMessage(*g, w[2], args, &error);
+        if (handled == 0) {
+            if (!error.empty()) {
+                out_ << nlohmann::json{{"line", line.number},
+                                       {"error", w[2] + ": " + error},
+                                       {"bad_script", true}}
+                            .dump()
+                     << '\n';
+                return kBadScript;
+            }
+            return Fail(line, "'" + g->name + "' has no component offering '" + w[2] + "'");
+        }
+        return print({{"call", g->name}, {"operation", w[2]}, {"handled", handled}});
+    }
+    if (cmd == "press") return Press(line);
+    if (cmd == "inspect") {
+        auto* g = Resolve(w[1]);
+        if (!g) return Fail(line, "no object or component '" + w[1] + "'");
+        return print(InspectObject(*g, w.size() == 3));
+    }
+    if (cmd == "expect") {
+        ++expectations_;
+        const nlohmann::json expected = ParseValue(w[4]);
+        nlohmann::json actual;
+        std::string what;
+        if (w[1] == "pref") {
+            const auto e = prefs.Get(w[2]);
+            actual = PrefJson(w[2], e)["value"];
+            what = "pref " + w[2];
+        } else {
+            std::string hint;
+            auto* g = Resolve(w[1], &hint);
+            if (!g) return Fail(line, "no object or component '" + w[1] + "'");
+            const auto dot = w[2].find('.');
+            const std::string type = w[2].substr(0, dot), field = w[2].substr(dot + 1);
+            nlohmann::json fields;
+            if (type == "GameObject") {
+                fields = ObjectFields(*g);
+            } else {
+                auto* c = g->GetComponentByTypeName(type);
+                if (!c) return Fail(line, "'" + g->name + "' has no " + type);
+                c->InspectFields(fields);
+            }
+            if (!ReadField(fields, field, actual))
+                return Fail(line, type + " has no field '" + field + "'");
+            what = g->name + " " + w[2];
+        }
+        std::string problem;
+        if (!Compare(actual, w[3], expected, problem))
+            return Fail(line, problem.empty() ? what + " " + w[3] + " " + w[4] : problem, expected,
+                        actual);
+        return print({{"expect", what}, {"ok", true}, {"actual", actual}});
+    }
+    return kBadScript;  // Check() has ruled this out
+}
+
+int ScenarioScript::Press(const ScriptLine& line) {
+    const std::string& name = line.words[1];
+    auto* g = Resolve(name);
+    if (!g) return Fail(line, "no button '" + name + "'");
+    auto* button = g->GetComponent<engine::Button>();
+    if (!button) return Fail(line, "'" + g->name + "' is not a button");
+    std::string whyNot;
+    if (!button->Press(&whyNot))
+        return Fail(line, "button '" + g->name + "' did not click: " + whyNot);
+    nlohmann::json j = {{"press", g->name}, {"line", line.number}};
+    out_ << j.dump() << '\n';
+    return kPassed;
+}
+
+nlohmann::json InspectObject(const engine::GameObject& g, bool deep) {
+    nlohmann::json j = {{"inspect", g.name},
+                        {"active", g.activeInHierarchy()},
+                        {"position", engine::ToField(g.transform().position())},
+                        {"components", nlohmann::json::array()}};
+    for (auto& c : g.components()) {
+        nlohmann::json fields = nlohmann::json::object();
+        c->InspectFields(fields);
+        j["components"].push_back(
+            {{"type", c->TypeName()}, {"enabled", c->enabled()}, {"fields", fields}});
+    }
+    if (deep) {
+        j["children"] = nlohmann::json::array();
+        for (auto* child : g.children()) j["children"].push_back(InspectObject(*child, true));
+    }
+    return j;
+}
+
+}  // namespace app

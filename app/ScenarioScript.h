@@ -1,0 +1,67 @@
+// Scenario scripts: plain-text flows that designers and QA run against the headless game,
+// one command a line. Every command prints one JSON object on stdout.
+//
+//   seed N                      pref set int|float|string KEY VALUE      pref get KEY
+//   load SCENE                  wait SECONDS                             frames N
+//   call TARGET OPERATION [ARGS...]                                      press BUTTON
+//   inspect TARGET [--deep]     expect TARGET TYPE.FIELD OP VALUE        expect pref KEY OP VALUE
+//
+// TARGET is an object name, a path A/B/C, or a component type name (the first live object
+// carrying one). Exit status: 0 when every expectation held, 1 when one failed, 2 for a bad
+// script (the line is named).
+#pragma once
+
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace app {
+
+class GameSession;
+
+struct ScriptLine {
+    int number = 0;
+    std::vector<std::string> words;
+};
+
+// Splits a script into commands; "double quotes" keep spaces, # starts a comment.
+// Returns false and sets `error` ("line N: ...") for a malformed line.
+bool ParseScript(const std::string& text, std::vector<ScriptLine>& lines, std::string& error);
+
+class ScenarioScript {
+  public:
+    ScenarioScript(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
+
+    // Checks every line first, so a typo at the end is reported before anything runs.
+    int Run(const std::vector<ScriptLine>& lines);
+
+    static constexpr int kPassed = 0;
+    static constexpr int kFailed = 1;
+    static constexpr int kBadScript = 2;
+
+  private:
+    std::string Check(const ScriptLine& line) const;
+    // Returns kPassed, kFailed or kBadScript for this line.
+    int Execute(const ScriptLine& line);
+    int Fail(const ScriptLine& line, const std::string& what,
+             const nlohmann::json& expected = nullptr, const nlohmann::json& actual = nullptr);
+    int Press(const ScriptLine& line);
+    engine::GameObject* Resolve(const std::string& target, std::string* typeHint = nullptr) const;
+    void Advance(double seconds);
+
+    GameSession& session_;
+    std::ostream& out_;
+    int expectations_ = 0;
+    int failures_ = 0;
+};
+
+// `inspect` output for one object: name, active flag, position, components and their fields.
+nlohmann::json InspectObject(const engine::GameObject& g, bool deep);
+
+}  // namespace app

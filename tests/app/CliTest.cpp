@@ -1,0 +1,178 @@
+// The command line and scenario scripts, driven in-process as players and QA scripts use them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/Cli.h"
+#include "engine/Log.h"
+
+namespace {
+
+class CliTest : public ::testing::Test {
+  protected:
+    CliTest() {
+        static std::atomic<int> n{0};
+        dir = std::filesystem::temp_directory_path() /
+              ("checkpoint-cli-" + std::to_string(getpid()) + "-" + std::to_string(n++));
+        std::filesystem::create_directories(dir);
+        engine::Log::Main().SetConsole(false);
+    }
+    ~CliTest() override {
+        std::filesystem::remove_all(dir);
+        engine::Log::Main().SetConsole(true);
+    }
+
+    struct Result {
+        int status;
+        std::string out, err;
+    };
+    Result Cli(std::vector<std::string> args) {
+        args.insert(args.begin(), {"checkpoint", "--data-dir", (dir / "data").string()});
+        std::vector<const char*> argv;
+        for (auto& a : args) argv.push_back(a.c_str());
+        std::ostringstream out, err;
+        const int status = app::RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
+        return {status, out.str(), err.str()};
+    }
+    std::string Script(const std::string& text) {
+        const auto path = dir / "script.txt";
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    static std::vector<nlohmann::json> Lines(const std::string& out) {
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(out);
+        for (std::string l; std::getline(in, l);) lines.push_back(nlohmann::json::parse(l));
+        return lines;
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(CliTest, PrefsRoundTripAsJsonLines) {
+    EXPECT_EQ(Cli({"prefs", "set", "int", "SoftCurrency", "250"}).status, 0);
+    EXPECT_EQ(Cli({"prefs", "set", "float", "MusicSoundVolume", "0.15"}).status, 0);
+    EXPECT_EQ(Cli({"prefs", "set", "string", "PlayerName", "Guard One"}).status, 0);
+
+    auto get = Cli({"prefs", "get", "SoftCurrency"});
+    EXPECT_EQ(nlohmann::json::parse(get.out),
+              (nlohmann::json{{"pref", "SoftCurrency"}, {"type", "int"}, {"value", 250}}));
+    auto missing = Cli({"prefs", "get", "Nothing"});
+    EXPECT_EQ(missing.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(missing.out),
+              (nlohmann::json{{"pref", "Nothing"}, {"type", nullptr}, {"value", nullptr}}));
+
+    auto list = Lines(Cli({"prefs", "list"}).out);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0]["pref"], "MusicSoundVolume");
+    EXPECT_NEAR(list[0]["value"].get<double>(), 0.15, 1e-6);
+    EXPECT_EQ(list[1]["value"], "Guard One");
+
+    EXPECT_EQ(nlohmann::json::parse(Cli({"prefs", "delete", "SoftCurrency"}).out)["existed"], true);
+    EXPECT_EQ(nlohmann::json::parse(Cli({"prefs", "get", "SoftCurrency"}).out)["type"], nullptr);
+}
+
+TEST_F(CliTest, BadCommandLinesExitNonZeroWithAClearMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"prefs", "set", "double", "K", "1"}, "unknown type 'double'"},
+        {{"prefs", "set", "int", "K", "12abc"}, "'12abc' is not an int"},
+        {{"prefs", "set", "int", "K", "99999999999"}, "is not an int"},
+        {{"prefs", "set", "float", "K", "nan"}, "'nan' is not a float"},
+        {{"prefs", "set", "int", "K"}, "VALUE"},
+        {{"script", "/no/such/script.txt"}, "cannot read"},
+        {{"run", "--headless", "--scene", "Nowhere", "--seconds", "1"}, "no scene 'Nowhere'"},
+        {{"run", "--fps", "0"}, "fps"},
+        {{"--bogus", "run"}, "--bogus"},
+        {{}, "subcommand"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto r = Cli(c.args);
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE((r.err + r.out).find(c.message), std::string::npos) << r.err << r.out;
+    }
+}
+
+TEST_F(CliTest, HeadlessRunAdvancesVirtualTimeAndTraces) {
+    const auto trace = (dir / "trace.jsonl").string();
+    auto r = Cli({"--trace", trace, "run", "--headless", "--seconds", "2", "--fps", "30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto summary = nlohmann::json::parse(r.out);
+    EXPECT_EQ(summary["frames"], 60);
+    EXPECT_NEAR(summary["seconds"].get<double>(), 2.0, 1e-6);
+    std::ifstream in(trace);
+    std::string first;
+    ASSERT_TRUE(std::getline(in, first));
+    auto j = nlohmann::json::parse(first);
+    EXPECT_EQ(j["event"], "scene_loaded");
+    EXPECT_TRUE(j.contains("t"));
+}
+
+TEST_F(CliTest, ScriptPassesFailsOrIsRejected) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int status;
+        int line;          // the line the last output names, 0 for none
+        const char* what;  // text in the last output line
+    };
+    const std::vector<Case> cases = {
+        {"passing",
+         "# saved coins\npref set int SoftCurrency 5\npref get SoftCurrency\nexpect pref "
+         "SoftCurrency == 5\n"
+         "expect pref SoftCurrency >= 4\nload GamePlay\nwait 0.5\nframes 3\n",
+         0, 0, "passed"},
+        {"failing expectation",
+         "pref set int SoftCurrency 5\nexpect pref SoftCurrency == 6\nexpect pref SoftCurrency == "
+         "5\n",
+         1, 0, "failed"},
+        {"unknown command named by line", "pref set int A 1\n\nfly away\n", 2, 3,
+         "unknown command 'fly'"},
+        {"bad number", "wait soon\n", 2, 1, "usage: wait SECONDS"},
+        {"bad pref type", "pref set double A 1\n", 2, 1, "unknown type 'double'"},
+        {"unknown scene", "load Nowhere\n", 2, 1, "no scene named 'Nowhere'"},
+        {"bad comparison", "expect pref A ~= 1\n", 2, 1, "unknown comparison"},
+        {"unknown operation", "load GamePlay\ncall GamePlayManager NoSuchOperation\n", 2, 2,
+         "no component offers"},
+        {"missing target", "expect Nobody GameObject.active == true\n", 1, 0, "failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = Cli({"script", Script(c.text)});
+        EXPECT_EQ(r.status, c.status) << r.out;
+        auto lines = Lines(r.out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().dump().find(c.what), std::string::npos) << lines.back().dump();
+        if (c.line) {
+            EXPECT_EQ(lines.back()["line"], c.line);
+        }
+    }
+}
+
+TEST_F(CliTest, AFailedExpectationNamesItsLineWithExpectedAndActual) {
+    auto r =
+        Cli({"script",
+             Script("pref set int SoftCurrency 5\n# comment\nexpect pref SoftCurrency == 6\n")});
+    auto lines = Lines(r.out);
+    ASSERT_GE(lines.size(), 2u);
+    const auto& fail = lines[lines.size() - 2];
+    EXPECT_EQ(fail["line"], 3);
+    EXPECT_EQ(fail["expected"], 6);
+    EXPECT_EQ(fail["actual"], 5);
+}
+
+TEST_F(CliTest, ScriptSeesPrefsWrittenBeforeAndInspectsObjects) {
+    ASSERT_EQ(Cli({"prefs", "set", "string", "PlayerName", "Ana Maria"}).status, 0);
+    auto r = Cli({"script", Script("expect pref PlayerName == \"Ana Maria\"\nload GamePlay\n")});
+    EXPECT_EQ(r.status, 0) << r.out;
+}
+
+}  // namespace
