@@ -1,0 +1,19 @@
+// A box-shaped collider: desk tools, the shop counter, walls, a client's own collider.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+    CHECKPOINT_COMPONENT(BoxCollider)
+  public:
+    glm::vec3 size{1.0f};  // edge lengths in the object's own axes, before its scale
+
+    Shape WorldShape(const glm::vec3& scale) const override;
+    void InspectFields(nlohmann::json& fields) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/Collider.h"
+
+#include "engine/GameObject.h"
+#include "engine/Inspect.h"
+#include "engine/Rigidbody.h"
+
+namespace engine {
+
+Collider::~Collider() { PhysicsWorld::Leave(*this); }
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (auto* rb : gameObject().GetComponents<Rigidbody>())
+        if (rb->enabled()) return rb;
+    return nullptr;
+}
+
+void Collider::OnEnable() { PhysicsWorld::Of(world()).Add(*this); }
+
+void Collider::OnDisable() { PhysicsWorld::Leave(*this); }
+
+void Collider::InspectFields(nlohmann::json& fields) const {
+    Field(fields, "center", center);
+    Field(fields, "isTrigger", isTrigger);
+}
+
+}  // namespace engine

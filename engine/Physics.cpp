@@ -1,0 +1,30 @@
+#include "engine/Physics.h"
+
+#include "engine/PhysicsWorld.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+PhysicsWorld* CurrentPhysics() {
+    return World::HasCurrent() ? World::Current().GetSystem<PhysicsWorld>() : nullptr;
+}
+}  // namespace
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                      uint32_t layerMask, RaycastHit& hit) {
+    // No physics yet means no collider anywhere to hit.
+    PhysicsWorld* p = CurrentPhysics();
+    return p && p->Raycast(origin, direction, maxDistance, layerMask, hit);
+}
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+                      float maxDistance) {
+    return Raycast(origin, direction, maxDistance, kDefaultRaycastLayers, hit);
+}
+
+void Physics::SyncTransforms() {
+    if (PhysicsWorld* p = CurrentPhysics()) p->SyncTransforms();
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/Rigidbody.h"
+
+#include <algorithm>
+
+#include "engine/Inspect.h"
+
+namespace engine {
+
+Rigidbody::~Rigidbody() { PhysicsWorld::Leave(*this); }
+
+float Rigidbody::EffectiveMass() const { return std::max(mass, 0.0001f); }
+
+void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
+    if (isKinematic) return;
+    switch (mode) {
+        case ForceMode::Force:
+            pendingForce_ += force;
+            break;
+        case ForceMode::Impulse:
+            velocity += force / EffectiveMass();
+            break;
+        case ForceMode::VelocityChange:
+            velocity += force;
+            break;
+    }
+}
+
+void Rigidbody::OnEnable() { PhysicsWorld::Of(world()).Add(*this); }
+
+void Rigidbody::OnDisable() { PhysicsWorld::Leave(*this); }
+
+void Rigidbody::InspectFields(nlohmann::json& fields) const {
+    Field(fields, "mass", mass);
+    Field(fields, "isKinematic", isKinematic);
+    Field(fields, "useGravity", useGravity);
+    Field(fields, "velocity", velocity);
+    Field(fields, "angularVelocity", angularVelocity);
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/SphereCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Inspect.h"
+
+namespace engine {
+
+Collider::Shape SphereCollider::WorldShape(const glm::vec3& scale) const {
+    const glm::vec3 s = glm::abs(scale);
+    Shape shape;
+    shape.kind = Shape::Kind::Sphere;
+    shape.radius = std::max(std::abs(radius) * std::max({s.x, s.y, s.z}), kMinExtent);
+    return shape;
+}
+
+void SphereCollider::InspectFields(nlohmann::json& fields) const {
+    Collider::InspectFields(fields);
+    Field(fields, "radius", radius);
+}
+
+}  // namespace engine

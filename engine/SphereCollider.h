@@ -1,0 +1,17 @@
+// A ball-shaped collider: eggs, a loose animal's body, round props.
+#pragma once
+
+#include "engine/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+    CHECKPOINT_COMPONENT(SphereCollider)
+  public:
+    float radius = 0.5f;  // before the object's scale (the largest axis of it)
+
+    Shape WorldShape(const glm::vec3& scale) const override;
+    void InspectFields(nlohmann::json& fields) const override;
+};
+
+}  // namespace engine
