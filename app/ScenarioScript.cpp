@@ -1,5 +1,6 @@
 #include "app/ScenarioScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -9,6 +10,8 @@
 #include "app/GameSession.h"
 #include "engine/Bindings.h"
 #include "engine/Button.h"
+#include "engine/Collider.h"
+#include "engine/FirstPersonController.h"
 #include "engine/Inspect.h"
 #include "engine/World.h"
 
@@ -180,6 +183,8 @@ std::string ScenarioScript::Check(const ScriptLine& line) const {
         if (n < 3) return usage("call TARGET OPERATION [ARGS...]");
     } else if (cmd == "press") {
         if (n != 2) return usage("press BUTTON");
+    } else if (cmd == "aim") {
+        if (n != 2) return usage("aim TARGET");
     } else if (cmd == "inspect") {
         if (n != 2 && !(n == 3 && w[2] == "--deep")) return usage("inspect TARGET [--deep]");
     } else if (cmd == "expect") {
@@ -309,6 +314,7 @@ int ScenarioScript::Execute(const ScriptLine& line) {
         return print({{"call", g->name}, {"operation", w[2]}, {"handled", handled}});
     }
     if (cmd == "press") return Press(line);
+    if (cmd == "aim") return Aim(line);
     if (cmd == "inspect") {
         auto* g = Resolve(w[1]);
         if (!g) return Fail(line, "no object or component '" + w[1] + "'");
@@ -360,6 +366,35 @@ int ScenarioScript::Press(const ScriptLine& line) {
     if (!button->Press(&whyNot))
         return Fail(line, "button '" + g->name + "' did not click: " + whyNot);
     nlohmann::json j = {{"press", g->name}, {"line", line.number}};
+    out_ << j.dump() << '\n';
+    return kPassed;
+}
+
+int ScenarioScript::Aim(const ScriptLine& line) {
+    auto& world = session_.world();
+    auto* g = Resolve(line.words[1]);
+    if (!g) return Fail(line, "no object or component '" + line.words[1] + "'");
+    auto* player = world.FindObjectOfType<engine::FirstPersonController>();
+    if (!player) return Fail(line, "no player to aim");
+    // The centre of what the targeting ray can hit: the object's collider, or one below it.
+    glm::vec3 target = g->transform().position();
+    const engine::Collider* collider = g->GetComponent<engine::Collider>();
+    if (!collider) collider = g->GetComponentInChildren<engine::Collider>(true);
+    if (collider) target = collider->transform().TransformPoint(collider->center);
+    // Turning the body can move the camera a little, so settle in two passes.
+    for (int pass = 0; pass < 2; ++pass) {
+        const glm::vec3 d = target - player->camera().transform().position();
+        if (glm::length(d) < 1e-5f) break;
+        const glm::vec3 dir = glm::normalize(d);
+        const float yaw = glm::degrees(std::atan2(dir.x, dir.z));
+        const float pitch = -glm::degrees(std::asin(std::clamp(dir.y, -1.0f, 1.0f)));
+        player->SetYawPitch(yaw, pitch);
+    }
+    nlohmann::json j = {{"aim", g->name},
+                        {"yaw", player->yaw()},
+                        {"pitch", player->pitch()},
+                        {"target", engine::ToField(target)},
+                        {"line", line.number}};
     out_ << j.dump() << '\n';
     return kPassed;
 }

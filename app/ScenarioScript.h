@@ -3,7 +3,7 @@
 //
 //   seed N                      pref set int|float|string KEY VALUE      pref get KEY
 //   load SCENE                  wait SECONDS                             frames N
-//   call TARGET OPERATION [ARGS...]                                      press BUTTON
+//   call TARGET OPERATION [ARGS...]      press BUTTON      aim TARGET
 //   inspect TARGET [--deep]     expect TARGET TYPE.FIELD OP VALUE        expect pref KEY OP VALUE
 //
 // TARGET is an object name, a path A/B/C, or a component type name (the first live object
@@ -52,6 +52,7 @@ class ScenarioScript {
     int Fail(const ScriptLine& line, const std::string& what,
              const nlohmann::json& expected = nullptr, const nlohmann::json& actual = nullptr);
     int Press(const ScriptLine& line);
+    int Aim(const ScriptLine& line);
     engine::GameObject* Resolve(const std::string& target, std::string* typeHint = nullptr) const;
     void Advance(double seconds);
 

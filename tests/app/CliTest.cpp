@@ -176,3 +176,43 @@ TEST_F(CliTest, ScriptSeesPrefsWrittenBeforeAndInspectsObjects) {
 }
 
 }  // namespace
+
+#include "app/GameSession.h"
+#include "app/ScenarioScript.h"
+#include "engine/BoxCollider.h"
+#include "engine/FirstPersonController.h"
+#include "engine/Physics.h"
+
+namespace {
+
+TEST_F(CliTest, AimTurnsThePlayersViewOntoTheTargetsCollider) {
+    app::GlobalOptions options;
+    options.dataDir = (dir / "data").string();
+    app::GameSession session(options);
+    session.world().RegisterScene("Range", [](engine::World& w) {
+        w.CreateObject("Player").AddComponent<engine::FirstPersonController>();
+        auto& box = w.CreateObject("Box");
+        box.transform().localPosition = {3, 0, 5};
+        box.AddComponent<engine::BoxCollider>().center = {0, 2.5f, 0};
+        auto& behind = w.CreateObject("Behind");
+        behind.transform().localPosition = {-4, 1, -6};
+        behind.AddComponent<engine::BoxCollider>();
+    });
+    for (const char* target : {"Box", "Behind"}) {
+        SCOPED_TRACE(target);
+        std::vector<app::ScriptLine> lines;
+        std::string error;
+        ASSERT_TRUE(app::ParseScript(std::string("load Range\naim ") + target + "\nframes 1\n",
+                                     lines, error));
+        std::ostringstream out;
+        app::ScenarioScript script(session, out);
+        ASSERT_EQ(script.Run(lines), 0) << out.str();
+        auto* fpc = session.world().FindObjectOfType<engine::FirstPersonController>();
+        const auto& cam = fpc->camera().transform();
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast(cam.position(), cam.forward(), hit));
+        EXPECT_EQ(hit.gameObject->name, target);
+    }
+}
+
+}  // namespace
