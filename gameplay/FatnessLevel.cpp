@@ -1,0 +1,39 @@
+#include "gameplay/FatnessLevel.h"
+
+#include "engine/GameObject.h"
+#include "engine/Inspect.h"
+#include "engine/SkinnedMesh.h"
+#include "engine/World.h"
+
+namespace gameplay {
+
+void FatnessLevel::SetFatValueForGameObject(int value) {
+    for (auto* child : gameObject().children()) {
+        auto* mesh = child->GetComponent<engine::SkinnedMesh>();
+        if (!mesh) continue;
+        // Some bodies carry more than one "Fat" shape (one per body region); all follow.
+        for (int i = 0; i < mesh->blendShapeCount(); ++i)
+            if (mesh->GetBlendShapeName(i) == "Fat")
+                mesh->SetBlendShapeWeight(i, static_cast<float>(value));
+    }
+}
+
+void FatnessLevel::OnValidate() { SetFatValueForGameObject(MasterFatSlider); }
+
+void FatnessLevel::Setup() {
+    rnd = world().random().Range(0, 101);
+    SetFatValueForGameObject(rnd);
+}
+
+void FatnessLevel::RegisterBindings(engine::BindingBuilder<FatnessLevel>& b) {
+    b.Op("SetFatValueForGameObject", &FatnessLevel::SetFatValueForGameObject);
+    b.Op("OnValidate", &FatnessLevel::OnValidate);
+    b.Op("Setup", &FatnessLevel::Setup);
+}
+
+void FatnessLevel::InspectFields(nlohmann::json& f) const {
+    engine::Field(f, "MasterFatSlider", MasterFatSlider);
+    engine::Field(f, "rnd", rnd);
+}
+
+}  // namespace gameplay

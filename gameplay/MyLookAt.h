@@ -1,0 +1,22 @@
+// Keeps an object turned toward a target: the VIP marker above a client faces the guard.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace gameplay {
+
+class MyLookAt : public engine::Component {
+    CHECKPOINT_COMPONENT(MyLookAt)
+  public:
+    engine::Ref<engine::GameObject> target;
+
+    void FixedUpdate() override;
+    void InspectFields(nlohmann::json& f) const override;
+};
+
+}  // namespace gameplay

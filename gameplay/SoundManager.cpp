@@ -1,0 +1,120 @@
+#include "gameplay/SoundManager.h"
+
+#include <string>
+
+#include "engine/Inspect.h"
+#include "engine/PreferenceStore.h"
+#include "engine/World.h"
+
+namespace gameplay {
+
+namespace {
+
+engine::PreferenceStore* Store() {
+    return engine::World::HasCurrent() ? engine::World::Current().prefs() : nullptr;
+}
+
+}  // namespace
+
+void SoundManager::PlaySound(int pSoundID) {
+    if (Store() && Store()->GetInt("Sound") == 1) return;  // muted
+    struct Row {
+        const Clip* clip;
+        float delay;
+        bool looped;
+        float volume;
+    };
+    Row row{};
+    switch (pSoundID) {
+        case 0:
+            row = {&buttonClickSound, 0, false, 0.5f};
+            break;
+        case 1:
+            row = {&levelSuccessSound, 0, true, 0.9f};
+            break;
+        case 2:
+            row = {&levelFailSound, 0, false, 0.9f};
+            break;
+        case 3:
+            if (SoundAudioSource) SoundAudioSource->Stop();
+            return;
+        case 4:
+            row = {&RobotConvert, 0, false, 0.5f};
+            break;
+        // The crash and the cries that follow it are timed to the door scene.
+        case 5:
+            row = {&carAccident, 9, false, 0.5f};
+            break;
+        case 6:
+            row = {&womanshout, 10, false, 0.5f};
+            break;
+        case 7:
+            row = {&ambulanc, 10, false, 0.5f};
+            break;
+        case 8:
+            row = {&flySound, 0, false, 0.5f};
+            break;
+        case 9:
+            row = {&webthrow, 0, false, 1.0f};
+            break;
+        default:
+            return;
+    }
+    StartSequence(
+        PlaySoundWithDelay(SoundAudioSource, *row.clip, row.delay, row.looped, row.volume));
+}
+
+engine::Sequence SoundManager::PlaySoundWithDelay(engine::Ref<engine::AudioSource> Sound,
+                                                  Clip pSound, float pDelay, bool pLooped,
+                                                  float pPitch) {
+    // No wait at all for an immediate sound, so a click is heard in the frame it was made.
+    if (pDelay > 0) co_await engine::Wait(pDelay);
+    if (!Sound) co_return;
+    Sound->clip = std::move(pSound);
+    Sound->loop = pLooped;
+    Sound->SetVolume(pPitch);
+    Sound->Play();
+}
+
+void SoundManager::StopMusic() {
+    if (!Store()) return;
+    Store()->SetInt("MusicStatus", 1);
+    Store()->Flush();
+}
+
+void SoundManager::StopSound() {
+    if (!Store()) return;
+    Store()->SetInt("SoundStatus", 1);
+    Store()->Flush();
+}
+
+void SoundManager::StartSound() {
+    if (!Store()) return;
+    Store()->SetInt("SoundStatus", 0);
+    Store()->Flush();
+}
+
+void SoundManager::RegisterBindings(engine::BindingBuilder<SoundManager>& b) {
+    b.Op("PlaySound", &SoundManager::PlaySound);
+    b.Op("StopMusic", &SoundManager::StopMusic);
+    b.Op("StopSound", &SoundManager::StopSound);
+    b.Op("StartSound", &SoundManager::StartSound);
+}
+
+void SoundManager::InspectFields(nlohmann::json& f) const {
+    auto clip = [&](const char* name, const Clip& c) {
+        f[name] = c ? nlohmann::json(c->name()) : nlohmann::json(nullptr);
+    };
+    clip("levelSuccessSound", levelSuccessSound);
+    clip("levelFailSound", levelFailSound);
+    clip("RobotConvert", RobotConvert);
+    clip("carAccident", carAccident);
+    clip("womanshout", womanshout);
+    clip("ambulanc", ambulanc);
+    clip("flySound", flySound);
+    clip("webthrow", webthrow);
+    clip("buttonClickSound", buttonClickSound);
+    engine::Field(f, "SoundAudioSource", SoundAudioSource);
+}
+
+}  // namespace gameplay

@@ -1,0 +1,29 @@
+// A designer tool for building character models: holds the model's ties and shows one of
+// them. Setup draws which one shows.
+#pragma once
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "gameplay/VariantSelector.h"
+
+namespace gameplay {
+
+class TieSelector : public VariantSelector {
+    CHECKPOINT_COMPONENT(TieSelector)
+  public:
+    static constexpr int MAXIMUM_NUMBER_TIES = 10;
+
+    int Tie = 0;
+    std::vector<engine::Ref<engine::GameObject>> Ties =
+        std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_TIES);
+
+    void InspectFields(nlohmann::json& f) const override;
+
+  protected:
+    int* indexField() override { return &Tie; }
+    std::vector<engine::Ref<engine::GameObject>>& variants() override { return Ties; }
+};
+
+}  // namespace gameplay

@@ -1,0 +1,19 @@
+#include "gameplay/poses.h"
+
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Inspect.h"
+#include "engine/World.h"
+
+namespace gameplay {
+
+void poses::Start() {
+    // Pose 12 exists but is only ever chosen by hand; a random pick is one of the first eleven.
+    if (pose < 1 || pose > kMaxPose) pose = world().random().Range(1, kMaxPose);
+    if (auto* animator = gameObject().GetComponent<engine::Animator>())
+        animator->SetInteger("pose", pose);
+}
+
+void poses::InspectFields(nlohmann::json& f) const { engine::Field(f, "pose", pose); }
+
+}  // namespace gameplay

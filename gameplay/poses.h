@@ -1,0 +1,21 @@
+// Picks the standing pose of a character: the body controller's "pose" parameter. A pose the
+// designer left outside 1 to 12 is drawn at random from the eleven everyday poses.
+#pragma once
+
+#include "engine/Bindings.h"
+#include "engine/Component.h"
+
+namespace gameplay {
+
+class poses : public engine::Component {
+    CHECKPOINT_COMPONENT(poses)
+  public:
+    static constexpr int kMaxPose = 12;
+
+    int pose = 0;
+
+    void Start() override;
+    void InspectFields(nlohmann::json& f) const override;
+};
+
+}  // namespace gameplay

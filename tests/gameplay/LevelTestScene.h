@@ -1,0 +1,250 @@
+// A small checkpoint level for the level controller and rules tests: the controller with its
+// screens, counters, banner and rules panel, the rules component, and clients made to order
+// with just the item slots a case needs. A stand-in ad facade records what gameplay sends it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "GameplayFixture.h"
+#include "ads/MyAdsFunctions.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/LayoutGroup.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "gameplay/AI_Info.h"
+#include "gameplay/GamePlayManager.h"
+#include "gameplay/ItemsSelection.h"
+#include "gameplay/LevelInfo.h"
+#include "gameplay/StaticVariables.h"
+
+namespace leveltest {
+
+// Records every call gameplay makes on the ad facade; can be told to throw from analytics.
+class FakeAds : public ads::MyAdsFunctions {
+    CHECKPOINT_COMPONENT(FakeAds)
+  public:
+    std::vector<std::string> events;
+    int rateCalls = 0;
+    int bannerCalls = 0;
+    int hideNativeCalls = 0;
+    bool throwFromEvents = false;
+
+    void FirebaseEvent(const std::string& eventName) override {
+        events.push_back(eventName);
+        if (throwFromEvents) throw std::runtime_error("analytics offline");
+    }
+    void RateUSINAPP() override { ++rateCalls; }
+    void ShowBannerAd() override { ++bannerCalls; }
+    void ShowBannerAdmobAd_2nd() override { ++bannerCalls; }
+    void HideNativeBannerAd() override { ++hideNativeCalls; }
+    // Rewarded videos are watched to the end at once unless `completeRewarded` is off: then the
+    // video is closed early (or there is none to show) and its reward waits in `heldReward`, as
+    // the facade keeps it until the next request, for `FinishHeldVideo`.
+    bool completeRewarded = true;
+    int rewardedRequests = 0;
+    std::function<void()> heldReward;
+
+    void ShowRewardedAd(std::function<void()> success, std::function<void()>) override {
+        ++rewardedRequests;
+        heldReward = success;
+        if (completeRewarded && success) success();
+    }
+    void FinishHeldVideo() {
+        if (heldReward) heldReward();
+    }
+};
+
+// Which item slots a test client has, and which of them hold an item.
+struct ClientSpec {
+    gameplay::StaticVariables::Gender gender = gameplay::StaticVariables::Gender::Male;
+    std::map<gameplay::StaticVariables::ItemType, bool> slots;  // slot → has an item
+    int bodyTemp = 97;
+    int aiNum = 10;
+    bool tutorialAI = false;
+    bool vip = false;
+};
+
+class LevelScene : public GameplayFixture {
+  protected:
+    using ItemType = gameplay::StaticVariables::ItemType;
+
+    void SetUp() override {
+        gameplay::GamePlayManager::instance.reset();
+        ads::MyAdsFunctions::instance.reset();
+        gameplay::StaticVariables::InTutorial = true;
+        gameplay::StaticVariables::ToGamePlay = false;
+        gameplay::StaticVariables::TotalNormalLevels = 0;
+    }
+    void TearDown() override {
+        gameplay::GamePlayManager::instance.reset();
+        ads::MyAdsFunctions::instance.reset();
+        gameplay::StaticVariables::InTutorial = true;
+    }
+
+    engine::GameObject& Ui(const std::string& name, engine::GameObject* parent = nullptr) {
+        return world->CreateObject(name, parent);
+    }
+    engine::Ref<engine::Text> TextObject(const std::string& name,
+                                         engine::GameObject* parent = nullptr) {
+        return engine::RefOf(Ui(name, parent).AddComponent<engine::Text>());
+    }
+    engine::Ref<engine::GameObject> Panel(const std::string& name, bool active = false) {
+        auto& g = Ui(name);
+        g.SetActive(active);
+        return engine::RefOf(g);
+    }
+    engine::Ref<engine::Button> ButtonObject(const std::string& name) {
+        return engine::RefOf(Ui(name).AddComponent<engine::Button>());
+    }
+
+    // Builds the controller and the rules in one batch, as a loaded scene has them; `configure`
+    // sets designer values before the controller's creation and enable steps run.
+    void BuildLevel(const std::function<void(gameplay::GamePlayManager&)>& configure = {}) {
+        world->BeginBuild();
+        auto& controllerObject = world->CreateObject("GamePlayManager");
+        gm = &controllerObject.AddComponent<gameplay::GamePlayManager>();
+        auto& rulesObject = world->CreateObject("LevelInfo");
+        rules = &rulesObject.AddComponent<gameplay::LevelInfo>();
+        gm->levelInfo = engine::RefOf(*rules);
+
+        gm->coinsTexts = {TextObject("CoinsText"), TextObject("ShopCoinsText")};
+        gm->CF2Canvas = engine::RefOf(Ui("CF2Canvas").AddComponent<engine::CanvasGroup>());
+        gm->gameplayCanvas =
+            engine::RefOf(Ui("GameplayCanvas").AddComponent<engine::CanvasGroup>());
+        gm->gameplayPanel = Panel("GameplayPanel", true);
+        gm->levelWinPanel = Panel("LevelWinPanel");
+        gm->levelFailPanel = Panel("LevelFailPanel");
+        gm->levelPausePanel = Panel("LevelPausePanel");
+        gm->vipStatusPanel = Panel("VipStatusPanel");
+        gm->revivePanel = Panel("RevivePanel");
+        gm->levelNoText = TextObject("LevelNoText");
+        gm->instructionObject = Panel("InstructionObject", true);
+        gm->notEnoughCoinsPanel = Panel("NotEnoughCoinsPanel");
+        gm->rulesPointer = Panel("RulesPointer");
+        gm->adAfterTime_Image = Panel("AdAfterTimeImage");
+        gm->completeButtonsPanel = Panel("CompleteButtonsPanel");
+
+        auto& banner = Ui("DecissionPanel");
+        auto controller = std::make_shared<engine::AnimatorController>();
+        controller->name = "DecissionBanner";
+        controller->states = {{.name = "Idle", .length = 1, .loop = true},
+                              {.name = "ONN", .length = 1}};
+        banner.AddComponent<engine::Animator>().SetController(controller);
+        banner.SetActive(false);
+        gm->decissionPanel = engine::RefOf(banner);
+        gm->decissionMessage = Panel("DecissionMessage");
+        gm->decissionCoinsText = TextObject("DecissionCoinsText");
+
+        gm->useBtn = ButtonObject("useBtn");
+        gm->sellBtn = ButtonObject("sellBtn");
+        gm->grabBtn = ButtonObject("grabBtn");
+        gm->wearBtn = ButtonObject("wearBtn");
+        gm->throwBtn = ButtonObject("throwBtn");
+
+        // The rules panel: an icon per slot (child 0: the women icon) and a text row per slot
+        // (child 0: the label, child 2: an image whose child 0 is the cross mark).
+        auto& iconRow = Ui("RulesIcons");
+        auto& textColumn = Ui("RulesTexts");
+        gm->horizontalLayoutGroup_Rules =
+            engine::RefOf(iconRow.AddComponent<engine::HorizontalLayoutGroup>());
+        gm->verticalLayoutGroup_TextRules =
+            engine::RefOf(textColumn.AddComponent<engine::VerticalLayoutGroup>());
+        gm->horizontalLayoutGroup_Rules_Spacing = {100, 60, 30, 20, 10, 5, 0};
+        gm->verticalLayoutGroup_TextRules_Spacing = {50, 40, 30, 20, 10, 5, 0};
+        for (int i = 0; i < 7; ++i) {
+            auto& icon = Ui("RuleIcon_" + std::to_string(i), &iconRow);
+            icon.AddComponent<engine::Image>();
+            Ui("Women", &icon).AddComponent<engine::Image>().color = {1, 1, 1, 1};
+            auto& row = Ui("RuleText_" + std::to_string(i), &textColumn);
+            Ui("Label", &row).AddComponent<engine::Text>();
+            Ui("Bullet", &row);
+            auto& mark = Ui("Mark", &row);
+            mark.AddComponent<engine::Image>();
+            Ui("Cross", &mark);
+            gm->rulesObjects.push_back(engine::RefOf(icon));
+            gm->rulesTextObjects.push_back(engine::RefOf(row));
+        }
+
+        gm->adAfterTime_Timer_MAX = 60;
+        gm->dailyWadges_Reward_Text = TextObject("DailyWadgesText");
+        gm->goodJudjment_Reward_Text = TextObject("GoodJudjmentText");
+        gm->penalties_Reward_Text = TextObject("PenaltiesText");
+        gm->dailyWadgesReward = 50;
+        if (configure) configure(*gm);
+        world->EndBuild();
+        world->Step(1.0 / 60);
+    }
+
+    FakeAds& AddAds() {
+        auto& a = world->CreateObject("Ads").AddComponent<FakeAds>();
+        ads::MyAdsFunctions::instance = engine::RefOf<ads::MyAdsFunctions>(a);
+        return a;
+    }
+
+    // A client with exactly the slots of `wanted`.
+    gameplay::AI_Info& Client(const ClientSpec& wanted) {
+        world->BeginBuild();
+        auto& g = world->CreateObject("AI_" + std::to_string(wanted.aiNum));
+        auto& ai = g.AddComponent<gameplay::AI_Info>();
+        ai.gender = wanted.gender;
+        for (auto [type, has] : wanted.slots)
+            g.AddComponent<gameplay::ItemsSelection>().itemType = type;
+        world->EndBuild();
+        for (auto* slot : g.GetComponents<gameplay::ItemsSelection>())
+            slot->haveItem = wanted.slots.at(slot->itemType);
+        ai.bodyTemp = wanted.bodyTemp;
+        ai.aiNum = wanted.aiNum;
+        ai.tutorialAI = wanted.tutorialAI;
+        ai.VIPClient =
+            wanted.vip ? gameplay::LevelInfo::FunObjects::Yes : gameplay::LevelInfo::FunObjects::No;
+        ai.haveWeapon =
+            HasAny(wanted, {ItemType::Weapon_L, ItemType::Weapon_R, ItemType::Weapon_Hidden});
+        return ai;
+    }
+
+    static bool HasAny(const ClientSpec& wanted, std::initializer_list<ItemType> types) {
+        for (auto t : types)
+            if (auto it = wanted.slots.find(t); it != wanted.slots.end() && it->second) return true;
+        return false;
+    }
+
+    // Every slot the rules look at, all empty.
+    static std::map<ItemType, bool> AllRuleSlots() {
+        return {{ItemType::Weapon_L, false},      {ItemType::Weapon_R, false},
+                {ItemType::Weapon_Hidden, false}, {ItemType::Glasses, false},
+                {ItemType::Hat, false},           {ItemType::Headphone, false},
+                {ItemType::Briefcase_L, false},   {ItemType::Briefcase_R, false}};
+    }
+
+    engine::GameObject& Icon(int slot) { return *gm->rulesObjects.at(static_cast<size_t>(slot)); }
+    engine::GameObject& TextRow(int slot) {
+        return *gm->rulesTextObjects.at(static_cast<size_t>(slot));
+    }
+    std::string RowText(int slot) {
+        return TextRow(slot).GetChild(0).GetComponent<engine::Text>()->text;
+    }
+    bool CrossShown(int slot) { return TextRow(slot).GetChild(2).GetChild(0).activeSelf(); }
+    glm::vec4 IconColor(int slot) { return Icon(slot).GetComponent<engine::Image>()->color; }
+    int IconsShown() {
+        int n = 0;
+        for (auto& icon : gm->rulesObjects) n += icon->activeSelf() ? 1 : 0;
+        return n;
+    }
+    std::string CoinsLabel() { return gm->coinsTexts.front()->text; }
+
+    gameplay::GamePlayManager* gm = nullptr;
+    gameplay::LevelInfo* rules = nullptr;
+};
+
+}  // namespace leveltest

@@ -1,0 +1,392 @@
+// A small checkpoint for the client and queue tests: character templates with just the parts a
+// client needs (animators, item slots with candidate items, VIP marker, hive, jet pack, tattoo
+// and skin renderers, body colliders), and a level with the controller, the rules, the building
+// with its queue paths and markers, a sound controller, the guard and a recording ad facade.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ads/MyAdsFunctions.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider.h"
+#include "engine/CapsuleCollider.h"
+#include "engine/FirstPersonController.h"
+#include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "engine/PathFollower.h"
+#include "engine/SkinnedMesh.h"
+#include "engine/World.h"
+#include "gameplay/AI_Info.h"
+#include "gameplay/BuildingInfo.h"
+#include "gameplay/GamePlayManager.h"
+#include "gameplay/PlayerInfo.h"
+#include "gameplay/ItemsSelection.h"
+#include "gameplay/LevelInfo.h"
+#include "gameplay/MyLookAt.h"
+#include "gameplay/SoundController.h"
+#include "gameplay/Triggers.h"
+
+namespace queue_scene {
+
+using gameplay::AI_Info;
+using gameplay::StaticVariables;
+using ItemType = StaticVariables::ItemType;
+using Gender = StaticVariables::Gender;
+using FunObjects = gameplay::LevelInfo::FunObjects;
+
+inline std::shared_ptr<const engine::AnimatorController> BodyController() {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "ClientBody";
+    for (const char* s : {"Idle",
+                          "Walk",
+                          "Battle_0",
+                          "Battle_1",
+                          "Battle_2",
+                          "Idle_Trick_1",
+                          "Idle_Trick_2",
+                          "Idle_Trick_3",
+                          "Idle_Trick_4",
+                          "Idle_Trick_5",
+                          "Idle_Trick_6",
+                          "Thinking_1",
+                          "Thinking_2",
+                          "Talk_1",
+                          "Talk_2",
+                          "Talk_3",
+                          "Talk_4",
+                          "Talk_Happy",
+                          "Talk_Angry",
+                          "Reaction_Positive",
+                          "Reaction_Negative",
+                          "Fall",
+                          "Hit"})
+        c->states.push_back({.name = s, .length = 1, .loop = true});
+    c->defaultState = "Idle";
+    return c;
+}
+
+inline std::shared_ptr<const engine::AnimatorController> FaceController() {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "ClientFace";
+    for (const char* s : {"Idle", "Talking", "Happy", "Angry"})
+        c->states.push_back({.name = s, .length = 1, .loop = true});
+    c->defaultState = "Idle";
+    return c;
+}
+
+inline std::shared_ptr<const engine::AnimatorController> StatesController(
+    std::vector<std::string> states) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    for (auto& s : states) c->states.push_back({.name = s, .length = 1, .loop = true});
+    return c;
+}
+
+// The seventeen slots every client must have; the clash rules and the level rules read them.
+inline const std::vector<ItemType>& RequiredSlots() {
+    static const std::vector<ItemType> slots{
+        ItemType::Hat,           ItemType::Hair,        ItemType::Hood,        ItemType::Shirt,
+        ItemType::Leg,           ItemType::Feet,        ItemType::Weapon_L,    ItemType::Weapon_R,
+        ItemType::Weapon_Hidden, ItemType::Glasses,     ItemType::Mask,        ItemType::Lollipop,
+        ItemType::Earing,        ItemType::Briefcase_L, ItemType::Briefcase_R, ItemType::Headphone,
+        ItemType::Vest};
+    return slots;
+}
+
+struct ClientSpec {
+    std::string name = "Client";
+    Gender gender = Gender::Male;
+    FunObjects vip = FunObjects::No;  // the template's own VIP value
+    // Slots on the character and how many candidate items each has; 0 is a slot that always
+    // stays empty. Slots not listed are not on the character at all.
+    std::map<ItemType, int> slots;
+    // Adds one empty entry to every slot with items, so it stays empty now and then.
+    bool emptyEntries = false;
+    float walkSpeed = 25;
+
+    ClientSpec& With(ItemType t, int count = 1) {
+        slots[t] = count;
+        return *this;
+    }
+    ClientSpec& Without(ItemType t) {
+        slots.erase(t);
+        return *this;
+    }
+    // Every required slot, all empty: a plain client that carries nothing.
+    static ClientSpec Plain(std::string name = "Client", Gender g = Gender::Male) {
+        ClientSpec s;
+        s.name = std::move(name);
+        s.gender = g;
+        for (ItemType t : RequiredSlots()) s.slots[t] = 0;
+        return s;
+    }
+};
+
+// Builds a client under `root`, as a character template does.
+inline void BuildClient(engine::GameObject& root, const ClientSpec& wanted) {
+    auto& w = root.world();
+    w.CreateObject("From_" + wanted.name, &root);  // lets a test tell which template made a client
+    auto& ai = root.AddComponent<AI_Info>();
+    ai.gender = wanted.gender;
+    ai.VIPClient = wanted.vip;
+    auto& body = root.AddComponent<engine::Animator>();
+    body.SetController(BodyController());
+    auto& walker = root.AddComponent<engine::PathFollower>();
+    walker.speed = wanted.walkSpeed;
+    walker.onPathEnd.operation = "GoTo_Observation_Postion";
+    walker.onMoveStart.operation = "Walk";
+    root.AddComponent<engine::BoxCollider>().isTrigger = true;
+
+    auto& head = w.CreateObject("Head", &root);
+    head.transform().localPosition = {0, 1.7f, 0};
+    auto& face = head.AddComponent<engine::Animator>();
+    face.SetController(FaceController());
+    ai.headAnimator = engine::RefOf(face);
+
+    auto& skin = w.CreateObject("Skin", &root);
+    skin.AddComponent<engine::SkinnedMesh>().materials = {"skin_default", "eyes_default"};
+    ai.bodyMaterialInfo.push_back({0, engine::RefOf(skin)});
+    ai.eyeMaterialInfo.push_back({1, engine::RefOf(skin)});
+    ai.bodyMaterials = {"skin_light", "skin_tan", "skin_dark"};
+    ai.eyeMaterials = {"eyes_blue", "eyes_brown"};
+
+    auto& tattoo = w.CreateObject("Tattoo", &head);
+    tattoo.AddComponent<engine::MeshRenderer>().materials = {"tattoo_none"};
+    ai.tattooMaterialInfo.push_back({0, engine::RefOf(tattoo)});
+    ai.tattooMaterials = {"tattoo_star", "tattoo_rose"};
+
+    auto& vip = w.CreateObject("VIP", &root);
+    vip.AddComponent<gameplay::MyLookAt>();  // the marker itself does not turn
+    auto& vipArrow = w.CreateObject("VIP_Arrow", &vip);
+    vipArrow.AddComponent<gameplay::MyLookAt>();
+    ai.vipObject = engine::RefOf(vip);
+
+    auto& hive = w.CreateObject("Hive", &head);
+    hive.SetActive(false);
+    ai.hive = engine::RefOf(hive);
+    auto& pack = w.CreateObject("JetPack", &root);
+    ai.jetPack = engine::RefOf(pack);
+
+    auto& spine = w.CreateObject("Spine", &root);
+    spine.AddComponent<engine::CapsuleCollider>();
+    spine.AddComponent<gameplay::Triggers>().triggerType = StaticVariables::TriggerType::AI_Trigger;
+    ai.bodyColliders.push_back(engine::RefOf(*spine.GetComponent<engine::CapsuleCollider>()));
+
+    for (const auto& [type, count] : wanted.slots) {
+        const std::string kind = StaticVariables::Name(type);
+        auto& slot = root.AddComponent<gameplay::ItemsSelection>();
+        slot.itemType = type;
+        auto& anchor = w.CreateObject(kind + "_Anchor", &root);
+        anchor.AddComponent<engine::BoxCollider>();
+        slot.parentObject = engine::RefOf(anchor);
+        for (int i = 0; i < count; ++i) {
+            auto& item = w.CreateObject(kind + "_" + std::to_string(i), &anchor);
+            item.AddComponent<engine::BoxCollider>();
+            auto& t = item.AddComponent<gameplay::Triggers>();
+            t.triggerType = StaticVariables::TriggerType::AI_Trigger;
+            t.itemType = type;
+            slot.items.push_back(engine::RefOf(item));
+        }
+        if (wanted.emptyEntries && count > 0) slot.items.push_back({});
+    }
+}
+
+inline engine::ObjectTemplate ClientTemplate(const ClientSpec& wanted) {
+    return {wanted.name, [wanted](engine::GameObject& root) { BuildClient(root, wanted); }};
+}
+
+// The ad facade as the level sees it, recording every analytics event.
+class RecordingAds : public ads::MyAdsFunctions {
+    CHECKPOINT_COMPONENT(RecordingAds)
+  public:
+    std::vector<std::string> events;
+    int ratePrompts = 0;
+    bool throwOnEvent = false;
+
+    void FirebaseEvent(const std::string& eventName) override {
+        events.push_back(eventName);
+        if (throwOnEvent) throw std::runtime_error("analytics is down");
+    }
+    void RateUSINAPP() override { ++ratePrompts; }
+    void ShowBannerAd() override {}
+    void ShowBannerAdmobAd_2nd() override {}
+    void HideNativeBannerAd() override {}
+    void ShowRewardedAd(std::function<void()>, std::function<void()>) override {}
+};
+
+// A stand-in for the revive offer of the level controller, counting how often the client at
+// the counter started it.
+class ReviveCounter : public engine::Component {
+    CHECKPOINT_COMPONENT(ReviveCounter)
+  public:
+    int started = 0;
+    void Start_Revive_Countdown() { ++started; }
+    static void RegisterBindings(engine::BindingBuilder<ReviveCounter>& b) {
+        b.Op("Start_Revive_Countdown", &ReviveCounter::Start_Revive_Countdown);
+    }
+};
+
+// A voice bank of `lines` lines: clip 12 * g + v is "<name>_<g>_<v>", lasting 1 + g + v / 10 s.
+inline gameplay::SoundController::ClipBank VoiceBank(const std::string& name, int clips) {
+    gameplay::SoundController::ClipBank bank;
+    for (int i = 0; i < clips; ++i) {
+        const int g = i / 12, v = i % 12;
+        bank.push_back(
+            engine::AudioClip::Make(name + "_" + std::to_string(g) + "_" + std::to_string(v),
+                                    1.0f + static_cast<float>(g) + static_cast<float>(v) / 10));
+    }
+    return bank;
+}
+
+struct LevelOptions {
+    int paths = 3;
+    bool sound = true;
+    bool ads = true;
+};
+
+// The parts of a level a test looks at.
+struct Checkpoint {
+    gameplay::GamePlayManager* gm = nullptr;
+    gameplay::LevelInfo* level = nullptr;
+    gameplay::BuildingInfo* building = nullptr;
+    gameplay::SoundController* sound = nullptr;
+    RecordingAds* ads = nullptr;
+    ReviveCounter* revive = nullptr;
+    engine::FirstPersonController* player = nullptr;
+    engine::GameObject* observation = nullptr;
+    engine::GameObject* flyAway = nullptr;
+    engine::GameObject* hivePos = nullptr;
+    engine::GameObject* shopPerson = nullptr;
+    engine::GameObject* rulesPointer = nullptr;
+    engine::GameObject* vipPanel = nullptr;
+
+    AI_Info* Client(const std::string& name) const {
+        engine::GameObject* g = building->world().FindIncludingInactive("AI_Objects/" + name);
+        return g ? g->GetComponent<AI_Info>() : nullptr;
+    }
+    AI_Info* Current() const { return gm->currentAI.get(); }
+    std::vector<std::string> Queue() const {
+        std::vector<std::string> names;
+        for (const auto& a : building->ai) names.push_back(a ? a->gameObject().name : "?");
+        return names;
+    }
+};
+
+// Queue place i stands at z = 2 + 2i, path i starts 4 m behind it; the counter is at z = 2, the
+// client is inspected at z = 1.5 in front of the guard at the origin.
+inline Checkpoint BuildLevel(engine::World& w, std::vector<engine::ObjectTemplate> templates,
+                             LevelOptions o = {}) {
+    Checkpoint cp;
+    w.BeginBuild();
+    if (o.sound) {
+        auto& s = w.CreateObject("SoundController");
+        auto& sc = s.AddComponent<gameplay::SoundController>();
+        for (auto* src : {&sc.fxAudioSource, &sc.musicAudioSource, &sc.musicAudioSource_Gameplay,
+                          &sc.coinsCountAudioSource}) {
+            auto& child = w.CreateObject("Source", &s);
+            auto& a = child.AddComponent<engine::AudioSource>();
+            a.playOnAwake = false;
+            *src = engine::RefOf(a);
+        }
+        sc.accepted = VoiceBank("accepted", 24);
+        sc.rejected = VoiceBank("rejected", 24);
+        sc.greetings = VoiceBank("greetings", 12);
+        cp.sound = &sc;
+    }
+    if (o.ads) {
+        auto& a = w.CreateObject("Ads");
+        cp.ads = &a.AddComponent<RecordingAds>();
+        ads::MyAdsFunctions::instance = engine::RefOf(*static_cast<ads::MyAdsFunctions*>(cp.ads));
+    }
+
+    auto& playerObj = w.CreateObject("Player");
+    cp.player = &playerObj.AddComponent<engine::FirstPersonController>();
+
+    auto& b = w.CreateObject("Building");
+    auto& building = b.AddComponent<gameplay::BuildingInfo>();
+    cp.building = &building;
+    building.aiCharacters = std::move(templates);
+    auto& clients = w.CreateObject("AI_Objects");
+    building.aiObjects = engine::RefOf(clients);
+    auto marker = [&](const char* name, glm::vec3 at) -> engine::GameObject& {
+        auto& m = w.CreateObject(name, &b);
+        m.transform().SetPosition(at);
+        return m;
+    };
+    auto path = [&](const std::string& name, glm::vec3 from, glm::vec3 to) {
+        auto& p = marker(name.c_str(), from);
+        auto& a = w.CreateObject("Point_0", &p);
+        a.transform().SetPosition(from);
+        auto& e = w.CreateObject("Point_1", &p);
+        e.transform().SetPosition(to);
+        return engine::RefOf(p);
+    };
+    for (int i = 0; i < o.paths; ++i) {
+        const float spot = 2.0f + 2.0f * static_cast<float>(i);
+        building.pathManagers.push_back(
+            path("Path_" + std::to_string(i), {0, 0, spot + 4}, {0, 0, spot}));
+    }
+    building.pathManager_Into_Bank = path("Into_Bank", {0, 0, 1.5f}, {6, 0, 0});
+    building.pathManager_Out_Of_Bank = path("Out_Of_Bank", {0, 0, 1.5f}, {-6, 0, 8});
+    auto& observation = marker("AI_Observation", {0, 0, 1.5f});
+    observation.transform().SetRotation(engine::Euler(0, 180, 0));
+    cp.observation = &observation;
+    building.aiPos_Observation = engine::RefOf(observation);
+    cp.flyAway = &marker("AI_FlyAway", {0, 12, 1.5f});
+    building.aiPos_FlyAway = engine::RefOf(*cp.flyAway);
+    cp.hivePos = &marker("HivePos", {0, 2.2f, 1.5f});
+    building.hivePos = engine::RefOf(*cp.hivePos);
+    building.hiveObject = {
+        "BeeSwarm", [](engine::GameObject& root) { root.AddComponent<engine::BoxCollider>(); }};
+    building.playerPos_Facing_AI = engine::RefOf(marker("PlayerPos_Facing_AI", {0, 0, 0}));
+    auto& shopkeeper = marker("ShopPerson", {4, 0, 0});
+    shopkeeper.AddComponent<engine::Animator>().SetController(
+        StatesController({"Idle", "Angry", "Beckon", "Wave", "LookAround"}));
+    building.shopPerson = engine::RefOf(shopkeeper);
+    cp.shopPerson = &shopkeeper;
+
+    auto& l = w.CreateObject("LevelInfo");
+    cp.level = &l.AddComponent<gameplay::LevelInfo>();
+
+    auto& g = w.CreateObject("GamePlayManager");
+    auto& gm = g.AddComponent<gameplay::GamePlayManager>();
+    cp.gm = &gm;
+    cp.revive = &g.AddComponent<ReviveCounter>();
+    gm.levelInfo = engine::RefOf(*cp.level);
+    gm.buildingInfo = engine::RefOf(building);
+    auto& playerInfo = cp.player->gameObject().AddComponent<gameplay::PlayerInfo>();
+    playerInfo.firstPersonController = engine::RefOf(*cp.player);
+    gm.playerInfo = engine::RefOf(playerInfo);
+    auto& ui = w.CreateObject("UI");
+    for (int i = 0; i < 7; ++i) {
+        auto& icon = w.CreateObject("Rule_" + std::to_string(i), &ui);
+        w.CreateObject("Second", &icon);
+        gm.rulesObjects.push_back(engine::RefOf(icon));
+        auto& row = w.CreateObject("RuleText_" + std::to_string(i), &ui);
+        w.CreateObject("Label", &row);
+        w.CreateObject("Gap", &row);
+        auto& cross = w.CreateObject("CrossHolder", &row);
+        w.CreateObject("Cross", &cross);
+        gm.rulesTextObjects.push_back(engine::RefOf(row));
+    }
+    auto& pointer = w.CreateObject("RulesPointer", &ui);
+    pointer.SetActive(false);
+    gm.rulesPointer = engine::RefOf(pointer);
+    cp.rulesPointer = &pointer;
+    auto& vipPanel = w.CreateObject("VipStatusPanel", &ui);
+    vipPanel.SetActive(false);
+    gm.vipStatusPanel = engine::RefOf(vipPanel);
+    cp.vipPanel = &vipPanel;
+    gm.hitImage = engine::RefOf(w.CreateObject("HitImage", &ui).AddComponent<engine::Animator>());
+    gm.hitImage->SetController(StatesController({"Idle", "ON"}));
+    w.EndBuild();
+    return cp;
+}
+
+}  // namespace queue_scene

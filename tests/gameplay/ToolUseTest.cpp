@@ -1,0 +1,860 @@
+// The guard using what he holds on the client at the desk: the use button, each tool's action,
+// the projectiles and how a client takes a hit.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "LevelTestScene.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/BoxCollider.h"
+#include "engine/CapsuleCollider.h"
+#include "engine/FirstPersonController.h"
+#include "engine/Image.h"
+#include "engine/Outline.h"
+#include "engine/ParticleSystem.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Rigidbody.h"
+#include "engine/Text.h"
+#include "gameplay/AI_Info.h"
+#include "gameplay/AnimationEvents.h"
+#include "gameplay/BuildingInfo.h"
+#include "gameplay/GamePlayManager.h"
+#include "gameplay/ItemsSelection.h"
+#include "gameplay/Play_Audio.h"
+#include "gameplay/PlayerInfo.h"
+#include "gameplay/StaticVariables.h"
+#include "gameplay/Triggers.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::RefOf;
+using gameplay::AI_Info;
+using gameplay::PlayerInfo;
+using gameplay::Triggers;
+using SV = gameplay::StaticVariables;
+using Tool = SV::UseableObjectType;
+using ItemType = SV::ItemType;
+using WeaponType = SV::WeaponType;
+
+std::shared_ptr<engine::AnimatorController> Controller(
+    std::vector<std::string> states, std::vector<engine::AnimationEvent> hitEvents = {}) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "test";
+    for (auto& s : states) {
+        engine::AnimatorState st{.name = s, .length = 1, .loop = s == "Idle"};
+        if (s == "Hit") st.events = hitEvents;
+        c->states.push_back(st);
+    }
+    return c;
+}
+
+// A projectile template: a capsule the designer left as a trigger, to be made solid when fired.
+engine::ObjectTemplate Projectile(const std::string& name) {
+    return {name, [](GameObject& root) {
+                auto& capsule = root.AddComponent<engine::CapsuleCollider>();
+                capsule.isTrigger = true;
+                capsule.radius = 0.05f;
+                capsule.height = 0.2f;
+            }};
+}
+
+class ToolUse : public leveltest::LevelScene {
+  protected:
+    void SetUp() override {
+        LevelScene::SetUp();
+        BuildLevel([this](gameplay::GamePlayManager& g) {
+            BuildBuilding();
+            BuildPlayer();
+            g.buildingInfo = RefOf(*building);
+            g.playerInfo = RefOf(*player);
+            g.useBtnSprites = {{"Use", {96, 96}}, {"UseAfterVideo", {128, 96}}};
+        });
+        BuildClient();
+        // The guard stands at the desk looking into the empty hall: nothing is targeted unless
+        // a case aims him.
+        player->startRayCast = true;
+        Run(0.1);
+    }
+
+    void BuildBuilding() {
+        auto& b = world->CreateObject("Building");
+        building = &b.AddComponent<gameplay::BuildingInfo>();
+        auto& facing = world->CreateObject("PlayerPos_Facing_AI");
+        facing.transform().SetRotation(engine::Euler(0, 90, 0));
+        world->CreateObject("Pitch", &facing).transform().localRotation = engine::Euler(10, 0, 0);
+        building->playerPos_Facing_AI = RefOf(facing);
+        auto& observation = world->CreateObject("AiPos_Observation");
+        observation.transform().SetPosition({0, 0, -5});
+        building->aiPos_Observation = RefOf(observation);
+        auto& flyAway = world->CreateObject("AiPos_FlyAway");
+        flyAway.transform().SetPosition({0, 50, -5});
+        building->aiPos_FlyAway = RefOf(flyAway);
+    }
+
+    // One in-hand model per desk tool, with the children the tool actions rely on.
+    GameObject& Model(Tool t, GameObject& parent) {
+        auto& m = world->CreateObject(SV::Name(t), &parent);
+        if (t == Tool::Hammer) {
+            // The swing's clip lands the blow a quarter second in.
+            m.AddComponent<engine::Animator>().SetController(
+                Controller({"Idle", "Hit"}, {{.time = 0.25f, .op = "Hit_AI"}}));
+            m.AddComponent<gameplay::AnimationEvents>();
+        } else {
+            m.AddComponent<engine::Animator>().SetController(Controller({"Idle", "Hit"}));
+        }
+        auto& audio = m.AddComponent<gameplay::Play_Audio>();
+        switch (t) {
+            case Tool::Thermometer: {
+                auto& body = world->CreateObject("Body", &m);
+                world->CreateObject("Display", &body).SetActive(false);
+                auto& readout = world->CreateObject("Readout", &body);
+                world->CreateObject("Reading", &readout).AddComponent<engine::Text>();
+                break;
+            }
+            case Tool::FullScanner: {
+                auto& body = world->CreateObject("Body", &m);
+                auto& screen = world->CreateObject("Screen", &body);
+                auto& bars = world->CreateObject("Bars", &screen);
+                for (int i = 0; i < 5; ++i)
+                    world->CreateObject("Bar_" + std::to_string(i), &bars)
+                        .AddComponent<engine::Image>();
+                world->CreateObject("Verdict", &screen).AddComponent<engine::Text>();
+                break;
+            }
+            case Tool::Bazooka:
+                world->CreateObject("LoadedRocket", &world->CreateObject("Tube", &m));
+                break;
+            case Tool::Crow:
+                world->CreateObject("CrowBird", &m);
+                break;
+            case Tool::BullDog:
+                world->CreateObject("Dog", &m).AddComponent<engine::Animator>().SetController(
+                    Controller({"Idle", "Attack"}));
+                break;
+            case Tool::WaterGun:
+            case Tool::FlameThrower:
+            case Tool::Shower:
+            case Tool::SprayCan: {
+                auto& spray =
+                    world->CreateObject("Spray", &m).AddComponent<engine::ParticleSystem>();
+                spray.playOnAwake = false;
+                audio.particles = RefOf(spray);
+                break;
+            }
+            default:
+                break;
+        }
+        auto& muzzle = world->CreateObject("Muzzle", &m);
+        muzzle.transform().localPosition = {0, 0, 0.5f};
+        audio.bulletPoint = RefOf(muzzle);
+        return m;
+    }
+
+    void BuildPlayer() {
+        auto& p = world->CreateObject("Player");
+        auto& fpc = p.AddComponent<engine::FirstPersonController>();
+        auto& cam = world->CreateObject("Camera", &p);
+        cam.transform().localPosition = {0, 1.6f, 0};
+        fpc.cameraObject = RefOf(cam);
+        player = &p.AddComponent<PlayerInfo>();
+        player->firstPersonController = RefOf(fpc);
+        for (int type = 1; type <= 23; ++type)
+            player->useableObjects.push_back(RefOf(Model(static_cast<Tool>(type), cam)));
+        auto& carry = world->CreateObject("PickedProps_Pos", &cam);
+        carry.transform().localPosition = {0, 0, 0.8f};
+        player->pickedProps_Pos = RefOf(carry);
+        player->pickedObject_Pos = RefOf(world->CreateObject("PickedObject_Pos", &cam));
+        player->nailPrefab = Projectile("Nail");
+        player->bulletPrefab = Projectile("GunBullet");
+        player->bullet_AK47_Prefab = Projectile("BulletAK");
+        player->bananaPrefab = Projectile("Banana");
+        player->eggPrefab = Projectile("Egg");
+        player->rocketPrefab = Projectile("Rocket");
+        player->crowPrefab = Projectile("CrowShot");
+        for (const char* copy :
+             {"Umbrella_1_Copy", "Umbrella_2_Copy", "Weapon_3_Copy", "Weapon_4_Copy",
+              "Weapon_5_Copy", "Weapon_6_Copy", "Weapon_7_Copy"})
+            player->weaponsPrefabs.push_back(Projectile(copy));
+    }
+
+    // The client at the desk, standing behind the guard's back so his ray misses it: a body
+    // part to aim at, a hidden knife, a jet pack.
+    void BuildClient() {
+        world->BeginBuild();
+        auto& g = world->CreateObject("AI_10");
+        g.transform().SetPosition({0, 0, -5});
+        auto& anim = g.AddComponent<engine::Animator>();
+        anim.SetController(
+            Controller({"Idle", "Hit", "Fall", "Battle_0", "Battle_1", "Battle_2", "Walk"}));
+        client = &g.AddComponent<AI_Info>();
+        client->animator = RefOf(anim);
+        auto& bodyPart = world->CreateObject("Body", &g);
+        bodyPart.transform().localPosition = {0, 1.2f, 0};
+        auto& capsule = bodyPart.AddComponent<engine::CapsuleCollider>();
+        capsule.isTrigger = true;
+        capsule.radius = 0.4f;
+        capsule.height = 3.4f;
+        body = &bodyPart.AddComponent<Triggers>();
+        body->triggerType = SV::TriggerType::AI_Trigger;
+        client->bodyColliders = {RefOf(capsule)};
+
+        auto& hat = world->CreateObject("Hat_1", &g);
+        hatItem = &hat.AddComponent<Triggers>();
+        hatItem->triggerType = SV::TriggerType::AI_Trigger;
+        hatItem->itemType = ItemType::Hat;
+
+        auto& knife = world->CreateObject("Knife", &g);
+        auto& knifeTriggers = knife.AddComponent<Triggers>();
+        knifeTriggers.triggerType = SV::TriggerType::AI_Trigger;
+        knifeTriggers.itemType = ItemType::Weapon_Hidden;
+        knifeTriggers.weaponType = WeaponType::Knife;
+        knife.AddComponent<engine::Outline>();
+        auto& slot = g.AddComponent<gameplay::ItemsSelection>();
+        slot.itemType = ItemType::Weapon_Hidden;
+        slot.items = {RefOf(knife)};
+
+        auto& jet = world->CreateObject("JetPack", &g);
+        jet.AddComponent<gameplay::Play_Audio>();
+        jet.SetActive(false);
+        client->jetPack = RefOf(jet);
+        world->EndBuild();
+
+        slot.selectedItem = RefOf(knife);
+        slot.haveItem = true;
+        client->weaponHidden_ItemSelection = RefOf(slot);
+        hiddenKnife = &knife;
+        client->activeAI = true;
+        gm->currentAI = RefOf(*client);
+    }
+
+    // Takes desk tool `t` into the hand the way a landed pick-up does.
+    void Hold(Tool t) { player->ChangePickedupObject(static_cast<int>(t) - 1); }
+    // Bare hands carrying `prop`.
+    void Carry(GameObject& prop) {
+        player->ChangePickedupObject(0);
+        player->pickedPropsObject = RefOf(prop);
+    }
+    GameObject& Prop(const std::string& name, ItemType item, WeaponType weapon,
+                     SV::AnimalType animal = SV::AnimalType::None) {
+        world->BeginBuild();
+        auto& g = world->CreateObject(name);
+        auto& t = g.AddComponent<Triggers>();
+        t.triggerType = SV::TriggerType::AI_Trigger;
+        t.itemType = item;
+        t.weaponType = weapon;
+        t.animalType = animal;
+        g.AddComponent<engine::BoxCollider>();
+        world->CreateObject("Model", &g);
+        if (weapon == WeaponType::Gun) t.bulletPoint = RefOf(world->CreateObject("GunMuzzle", &g));
+        world->EndBuild();
+        return g;
+    }
+    // Aims the buttons at `t` as a targeting hit on it would.
+    void AimAt(Triggers* t) {
+        player->triggers = t ? RefOf(*t) : engine::Ref<Triggers>();
+        player->triggers_AfterBtn = player->triggers;
+        player->myObject = t ? RefOf(t->gameObject()) : engine::Ref<GameObject>();
+    }
+
+    GameObject& ModelOf(Tool t) { return *player->useableObjects.at(static_cast<size_t>(t) - 1); }
+    int Count(const std::string& name) {
+        int n = 0;
+        for (auto& g : world->objects())
+            if (g->name == name && !g->destroyPending()) ++n;
+        return n;
+    }
+    GameObject* FindLive(const std::string& name) {
+        for (auto& g : world->objects())
+            if (g->name == name && !g->destroyPending()) return g.get();
+        return nullptr;
+    }
+    std::string ClientState() { return client->animator->currentStateName(); }
+    std::string ToolState(Tool t) {
+        return ModelOf(t).GetComponent<engine::Animator>()->currentStateName();
+    }
+
+    gameplay::BuildingInfo* building = nullptr;
+    PlayerInfo* player = nullptr;
+    AI_Info* client = nullptr;
+    Triggers* body = nullptr;
+    Triggers* hatItem = nullptr;
+    GameObject* hiddenKnife = nullptr;
+};
+
+// ---------------------------------------------------------------- inspection
+
+TEST_F(ToolUse, ScannerRevealsTheHiddenWeaponOnEveryStepWhileAimedAtTheClient) {
+    // Turn the guard round to face the client.
+    player->firstPersonController->SetYawPitch(180, 0);
+    Hold(Tool::Scanner);
+    Run(0.1);
+    ASSERT_TRUE(hiddenKnife->activeSelf()) << "aiming the scanner at the client reveals the knife";
+    EXPECT_TRUE(hiddenKnife->GetComponent<engine::Outline>()->fixedRed());
+    // No button press is needed: hide it again and the next steps bring it straight back.
+    hiddenKnife->SetActive(false);
+    Run(0.05);
+    EXPECT_TRUE(hiddenKnife->activeSelf());
+}
+
+TEST_F(ToolUse, WhichToolsRevealTheHiddenWeapon) {
+    const struct {
+        Tool tool;
+        bool reveals;
+    } cases[] = {{Tool::Scanner, true},
+                 {Tool::Thermometer, true},
+                 {Tool::MetalDetector, false},
+                 {Tool::Breatheliser, false},
+                 {Tool::Camera, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SV::Name(c.tool));
+        hiddenKnife->SetActive(false);
+        Hold(c.tool);
+        player->Action();
+        Run(3);
+        EXPECT_EQ(hiddenKnife->activeSelf(), c.reveals);
+        if (c.reveals) {
+            // Lit red for good: targeting switching outlines off does not put it out.
+            auto* outline = hiddenKnife->GetComponent<engine::Outline>();
+            outline->SetOutline(false);
+            EXPECT_TRUE(outline->visible());
+        }
+    }
+}
+
+TEST_F(ToolUse, ThermometerShowsTheBodyTemperatureWithANonZeroTenth) {
+    client->bodyTemp = 98;
+    Hold(Tool::Thermometer);
+    GameObject& thermo = ModelOf(Tool::Thermometer);
+    GameObject& display = thermo.GetChild(0).GetChild(0);
+    auto* reading = thermo.GetChild(0).GetChild(1).GetChild(0).GetComponent<engine::Text>();
+    const std::regex shape(R"(98\.[1-9])");
+    std::set<std::string> seen;
+    for (int i = 0; i < 40; ++i) {
+        player->Action();
+        ASSERT_TRUE(display.activeSelf());
+        ASSERT_FALSE(player->startRayCast) << "the guard holds still while measuring";
+        ASSERT_TRUE(std::regex_match(reading->text, shape)) << reading->text;
+        seen.insert(reading->text);
+        Run(1.05);
+        ASSERT_FALSE(display.activeSelf());
+        ASSERT_TRUE(player->startRayCast);
+    }
+    EXPECT_GE(seen.size(), 5u) << "the tenth is drawn anew on every measurement";
+}
+
+TEST_F(ToolUse, FullScannerVerdictFollowsTheRulesAndRunsOncePerPickUp) {
+    for (bool acceptable : {true, false}) {
+        SCOPED_TRACE(acceptable ? "acceptable" : "not acceptable");
+        client->acceptableAI = acceptable;
+        Hold(Tool::FullScanner);
+        GameObject& screen = ModelOf(Tool::FullScanner).GetChild(0).GetChild(0);
+        GameObject& bars = screen.GetChild(0);
+        GameObject& verdict = screen.GetChild(1);
+        auto barsShown = [&] {
+            int n = 0;
+            for (auto* bar : bars.children()) n += bar->activeSelf() ? 1 : 0;
+            return n;
+        };
+        player->firstPersonController->SetYawPitch(0, 0);
+        player->Action();
+        EXPECT_FALSE(screen.activeSelf());
+        EXPECT_EQ(barsShown(), 0);
+        Run(0.55);
+        EXPECT_NEAR(player->firstPersonController->yaw(), 90, 0.5) << "view turned to the client";
+        Run(0.55);
+        EXPECT_TRUE(screen.activeSelf());
+        EXPECT_FALSE(player->startRayCast);
+        EXPECT_EQ(barsShown(), 0);
+        Run(0.5);
+        EXPECT_EQ(barsShown(), 1) << "one bar every half second";
+        Run(2.1);
+        EXPECT_EQ(barsShown(), 5);
+        ASSERT_TRUE(verdict.activeSelf());
+        const glm::vec4 colour = acceptable ? glm::vec4(0, 1, 0, 1) : glm::vec4(1, 0, 0, 1);
+        EXPECT_EQ(verdict.GetComponent<engine::Text>()->text, acceptable ? "ACCEPT" : "REJECT");
+        EXPECT_EQ(verdict.GetComponent<engine::Text>()->color, colour);
+        for (auto* bar : bars.children())
+            EXPECT_EQ(bar->GetComponent<engine::Image>()->color, colour);
+        EXPECT_TRUE(player->startRayCast);
+
+        // Still in the hand: using it again changes nothing on the screen.
+        player->Action();
+        Run(1.2);
+        EXPECT_TRUE(screen.activeSelf());
+        EXPECT_EQ(barsShown(), 5);
+        EXPECT_TRUE(player->startRayCast);
+    }
+}
+
+TEST_F(ToolUse, FullScannerPutDownMidScanHandsTheGuardBack) {
+    Hold(Tool::FullScanner);
+    player->Action();
+    Run(1.6);
+    ASSERT_FALSE(player->startRayCast);
+    player->ChangePickedupObject(0);
+    Run(0.6);
+    EXPECT_TRUE(player->startRayCast);
+    EXPECT_TRUE(player->firstPersonController->controllerOn);
+    GameObject& screen = ModelOf(Tool::FullScanner).GetChild(0).GetChild(0);
+    EXPECT_FALSE(screen.GetChild(1).activeSelf()) << "no verdict on a scanner that was put down";
+}
+
+TEST_F(ToolUse, MetalDetectorSwingsForTwoAndAHalfSecondsAndDropsTheTarget) {
+    Hold(Tool::MetalDetector);
+    AimAt(body);
+    player->Action();
+    EXPECT_EQ(ToolState(Tool::MetalDetector), "Hit");
+    Run(2.4);
+    EXPECT_FALSE(player->startRayCast);
+    Run(0.2);
+    EXPECT_TRUE(player->startRayCast);
+    EXPECT_EQ(ToolState(Tool::MetalDetector), "Idle");
+    EXPECT_FALSE(player->myObject);
+    EXPECT_EQ(client->hits, 0);
+}
+
+// ---------------------------------------------------------------- decisions
+
+TEST_F(ToolUse, StampsJudgeTheClientAgainstTheRules) {
+    const struct {
+        Tool stamp;
+        bool acceptable;
+        bool good;
+    } cases[] = {{Tool::StampAccept, true, true},
+                 {Tool::StampAccept, false, false},
+                 {Tool::StampReject, true, false},
+                 {Tool::StampReject, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SV::Name(c.stamp) + (c.acceptable ? " / acceptable" : " / not acceptable"));
+        // A women-only rule on the panel makes the (male) client unacceptable.
+        rules->genderRule = c.acceptable ? gameplay::LevelInfo::GenderRule::NoRule
+                                         : gameplay::LevelInfo::GenderRule::Female;
+        Icon(rules->rule_Digit_Gender).SetActive(!c.acceptable);
+        client->aiChecked = false;
+        client->activeAI = true;
+        gm->currentAI = RefOf(*client);
+        const int good = rules->goodJudjment, bad = rules->penalties;
+        Hold(c.stamp);
+        AimAt(body);
+        player->UseFunction();
+        EXPECT_EQ(ToolState(c.stamp), "Hit");
+        Run(0.4);
+        EXPECT_FALSE(client->aiChecked) << "the stamp lands half a second after the press";
+        Run(0.2);
+        EXPECT_TRUE(client->aiChecked);
+        EXPECT_FALSE(client->activeAI);
+        EXPECT_EQ(rules->goodJudjment - good, c.good ? 1 : 0);
+        EXPECT_EQ(rules->penalties - bad, c.good ? 0 : 1);
+        EXPECT_TRUE(player->startRayCast);
+        EXPECT_FALSE(player->triggers_AfterBtn) << "the judged client is no longer the target";
+        EXPECT_EQ(ToolState(c.stamp), "Idle");
+        Run(1);
+    }
+}
+
+TEST_F(ToolUse, JetPackRejectsTheClientAndSendsItFlying) {
+    Hold(Tool::JetPack);
+    AimAt(body);
+    player->UseFunction();
+    EXPECT_TRUE(client->jetPack->activeSelf());
+    EXPECT_FALSE(player->startRayCast);
+    Run(0.6);
+    EXPECT_TRUE(client->aiChecked);
+    EXPECT_EQ(rules->penalties, 1) << "an acceptable client rejected is a penalty";
+    EXPECT_FALSE(client->isFlying);
+    Run(1.0);
+    EXPECT_TRUE(client->isFlying);
+    EXPECT_EQ(player->pickedObjectType, Tool::Hands) << "the jet pack is put down";
+    EXPECT_TRUE(player->startRayCast);
+}
+
+// ---------------------------------------------------------------- strikes and sprays
+
+TEST_F(ToolUse, SwungToolsLandTheirBlowThroughTheSwingAnimation) {
+    Hold(Tool::Hammer);
+    player->Action();
+    EXPECT_EQ(ToolState(Tool::Hammer), "Hit");
+    EXPECT_FALSE(player->startRayCast);
+    Run(0.55);
+    EXPECT_TRUE(player->startRayCast);
+    EXPECT_EQ(client->hits, 1) << "the clip's hit event is the blow";
+    EXPECT_EQ(ToolState(Tool::Hammer), "Idle");
+
+    // A bat without a hit event in its clip swings at the air.
+    Hold(Tool::BaseballBat);
+    player->Action();
+    Run(0.6);
+    EXPECT_EQ(client->hits, 1);
+
+    // Nobody swings at a client lying on the floor.
+    client->isFalling = true;
+    Hold(Tool::Hammer);
+    player->Action();
+    EXPECT_TRUE(player->startRayCast);
+    EXPECT_NE(ToolState(Tool::Hammer), "Hit");
+}
+
+TEST_F(ToolUse, SpraysHitOncePerPress) {
+    for (Tool spray : {Tool::WaterGun, Tool::FlameThrower, Tool::Shower, Tool::SprayCan}) {
+        SCOPED_TRACE(SV::Name(spray));
+        client->hits = 0;
+        Hold(spray);
+        auto* particles = ModelOf(spray).GetChild(0).GetComponent<engine::ParticleSystem>();
+        player->Action();
+        EXPECT_TRUE(particles->isPlaying());
+        EXPECT_FALSE(player->startRayCast);
+        Run(0.45);
+        EXPECT_EQ(client->hits, 1);
+        Run(0.1);
+        EXPECT_FALSE(particles->isPlaying());
+        EXPECT_TRUE(player->startRayCast);
+        Run(0.5);
+        EXPECT_EQ(client->hits, 1);
+    }
+}
+
+// How a client answers a run of hits, blow by blow: i shrugs, b starts (or keeps) a fight,
+// s strikes the guard back 2 s later, f goes down, F goes down and strikes back on getting up.
+struct HitCase {
+    const char* name;
+    Tool tool;         // Hands: bare hands, carrying `prop` when given
+    const char* prop;  // carried object's name, or null
+    ItemType propItem;
+    WeaponType propWeapon;
+    const char* reactions;
+    const char* battle;  // 1 where the client is fighting after the blow
+    int hitsAtEnd;
+};
+
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
+class HitRules : public ToolUse, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(HitRules, ClientAnswersEachBlow) {
+    const HitCase& c = GetParam();
+    if (c.prop)
+        Carry(Prop(c.prop, c.propItem, c.propWeapon));
+    else
+        Hold(c.tool);
+    const std::string reactions = c.reactions;
+    for (size_t i = 0; i < reactions.size(); ++i) {
+        SCOPED_TRACE("blow " + std::to_string(i + 1));
+        const char r = reactions[i];
+        const int struck = client->totalHits;
+        player->Hit_AI(0);
+        Run(0.3);
+        EXPECT_FALSE(player->hitting && r != 'f' && r != 'F') << "the guard may hit again";
+        EXPECT_EQ(client->inBattle, c.battle[i] == '1');
+        const bool falls = r == 'f' || r == 'F';
+        EXPECT_EQ(client->isFalling, falls);
+        if (falls) {
+            EXPECT_EQ(ClientState(), "Fall") << "on the floor, not in a fighting pose";
+            Run(3.6);
+            EXPECT_FALSE(client->isFalling);
+            EXPECT_FALSE(player->hitting) << "getting up frees the guard's hand";
+        }
+        Run(2.2);
+        EXPECT_EQ(client->totalHits - struck, (r == 's' || r == 'F') ? 1 : 0);
+    }
+    EXPECT_EQ(client->hits, c.hitsAtEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ToolUse, HitRules,
+    ::testing::Values(
+        // Third blow starts the fight, every further one below six is answered, the sixth floors.
+        HitCase{"Hammer", Tool::Hammer, nullptr, ItemType::None, WeaponType::None, "iibssf",
+                "001111", 0},
+        HitCase{"BoxingGlove", Tool::BoxingGlove, nullptr, ItemType::None, WeaponType::None,
+                "iibssf", "001111", 0},
+        // Water never knocks anybody down.
+        HitCase{"WaterGun", Tool::WaterGun, nullptr, ItemType::None, WeaponType::None, "iibssss",
+                "0011111", 7},
+        // A rocket or a crow floors at once and keeps the count; the second hit starts a fight.
+        HitCase{"Bazooka", Tool::Bazooka, nullptr, ItemType::None, WeaponType::None, "fF", "01", 2},
+        HitCase{"Crow", Tool::Crow, nullptr, ItemType::None, WeaponType::None, "fF", "01", 2},
+        // Stamps and the metal detector only count.
+        HitCase{"StampAccept", Tool::StampAccept, nullptr, ItemType::None, WeaponType::None,
+                "iiiiiii", "0000000", 7},
+        HitCase{"MetalDetector", Tool::MetalDetector, nullptr, ItemType::None, WeaponType::None,
+                "iiii", "0000", 4},
+        HitCase{"BareHands", Tool::Hands, nullptr, ItemType::None, WeaponType::None, "iiiiiii",
+                "0000000", 7},
+        // A thrown grenade always starts a fight and floors the client.
+        HitCase{"Grenade", Tool::Hands, "Weapon_5", ItemType::Weapon_R, WeaponType::Grenade, "f",
+                "1", 0},
+        HitCase{"Umbrella", Tool::Hands, "Umbrella_1", ItemType::Weapon_L, WeaponType::Umbrella,
+                "f", "0", 0},
+        // A carried gun follows the tool rules.
+        HitCase{"Gun", Tool::Hands, "Weapon_1", ItemType::Weapon_R, WeaponType::Gun, "iibssf",
+                "001111", 0},
+        HitCase{"CarriedHat", Tool::Hands, "Hat_3", ItemType::Hat, WeaponType::None, "iii", "000",
+                3}),
+    [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ToolUse, ThrownWeaponThatHitsIsLetGo) {
+    GameObject& umbrella = Prop("Umbrella_1", ItemType::Weapon_L, WeaponType::Umbrella);
+    Carry(umbrella);
+    player->Hit_AI(0);
+    Run(0.3);
+    EXPECT_FALSE(player->pickedPropsObject);
+}
+
+TEST_F(ToolUse, OneHitAtATime) {
+    Hold(Tool::Hammer);
+    player->Hit_AI(0);
+    player->Hit_AI(0);
+    player->Hit_AI(0.1f);
+    Run(0.5);
+    EXPECT_EQ(client->hits, 1);
+    // Nobody at the desk: the hit goes nowhere and leaves the guard free to hit again.
+    gm->currentAI.reset();
+    player->Hit_AI(0);
+    Run(0.3);
+    EXPECT_FALSE(player->hitting);
+}
+
+TEST_F(ToolUse, SecondStrikeBackKnocksTheGuardOut) {
+    Hold(Tool::Hammer);
+    for (int i = 0; i < 5; ++i) {
+        player->Hit_AI(0);
+        Run(2.5);
+    }
+    EXPECT_EQ(client->totalHits, 2);
+    EXPECT_EQ(player->distance, 0) << "nothing can be aimed at until revived";
+    EXPECT_TRUE(gm->revivePanel->activeSelf()) << "the revive countdown runs";
+}
+
+// ---------------------------------------------------------------- projectiles
+
+TEST_F(ToolUse, OneShotPerHalfSecond) {
+    Hold(Tool::NailGun);
+    player->Action();
+    player->Action();
+    EXPECT_EQ(Count("Nail"), 1);
+    EXPECT_FALSE(player->startRayCast);
+    GameObject* nail = FindLive("Nail");
+    ASSERT_NE(nail, nullptr);
+    GameObject& muzzle = ModelOf(Tool::NailGun).GetChild(0);
+    EXPECT_LT(glm::distance(nail->transform().position(), muzzle.transform().position()), 1e-4f);
+    auto* capsule = nail->GetComponent<engine::CapsuleCollider>();
+    EXPECT_FALSE(capsule->isTrigger) << "a fired nail is solid";
+    auto* rb = nail->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(rb, nullptr);
+    EXPECT_NEAR(glm::dot(rb->velocity, muzzle.transform().forward()), 50.0f / rb->mass, 1.0f);
+    Run(0.3);
+    player->Action();
+    EXPECT_EQ(Count("Nail"), 1);
+    Run(0.25);
+    EXPECT_TRUE(player->startRayCast);
+    player->Action();
+    EXPECT_EQ(Count("Nail"), 2);
+}
+
+TEST_F(ToolUse, LaunchersFireWhatTheyHoldAndReload) {
+    using Part = std::function<GameObject&(GameObject&)>;
+    const Part loadedRocket = [](GameObject& m) -> GameObject& {
+        return m.GetChild(0).GetChild(0);
+    };
+    const Part bird = [](GameObject& m) -> GameObject& { return m.GetChild(0); };
+    const Part wholeModel = [](GameObject& m) -> GameObject& { return m; };
+    const struct {
+        Tool tool;
+        const char* shot;
+        Part loaded;  // what leaves the hand with the shot
+        bool hides;
+        float force;
+    } cases[] = {
+        {Tool::Bazooka, "Rocket", loadedRocket, true, 50},
+        {Tool::Crow, "CrowShot", bird, true, 15},
+        {Tool::BananaPeel, "Banana", wholeModel, true, 25},
+        {Tool::EggsTray, "Egg", wholeModel, false, 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SV::Name(c.tool));
+        Hold(c.tool);
+        GameObject& loaded = c.loaded(ModelOf(c.tool));
+        player->Action();
+        ASSERT_EQ(Count(c.shot), 1);
+        EXPECT_NEAR(glm::length(FindLive(c.shot)->GetComponent<engine::Rigidbody>()->velocity),
+                    c.force, 1.0f);
+        EXPECT_EQ(loaded.activeSelf(), !c.hides) << "what was launched has left the hand";
+        Run(0.55);
+        EXPECT_TRUE(loaded.activeSelf()) << "loaded again";
+        for (auto& g : world->objects())
+            if (g->name == c.shot) world->Destroy(*g);
+        Run(0.05);
+    }
+}
+
+TEST_F(ToolUse, LauncherPutDownBeforeReloadStaysOutOfTheHand) {
+    Hold(Tool::BananaPeel);
+    player->Action();
+    player->ChangePickedupObject(0);
+    Run(0.6);
+    EXPECT_FALSE(ModelOf(Tool::BananaPeel).activeSelf());
+}
+
+TEST_F(ToolUse, BullDogAttacksWithoutHittingByItself) {
+    Hold(Tool::BullDog);
+    auto* dog = ModelOf(Tool::BullDog).GetChild(0).GetComponent<engine::Animator>();
+    player->Action();
+    EXPECT_EQ(dog->currentStateName(), "Attack");
+    Run(2.1);
+    EXPECT_EQ(dog->currentStateName(), "Idle");
+    EXPECT_EQ(client->hits, 0);
+}
+
+// ---------------------------------------------------------------- a client's own weapon or bees
+
+TEST_F(ToolUse, CarriedWeaponsAndBees) {
+    const struct {
+        const char* name;
+        ItemType item;
+        WeaponType weapon;
+        SV::AnimalType animal;
+        const char* shot;  // what flies off, or null
+        bool modelHidden;  // the carried model's first child goes
+    } cases[] = {
+        {"Weapon_1", ItemType::Weapon_R, WeaponType::Gun, SV::AnimalType::None, "GunBullet", false},
+        {"Weapon_2", ItemType::Weapon_L, WeaponType::Gun, SV::AnimalType::None, "BulletAK", false},
+        {"Umbrella_1", ItemType::Weapon_L, WeaponType::Umbrella, SV::AnimalType::None,
+         "Umbrella_1_Copy", true},
+        {"Weapon_7", ItemType::Weapon_Hidden, WeaponType::Knife, SV::AnimalType::None,
+         "Weapon_7_Copy", true},
+        // Names the game has no projectile for do nothing at all.
+        {"Weapon_9", ItemType::Weapon_R, WeaponType::Gun, SV::AnimalType::None, nullptr, false},
+        {"Weapon_8", ItemType::Weapon_R, WeaponType::Bat, SV::AnimalType::None, nullptr, false},
+    };
+    client->VIPClient = gameplay::LevelInfo::FunObjects::Yes;  // a VIP lets the guard use them
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& prop = Prop(c.name, c.item, c.weapon, c.animal);
+        Carry(prop);
+        AimAt(body);
+        player->UseFunction();
+        if (c.shot) {
+            ASSERT_EQ(Count(c.shot), 1);
+            GameObject* shot = FindLive(c.shot);
+            const glm::vec3 from = c.weapon == WeaponType::Gun
+                                       ? prop.GetChild(1).transform().position()
+                                       : player->pickedProps_Pos->transform().position();
+            EXPECT_LT(glm::distance(shot->transform().position(), from), 1e-4f);
+        }
+        EXPECT_EQ(prop.GetChild(0).activeSelf(), !c.modelHidden);
+        EXPECT_EQ(prop.GetComponent<engine::BoxCollider>()->enabled(), !c.modelHidden);
+        Run(0.6);
+        world->Destroy(prop);
+        Run(0.05);
+    }
+}
+
+TEST_F(ToolUse, ReleasedBeesLeaveTheHand) {
+    GameObject& swarm = Prop("Bee", ItemType::Animal, WeaponType::None, SV::AnimalType::Bee);
+    GameObject& flying = world->CreateObject("Flying", &swarm);
+    flying.SetActive(false);
+    client->VIPClient = gameplay::LevelInfo::FunObjects::Yes;
+    Carry(swarm);
+    AimAt(body);
+    player->UseFunction();
+    EXPECT_FALSE(swarm.GetChild(0).activeSelf());
+    EXPECT_TRUE(swarm.GetChild(1).activeSelf()) << "second child: the released swarm";
+    EXPECT_FALSE(player->pickedPropsObject);
+}
+
+TEST_F(ToolUse, ClientsOwnGunCostsOneVideoPerClient) {
+    AddAds();  // every video is watched to the end
+    GameObject& gun = Prop("Weapon_1", ItemType::Weapon_R, WeaponType::Gun);
+    Carry(gun);
+    AimAt(body);
+    // Not paid for yet: the press asks for the video, which unlocks the gun for this client.
+    player->UseFunction();
+    EXPECT_EQ(Count("GunBullet"), 0);
+    EXPECT_EQ(engine::Prefs().GetInt("AI_10Weapon_1"), 1);
+    Run(0.1);
+    AimAt(body);
+    player->UseFunction();
+    EXPECT_EQ(Count("GunBullet"), 1) << "watched: the same press shoots";
+}
+
+TEST_F(ToolUse, PaidUseByTheClientsUnlockFlag) {
+    ads::MyAdsFunctions::instance.reset();  // no videos: a request goes nowhere
+    const struct {
+        bool vip;
+        int flag;  // -1: never written
+        bool fires;
+    } cases[] = {{false, -1, false}, {false, 0, false}, {false, 1, true},
+                 {false, 2, false},  {true, -1, true},  {true, 7, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("vip " + std::to_string(c.vip) + " flag " + std::to_string(c.flag));
+        client->VIPClient =
+            c.vip ? gameplay::LevelInfo::FunObjects::Yes : gameplay::LevelInfo::FunObjects::No;
+        engine::Prefs().DeleteKey("AI_10Weapon_2");
+        if (c.flag >= 0) engine::Prefs().SetInt("AI_10Weapon_2", c.flag);
+        GameObject& gun = Prop("Weapon_2", ItemType::Weapon_L, WeaponType::Gun);
+        Carry(gun);
+        AimAt(body);
+        player->UseFunction();
+        EXPECT_EQ(Count("BulletAK"), c.fires ? 1 : 0);
+        Run(0.6);
+        for (auto& g : world->objects())
+            if (g->name == "BulletAK") world->Destroy(*g);
+        world->Destroy(gun);
+        Run(0.05);
+    }
+}
+
+// ---------------------------------------------------------------- the use button
+
+TEST_F(ToolUse, UseButtonActsOnTheClientsBodyOrFiresAnywhere) {
+    const struct {
+        const char* name;
+        Tool tool;
+        int target;  // 0 none, 1 the client's body, 2 the hat on the client
+        bool acts;
+    } cases[] = {
+        {"hammer at the body", Tool::Hammer, 1, true},
+        {"hammer at the hat", Tool::Hammer, 2, false},
+        {"hammer at nothing", Tool::Hammer, 0, false},
+        {"thermometer at the body", Tool::Thermometer, 1, true},
+        {"nail gun at nothing", Tool::NailGun, 0, true},
+        {"nail gun at the hat", Tool::NailGun, 2, true},
+        {"stamp at the hat", Tool::StampReject, 2, false},
+        {"bare hands at the body", Tool::Hands, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hold(c.tool);
+        AimAt(c.target == 1 ? body : c.target == 2 ? hatItem : nullptr);
+        gm->useBtn->gameObject().SetActive(true);
+        player->UseFunction();
+        // Every tool sequence holds the guard still while it runs.
+        EXPECT_EQ(!player->startRayCast, c.acts);
+        if (c.target != 0) {
+            EXPECT_FALSE(gm->useBtn->gameObject().activeSelf());
+        }
+        Run(2);
+        EXPECT_FALSE(client->aiChecked);
+    }
+}
+
+TEST_F(ToolUse, TattooRemoverDoesNothing) {
+    // It never reaches the hand through the desk; held anyway, it has no model and no action.
+    player->pickedObjectType = Tool::TattooRemover;
+    player->pickedObject.reset();
+    AimAt(body);
+    player->UseFunction();
+    Run(1);
+    EXPECT_TRUE(player->startRayCast);
+    EXPECT_EQ(client->hits, 0);
+}
+
+}  // namespace
