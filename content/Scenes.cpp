@@ -1,12 +1,13 @@
 #include "content/Scenes.h"
 
+#include "content/GamePlayScene.h"
 #include "engine/World.h"
 
 namespace content {
 
 void RegisterScenes(engine::World& world) {
-    // The checkpoint level; its content arrives with the gameplay components.
-    world.RegisterScene("GamePlay", [](engine::World&) {});
+    // The checkpoint level. It comes first until the splash and menu scenes join the build.
+    world.RegisterScene(kGamePlaySceneName, BuildGamePlayScene);
 }
 
 }  // namespace content

@@ -1,0 +1,200 @@
+#include "content/CheckpointBuilding.h"
+
+#include <string>
+#include <vector>
+
+#include "content/AnimatorControllers.h"
+#include "content/ClientTemplates.h"
+#include "content/SoundBank.h"
+#include "content/Tuning.h"
+#include "engine/Animator.h"
+#include "engine/BoxCollider.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Outline.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "gameplay/BuildingInfo.h"
+#include "gameplay/Play_Audio.h"
+#include "gameplay/Triggers.h"
+#include "gameplay/poses.h"
+
+namespace content {
+
+namespace {
+
+using gameplay::StaticVariables;
+using Tool = StaticVariables::UseableObjectType;
+
+engine::GameObject& Marker(engine::World& w, const std::string& name, engine::GameObject& parent,
+                           glm::vec3 at, float yaw = 0) {
+    auto& m = w.CreateObject(name, &parent);
+    m.transform().SetPosition(at);
+    m.transform().SetRotation(engine::Euler(0, yaw, 0));
+    return m;
+}
+
+// A place the guard is put at: the body turns to the marker's heading and the view tilts to
+// its "Look" child's pitch.
+engine::GameObject& GuardSpot(engine::World& w, const std::string& name, engine::GameObject& parent,
+                              glm::vec3 at, float yaw, float pitch) {
+    auto& m = Marker(w, name, parent, at, yaw);
+    auto& look = w.CreateObject("Look", &m);
+    look.transform().localPosition = {0, 1.6f, 0};
+    look.transform().localRotation = engine::Euler(pitch, 0, 0);
+    return m;
+}
+
+// A path is an object whose children are its waypoints, walked in order.
+engine::Ref<engine::GameObject> Path(engine::World& w, const std::string& name,
+                                     engine::GameObject& parent,
+                                     const std::vector<glm::vec3>& points) {
+    auto& p = Marker(w, name, parent, points.front());
+    for (size_t i = 0; i < points.size(); ++i)
+        Marker(w, "Point_" + std::to_string(i), p, points[i]);
+    return engine::RefOf(p);
+}
+
+engine::GameObject& Solid(engine::World& w, const std::string& name, engine::GameObject& parent,
+                          glm::vec3 at, glm::vec3 size, const std::string& material) {
+    auto& g = Marker(w, name, parent, at);
+    g.AddComponent<engine::BoxCollider>().size = size;
+    g.AddComponent<engine::MeshRenderer>().materials = {material};
+    return g;
+}
+
+// A tool lying on the desk, ready for the guard to pick up.
+void DeskTool(engine::World& w, engine::GameObject& desk, const std::string& name,
+              const char* caption, Tool tool, glm::vec3 at) {
+    auto& g = Solid(w, name, desk, at, {0.15f, 0.1f, 0.25f}, "tool_" + name);
+    auto& t = g.AddComponent<gameplay::Triggers>();
+    t.triggerType = StaticVariables::TriggerType::PickableObject_Trigger;
+    t.useableObjectType = tool;
+    t.info = caption;
+    g.AddComponent<engine::Outline>();
+}
+
+// The swarm a client with bees on the hat brings to the counter.
+engine::ObjectTemplate BeeSwarm() {
+    return {"BeeSwarm", [](engine::GameObject& root) {
+                auto& w = root.world();
+                auto& box = root.AddComponent<engine::BoxCollider>();
+                box.isTrigger = true;
+                box.size = {0.8f, 0.6f, 0.8f};
+                auto& t = root.AddComponent<gameplay::Triggers>();
+                t.triggerType = StaticVariables::TriggerType::Animal_Trigger;
+                t.animalType = StaticVariables::AnimalType::Bee;
+                auto& buzz = root.AddComponent<gameplay::Play_Audio>();
+                buzz.audioClip_1 = BeesBuzzing();
+                buzz.playOnLoop = true;
+                buzz.playOnAwake = true;
+                auto& swarm = w.CreateObject("Swarm", &root).AddComponent<engine::ParticleSystem>();
+                swarm.loop = true;
+                buzz.particles = engine::RefOf(swarm);
+            }};
+}
+
+// People waiting in the bank hall; each stands in a pose of their own.
+void Bystander(engine::World& w, engine::GameObject& hall, const std::string& name, glm::vec3 at,
+               float yaw, int pose) {
+    auto& g = Marker(w, name, hall, at, yaw);
+    g.AddComponent<engine::MeshRenderer>().materials = {"bystander_" + name};
+    g.AddComponent<engine::Animator>().SetController(BystanderController());
+    g.AddComponent<gameplay::poses>().pose = pose;
+}
+
+}  // namespace
+
+gameplay::BuildingInfo& BuildCheckpointBuilding(engine::World& w) {
+    auto& root = w.CreateObject("Building");
+    auto& b = root.AddComponent<gameplay::BuildingInfo>();
+    b.aiCharacters = ClientTemplates();
+    b.aiObjects = engine::RefOf(w.CreateObject("AI_Objects"));
+
+    Solid(w, "Floor", root, {0, -0.05f, 0}, {40, 0.1f, 40}, "floor_tiles");
+    Solid(w, "Wall_Back", root, {0, 1.5f, -2.0f}, {12, 3, 0.2f}, "wall_plaster");
+    auto& sun = Marker(w, "Sun", root, {0, 10, 0}).AddComponent<engine::Light>();
+    sun.type = engine::LightType::Directional;
+    sun.intensity = 1.1f;
+    auto& lamp = Marker(w, "DeskLamp", root, {0.6f, 1.4f, 0.6f}).AddComponent<engine::Light>();
+    lamp.color = {1.0f, 0.92f, 0.8f, 1.0f};
+    lamp.range = 4;
+
+    // The desk, with the tools the guard starts the day with.
+    auto& desk = Solid(w, "Desk", root, {0, 0.45f, 0.75f}, {3.0f, 0.9f, 0.6f}, "desk_wood");
+    DeskTool(w, desk, "Stamp_Accept", "Accept Stamp", Tool::StampAccept, {0.3f, 0.5f, -0.1f});
+    DeskTool(w, desk, "Stamp_Reject", "Reject Stamp", Tool::StampReject, {-0.3f, 0.5f, -0.1f});
+    DeskTool(w, desk, "Scanner", "Scanner", Tool::Scanner, {0.8f, 0.5f, 0});
+    DeskTool(w, desk, "Thermometer", "Thermometer", Tool::Thermometer, {-0.8f, 0.5f, 0});
+    DeskTool(w, desk, "MetalDetector", "Metal Detector", Tool::MetalDetector, {1.2f, 0.5f, 0});
+    DeskTool(w, desk, "Hammer", "Hammer", Tool::Hammer, {-1.2f, 0.5f, 0});
+
+    // Where the guard stands: at the desk facing the client, and turned to the scanner and to
+    // each stamp, looking down at what he is working with.
+    b.playerPos_Facing_AI =
+        engine::RefOf(GuardSpot(w, "playerPos_Facing_AI", root, {0, 0, 0}, 0, 4));
+    b.playerPos_Facing_Scanner =
+        engine::RefOf(GuardSpot(w, "playerPos_Facing_Scanner", root, {0.4f, 0, 0}, 35, 30));
+    b.playerPos_Facing_Stamp_Accept =
+        engine::RefOf(GuardSpot(w, "playerPos_Facing_Stamp_Accept", root, {0.2f, 0, 0}, 10, 55));
+    b.playerPos_Facing_Stamp_Reject =
+        engine::RefOf(GuardSpot(w, "playerPos_Facing_Stamp_Reject", root, {-0.2f, 0, 0}, -10, 55));
+
+    // The client at the counter stands here, facing the guard.
+    const glm::vec3 counter{0, 0, 1.5f};
+    b.aiPos_Observation = engine::RefOf(Marker(w, "aiPos_Observation", root, counter, 180));
+    b.aiPos_FlyAway = engine::RefOf(Marker(w, "aiPos_FlyAway", root, {0, 25, 8}));
+    b.hivePos = engine::RefOf(Marker(w, "hivePos", root, counter + glm::vec3(0, 2.1f, 0)));
+    b.propsDrop_Pos = engine::RefOf(Marker(w, "propsDrop_Pos", root, {0.6f, 0.95f, 0.55f}));
+    b.hiveObject = BeeSwarm();
+
+    // The queue: everybody comes in from the street, turns into the lane and walks up to their
+    // place; place 0 is the counter itself.
+    const glm::vec3 lane{0, 0, 11.0f};
+    for (int i = 0; i < tuning::kQueuePlaces; ++i) {
+        const float fi = static_cast<float>(i);
+        const glm::vec3 street{4.0f + 1.5f * fi, 0, 14.0f};
+        const glm::vec3 place = counter + glm::vec3(0, 0, tuning::kQueueGap * fi);
+        b.pathManagers.push_back(Path(w, "Path_" + std::to_string(i), root, {street, lane, place}));
+    }
+    // Accepted: round the desk and through the gate into the bank hall behind the guard.
+    b.pathManager_Into_Bank =
+        Path(w, "Path_Into_Bank", root,
+             {counter, {1.7f, 0, 1.8f}, {2.6f, 0, 0.4f}, {2.6f, 0, -4.0f}, {2.6f, 0, -9.0f}});
+    // Rejected: back down the side of the lane and off along the street.
+    b.pathManager_Out_Of_Bank =
+        Path(w, "Path_Out_Of_Bank", root,
+             {counter, {-1.6f, 0, 2.2f}, {-2.4f, 0, 8.0f}, {-6.0f, 0, 14.0f}, {-14.0f, 0, 14.0f}});
+
+    // The shop counter on the guard's left, with the shopkeeper behind it.
+    auto& shop = Solid(w, "Shop", root, {-3.0f, 0.5f, -0.5f}, {1.2f, 1.0f, 2.0f}, "shop_counter");
+    auto& shopTrigger = shop.AddComponent<gameplay::Triggers>();
+    shopTrigger.triggerType = StaticVariables::TriggerType::Shop_Trigger;
+    shop.AddComponent<engine::Outline>();
+    auto& cash = Marker(w, "CashParticles", shop, {-3.0f, 1.3f, -0.5f});
+    auto& cashFx = cash.AddComponent<engine::ParticleSystem>();
+    cashFx.loop = false;
+    cashFx.duration = 1.5f;
+    cash.SetActive(false);
+    b.shop = engine::RefOf(shop);
+    b.propsSell_Pos = engine::RefOf(Marker(w, "propsSell_Pos", root, {-2.5f, 1.05f, -0.5f}));
+    auto& keeper = Marker(w, "ShopPerson", root, {-3.7f, 0, -0.5f}, 90);
+    keeper.AddComponent<engine::MeshRenderer>().materials = {"shopkeeper_apron"};
+    keeper.AddComponent<engine::Animator>().SetController(ShopkeeperController());
+    b.shopPerson = engine::RefOf(keeper);
+    b.shopPerson_Gesture_State = kShopkeeperGesture;
+
+    // The fun objects the guard may try on a client sit on a shelf behind the desk.
+    b.extraObjects = engine::RefOf(Marker(w, "ExtraObjects", root, {1.5f, 1.0f, -1.6f}));
+
+    // The bank hall behind the gate.
+    auto& hall = Marker(w, "BankHall", root, {2.6f, 0, -10.0f});
+    Bystander(w, hall, "Teller", {2.0f, 0, -12.0f}, 0, 12);
+    Bystander(w, hall, "Customer_A", {3.4f, 0, -10.5f}, 200, 0);
+    Bystander(w, hall, "Customer_B", {1.2f, 0, -9.5f}, 140, 0);
+    return b;
+}
+
+}  // namespace content

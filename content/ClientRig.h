@@ -1,0 +1,30 @@
+// Builds a client from its design, the way our character artists rig every person in the
+// queue: the body with its fat shape, three heads and four beards to choose from, the face and
+// body animation, the voice, the hit volumes, a box to aim tools at, the VIP marker that turns
+// to face the guard, the bee hive and the jet pack, an anchor on the body for each of the 26
+// item slots (the hat, hair, shirt, trousers, shoes and glasses anchors double as the targets
+// the guard aims at to dress the client) and every candidate item of every slot.
+#pragma once
+
+#include "engine/World.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace content {
+
+struct ClientDesign;
+
+// Builds the client under `root` (the template's root object).
+void BuildClient(engine::GameObject& root, const ClientDesign& design);
+
+// The design as an object template the checkpoint building can clone.
+engine::ObjectTemplate ClientTemplate(const ClientDesign& design);
+
+// Names of the body's hit volumes, each carrying a capsule and the client's trigger.
+inline constexpr const char* kBodyColliderNames[] = {"Collider_Head",  "Collider_Spine",
+                                                     "Collider_Arm_L", "Collider_Arm_R",
+                                                     "Collider_Leg_L", "Collider_Leg_R"};
+
+}  // namespace content

@@ -1,0 +1,198 @@
+#include "content/SoundBank.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "content/Tuning.h"
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "gameplay/SoundController.h"
+
+namespace content {
+
+namespace {
+
+Clip Sfx(const std::string& name, float seconds) { return engine::AudioClip::Make(name, seconds); }
+
+// A bank of effects: `name_0`, `name_1`... with the given lengths.
+ClipBank Bank(const std::string& name, std::initializer_list<float> lengths) {
+    ClipBank bank;
+    int i = 0;
+    for (float s : lengths) bank.push_back(Sfx(name + "_" + std::to_string(i++), s));
+    return bank;
+}
+
+std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// The lines our voice actors recorded, bank by bank.
+const std::vector<VoiceLine> kGreetings = {
+    {"Good morning, officer.", 1.5f},
+    {"Hi there!", 0.9f},
+    {"Hello. Can I go through, please?", 2.1f},
+    {"Hey, how's it going?", 1.3f},
+};
+const std::vector<VoiceLine> kAccepted = {
+    {"Thank you!", 0.9f},
+    {"Have a nice day!", 1.3f},
+    {"Finally. Thanks.", 1.4f},
+};
+const std::vector<VoiceLine> kRejected = {
+    {"What? Why not?", 1.2f},
+    {"This is ridiculous!", 1.5f},
+    {"You'll hear from my lawyer.", 1.9f},
+};
+const std::vector<VoiceLine> kAngry = {
+    {"Hey! Watch it!", 1.1f},
+    {"Ow! What was that for?", 1.6f},
+    {"Are you out of your mind?", 1.7f},
+};
+const std::vector<VoiceLine> kHappy = {
+    {"Ha! That tickles!", 1.3f},
+    {"Oh, I love this!", 1.2f},
+    {"You're all right, you know.", 1.7f},
+};
+const std::vector<VoiceLine> kMoking = {
+    {"Is that all you've got?", 1.5f},
+    {"Nice uniform. Did your mum pick it?", 2.3f},
+    {"Ooh, I'm so scared.", 1.4f},
+};
+const std::vector<VoiceLine> kThreatning = {
+    {"Do that again and see what happens.", 2.2f},
+    {"You're going to regret this.", 1.8f},
+    {"Last warning, pal.", 1.3f},
+};
+
+}  // namespace
+
+ClipBank MakeVoiceBank(const std::string& name, const std::vector<VoiceLine>& lines) {
+    ClipBank bank;
+    for (size_t line = 0; line < lines.size(); ++line)
+        for (int voice = 0; voice < gameplay::SoundController::kVoicesPerLine; ++voice) {
+            // Lengths to the hundredth of a second, as the recordings were cut.
+            const float seconds = std::round(lines[line].seconds * kVoicePace[voice] * 100) / 100;
+            bank.push_back(
+                Sfx("vo_" + name + "_" + std::to_string(line) + "_v" + Two(voice), seconds));
+        }
+    return bank;
+}
+
+Clip JetPackRoar() {
+    static const Clip c = Sfx("sfx_jetpack_roar", 3.5f);
+    return c;
+}
+
+Clip BeesBuzzing() {
+    static const Clip c = Sfx("sfx_bees_buzzing", 4.0f);
+    return c;
+}
+
+void FillSoundBank(gameplay::SoundController& sc) {
+    sc.enableMusic = tuning::kEnableMusic;
+    sc.musicAudioClip = Sfx("music_menu_theme", 96.0f);
+    sc.musicAudioClip_Gameplay = Sfx("music_checkpoint_loop", 128.0f);
+
+    sc.scrollAudioClip = Sfx("sfx_scroll", 0.3f);
+    sc.countdownAudioClip = Sfx("sfx_countdown", 3.2f);
+    sc.startRaceAudioClip = Sfx("sfx_start_horn", 1.1f);
+    sc.levelupAudioClip = Sfx("sfx_level_up", 1.6f);
+    sc.counterAudioClip = Sfx("sfx_counter_tick", 0.15f);
+    sc.confettiAudioClip = Sfx("sfx_confetti", 2.0f);
+    sc.acceptAudioClip = Sfx("sfx_stamp_accept", 0.6f);
+    sc.rejectAudioClip = Sfx("sfx_stamp_reject", 0.6f);
+    sc.coinsCountAudioClip = Sfx("sfx_coins_count_loop", 1.0f);
+    sc.bananaHitAudioClip = Sfx("sfx_banana_squelch", 0.5f);
+    sc.beeFlying = BeesBuzzing();
+    sc.beep_1 = Sfx("sfx_scanner_beep_1", 0.25f);
+    sc.beep_2 = Sfx("sfx_scanner_beep_2", 0.35f);
+    sc.cashRegister = Sfx("sfx_cash_register", 1.2f);
+    sc.crackling = Sfx("sfx_fire_crackling", 3.0f);
+    sc.explosion = Sfx("sfx_explosion", 2.4f);
+    sc.flyGrab = Sfx("sfx_fly_grab", 0.5f);
+    sc.flyNoise = Sfx("sfx_fly_noise", 2.0f);
+    sc.flyPop = Sfx("sfx_fly_pop", 0.3f);
+
+    // Click 0 is the ordinary button; the others are the back, buy and toggle clicks.
+    sc.buttonAudioClip = Bank("ui_click", {0.12f, 0.15f, 0.35f, 0.1f});
+    sc.levelWinAudioClips = Bank("sting_level_win", {2.8f, 3.1f, 2.5f});
+    sc.levelFailAudioClips = Bank("sting_level_fail", {2.6f, 2.2f});
+
+    sc.greetings = MakeVoiceBank("greetings", kGreetings);
+    sc.accepted = MakeVoiceBank("accepted", kAccepted);
+    sc.rejected = MakeVoiceBank("rejected", kRejected);
+    sc.angry = MakeVoiceBank("angry", kAngry);
+    sc.happy = MakeVoiceBank("happy", kHappy);
+    sc.moking = MakeVoiceBank("moking", kMoking);
+    sc.threatning = MakeVoiceBank("threatning", kThreatning);
+
+    sc.clothesPick = Bank("sfx_clothes_pick", {0.4f, 0.5f});
+    sc.clothesWear = Bank("sfx_clothes_wear", {0.6f, 0.5f});
+    sc.clothesRemove = Bank("sfx_clothes_remove", {0.5f, 0.45f});
+    sc.pantsPick = Bank("sfx_pants_pick", {0.45f});
+    sc.pantsWear = Bank("sfx_pants_wear", {0.7f});
+    sc.pantsRemove = Bank("sfx_pants_remove", {0.6f});
+    sc.pickObject = Bank("sfx_pick_object", {0.3f, 0.35f, 0.3f});
+
+    sc.weaponsPick = Bank("sfx_weapon_pick", {0.5f, 0.45f});
+    sc.gunPick = Bank("sfx_gun_pick", {0.6f});
+    sc.scannerPick = Bank("sfx_scanner_pick", {0.4f});
+    sc.metalDetectorPick = Bank("sfx_metal_detector_pick", {0.45f});
+    sc.thermometerPick = Bank("sfx_thermometer_pick", {0.3f});
+    sc.hammerPick = Bank("sfx_hammer_pick", {0.4f});
+    sc.waterGunPick = Bank("sfx_water_gun_pick", {0.5f});
+    sc.acceptStampPick = Bank("sfx_accept_stamp_pick", {0.3f});
+    sc.rejectStampPick = Bank("sfx_reject_stamp_pick", {0.3f});
+    sc.baseballBatPick = Bank("sfx_bat_pick", {0.45f});
+    sc.boxingGlovePick = Bank("sfx_glove_pick", {0.4f});
+    sc.jetPackPick = Bank("sfx_jetpack_pick", {0.6f});
+    sc.flameThrowerPick = Bank("sfx_flamethrower_pick", {0.7f});
+    sc.tattooRemoverPick = Bank("sfx_tattoo_remover_pick", {0.4f});
+
+    sc.shopPoint = Bank("sfx_shop_point", {0.2f});
+    sc.gunPoint = Bank("sfx_gun_point", {0.25f});
+    sc.scannerPoint = Bank("sfx_scanner_point", {0.2f});
+    sc.metalDetectorPoint = Bank("sfx_metal_detector_point", {0.2f});
+    sc.thermometerPoint = Bank("sfx_thermometer_point", {0.2f});
+    sc.hammerPoint = Bank("sfx_hammer_point", {0.2f});
+    sc.waterGunPoint = Bank("sfx_water_gun_point", {0.2f});
+    sc.acceptStampPoint = Bank("sfx_accept_stamp_point", {0.2f});
+    sc.rejectStampPoint = Bank("sfx_reject_stamp_point", {0.2f});
+    sc.baseballBatPoint = Bank("sfx_bat_point", {0.2f});
+    sc.boxingGlovePoint = Bank("sfx_glove_point", {0.2f});
+    sc.jetPackPoint = Bank("sfx_jetpack_point", {0.2f});
+    sc.flameThrowerPoint = Bank("sfx_flamethrower_point", {0.25f});
+    sc.tattooRemoverPoint = Bank("sfx_tattoo_remover_point", {0.2f});
+
+    sc.scannerAction = Bank("sfx_scanner_sweep", {1.6f, 1.4f});
+    sc.metalDetectorAction = Bank("sfx_metal_detector_sweep", {1.8f});
+    sc.thermometerAction = Bank("sfx_thermometer_read", {1.2f});
+    sc.hammerAction = Bank("sfx_hammer_bonk", {0.5f, 0.55f, 0.6f});
+    sc.waterGunAction = Bank("sfx_water_gun_spray", {1.5f});
+    sc.acceptStampAction = Bank("sfx_accept_stamp_thud", {0.5f});
+    sc.rejectStampAction = Bank("sfx_reject_stamp_thud", {0.5f});
+    sc.baseballBatAction = Bank("sfx_bat_swing", {0.7f, 0.8f});
+    sc.boxingGloveAction = Bank("sfx_glove_punch", {0.4f, 0.45f});
+    sc.jetPackAction = {JetPackRoar()};
+    sc.flameThrowerAction = Bank("sfx_flamethrower_burst", {2.2f});
+    sc.tattooRemoverAction = Bank("sfx_tattoo_remover_buzz", {1.8f});
+}
+
+engine::GameObject& AddSoundController(engine::World& world) {
+    auto& root = world.CreateObject("SoundController");
+    auto& sc = root.AddComponent<gameplay::SoundController>();
+    auto source = [&](const char* name, bool loop) {
+        auto& a = world.CreateObject(name, &root).AddComponent<engine::AudioSource>();
+        a.playOnAwake = false;
+        a.loop = loop;
+        return engine::RefOf(a);
+    };
+    sc.fxAudioSource = source("FX_Source", false);
+    sc.musicAudioSource = source("Music_Source", true);
+    sc.musicAudioSource_Gameplay = source("Music_Gameplay_Source", true);
+    sc.coinsCountAudioSource = source("CoinsCount_Source", false);
+    FillSoundBank(sc);
+    return root;
+}
+
+}  // namespace content

@@ -1,0 +1,228 @@
+#include "content/ToolModels.h"
+
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/AudioClip.h"
+#include "engine/BoxCollider.h"
+#include "engine/CapsuleCollider.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Rigidbody.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "gameplay/AnimationEvents.h"
+#include "gameplay/Play_Audio.h"
+#include "gameplay/PlayerInfo.h"
+#include "gameplay/Triggers.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using gameplay::StaticVariables;
+using Tool = StaticVariables::UseableObjectType;
+
+// How an in-hand model works.
+enum class Kind { Plain, Swing, Press, Spray, Launcher, Thermometer, FullScanner, Dog };
+
+struct ToolModel {
+    Tool tool;
+    const char* name;
+    Kind kind;
+    const char* sound;  // the working sound, empty for none
+    float seconds;
+};
+
+// In the order of the tools' numbers: entry i is tool number i + 1.
+constexpr ToolModel kModels[] = {
+    {Tool::Hands, "Hands", Kind::Plain, "", 0},
+    {Tool::Scanner, "Scanner", Kind::Plain, "sfx_scanner_sweep_0", 1.6f},
+    {Tool::MetalDetector, "MetalDetector", Kind::Press, "sfx_metal_detector_sweep_0", 1.8f},
+    {Tool::Thermometer, "Thermometer", Kind::Thermometer, "sfx_thermometer_read_0", 1.2f},
+    {Tool::Hammer, "Hammer", Kind::Swing, "sfx_hammer_bonk_0", 0.5f},
+    {Tool::WaterGun, "WaterGun", Kind::Spray, "sfx_water_gun_spray_0", 1.5f},
+    {Tool::StampAccept, "Stamp_Accept", Kind::Press, "sfx_accept_stamp_thud_0", 0.5f},
+    {Tool::StampReject, "Stamp_Reject", Kind::Press, "sfx_reject_stamp_thud_0", 0.5f},
+    {Tool::Breatheliser, "Breatheliser", Kind::Plain, "sfx_breatheliser_beep", 0.8f},
+    {Tool::BaseballBat, "BaseballBat", Kind::Swing, "sfx_bat_swing_0", 0.7f},
+    {Tool::BoxingGlove, "BoxingGlove", Kind::Swing, "sfx_glove_punch_0", 0.4f},
+    {Tool::JetPack, "JetPack", Kind::Plain, "", 0},
+    {Tool::FullScanner, "FullScanner", Kind::FullScanner, "sfx_scanner_sweep_1", 1.4f},
+    {Tool::FlameThrower, "FlameThrower", Kind::Spray, "sfx_flamethrower_burst_0", 2.2f},
+    {Tool::NailGun, "NailGun", Kind::Launcher, "sfx_nail_gun_shot", 0.3f},
+    {Tool::Shower, "Shower", Kind::Spray, "sfx_shower_spray", 2.0f},
+    {Tool::BananaPeel, "BananaPeel", Kind::Launcher, "", 0},
+    {Tool::SprayCan, "SprayCan", Kind::Spray, "sfx_spray_can_hiss", 1.2f},
+    {Tool::Bazooka, "Bazooka", Kind::Launcher, "sfx_bazooka_launch", 1.0f},
+    {Tool::Crow, "Crow", Kind::Launcher, "sfx_crow_caw", 0.9f},
+    {Tool::BullDog, "BullDog", Kind::Dog, "sfx_bulldog_growl", 1.6f},
+    {Tool::Camera, "PhotoCamera", Kind::Plain, "sfx_camera_shutter", 0.4f},
+    {Tool::EggsTray, "EggsTray", Kind::Launcher, "", 0},
+};
+
+std::shared_ptr<const engine::AnimatorController> States(const char* name, const char* action,
+                                                         float length, bool hitEvent) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = name;
+    c->defaultState = "Idle";
+    engine::AnimatorState use{.name = action, .length = length, .loop = false, .exitTo = "Idle"};
+    // The frame where the blow or the bite lands.
+    if (hitEvent) use.events = {{.time = length * 0.4f, .op = "Hit_AI"}};
+    c->states = {{.name = "Idle", .length = 2.0f, .loop = true}, use};
+    return c;
+}
+
+GameObject& Child(engine::World& w, const std::string& name, GameObject& parent,
+                  glm::vec3 at = {}) {
+    auto& g = w.CreateObject(name, &parent);
+    g.transform().localPosition = at;
+    return g;
+}
+
+void Mesh(GameObject& g, const std::string& material) {
+    g.AddComponent<engine::MeshRenderer>().materials = {material};
+}
+
+GameObject& BuildModel(engine::World& w, GameObject& hand, const ToolModel& t) {
+    auto& m = Child(w, t.name, hand);
+    Mesh(m, std::string("tool_") + t.name);
+    auto& audio = m.AddComponent<gameplay::Play_Audio>();
+    if (*t.sound) audio.audioClip_1 = engine::AudioClip::Make(t.sound, t.seconds);
+    switch (t.kind) {
+        case Kind::Plain:
+            break;
+        case Kind::Swing:
+            m.AddComponent<engine::Animator>().SetController(
+                States((std::string(t.name) + "Swing").c_str(), "Hit", 0.8f, true));
+            m.AddComponent<gameplay::AnimationEvents>();
+            break;
+        case Kind::Press:
+            m.AddComponent<engine::Animator>().SetController(
+                States((std::string(t.name) + "Press").c_str(), "Hit", 0.6f, false));
+            break;
+        case Kind::Spray: {
+            auto& spray = Child(w, "Spray", m, {0, 0, 0.4f}).AddComponent<engine::ParticleSystem>();
+            spray.playOnAwake = false;
+            audio.particles = engine::RefOf(spray);
+            audio.playOnLoop = true;
+            break;
+        }
+        case Kind::Launcher: {
+            // The first child is what shows loaded (the rocket in the tube, the crow on the arm).
+            auto& loaded = Child(w, "Loaded", m);
+            Mesh(Child(w, "Round", loaded, {0, 0, 0.3f}), std::string("round_") + t.name);
+            audio.bulletPoint = engine::RefOf(Child(w, "BulletPoint", m, {0, 0.05f, 0.6f}));
+            break;
+        }
+        case Kind::Thermometer: {
+            // Body > (Display, ReadingPanel > Reading): the reading shows while measuring.
+            auto& body = Child(w, "Body", m);
+            auto& display = Child(w, "Display", body);
+            Mesh(display, "thermometer_display");
+            display.SetActive(false);
+            auto& panel = Child(w, "ReadingPanel", body);
+            Child(w, "Reading", panel).AddComponent<engine::Text>().fontSize = 24;
+            break;
+        }
+        case Kind::FullScanner: {
+            // Frame > Screen > (Bars, Verdict): the bars fill one by one, then the verdict.
+            auto& frame = Child(w, "Frame", m);
+            auto& screen = Child(w, "Screen", frame);
+            auto& bars = Child(w, "Bars", screen);
+            for (int i = 0; i < 6; ++i) {
+                auto& bar = Child(w, "Bar_" + std::to_string(i), bars);
+                bar.AddComponent<engine::Image>().color = {0, 0, 0, 1};
+                bar.SetActive(false);
+            }
+            auto& verdict = Child(w, "Verdict", screen);
+            verdict.AddComponent<engine::Text>().fontSize = 28;
+            verdict.SetActive(false);
+            screen.SetActive(false);
+            break;
+        }
+        case Kind::Dog: {
+            auto& dog = Child(w, "Dog", m, {0, -0.5f, 0.5f});
+            Mesh(dog, "bulldog");
+            dog.AddComponent<engine::Animator>().SetController(
+                States("BullDog", "Attack", 1.2f, true));
+            dog.AddComponent<gameplay::AnimationEvents>();
+            audio.playOnLoop = true;
+            break;
+        }
+    }
+    m.SetActive(false);
+    return m;
+}
+
+// A projectile: a body, a capsule, its trigger type and a first child that is its visible
+// part (hidden when it strikes).
+engine::ObjectTemplate Projectile(const char* name, StaticVariables::TriggerType type, float radius,
+                                  float length) {
+    return {name, [=](GameObject& root) {
+                auto& rb = root.AddComponent<engine::Rigidbody>();
+                rb.mass = 0.2f;
+                auto& cap = root.AddComponent<engine::CapsuleCollider>();
+                cap.radius = radius;
+                cap.height = length;
+                cap.direction = 2;
+                root.AddComponent<gameplay::Triggers>().triggerType = type;
+                Mesh(root.world().CreateObject("Visual", &root), std::string("projectile_") + name);
+            }};
+}
+
+engine::ObjectTemplate Impact(const char* name, float seconds) {
+    return {name, [=](GameObject& root) {
+                auto& fx = root.AddComponent<engine::ParticleSystem>();
+                fx.loop = false;
+                fx.duration = seconds;
+            }};
+}
+
+// A thrown copy of a client's weapon.
+engine::ObjectTemplate ThrownWeapon(const char* name, StaticVariables::WeaponType type) {
+    return {name, [=](GameObject& root) {
+                root.AddComponent<engine::Rigidbody>().mass = 0.8f;
+                root.AddComponent<engine::BoxCollider>().size = {0.1f, 0.1f, 0.6f};
+                auto& t = root.AddComponent<gameplay::Triggers>();
+                t.triggerType = StaticVariables::TriggerType::AI_Trigger;
+                t.weaponType = type;
+                Mesh(root.world().CreateObject("Visual", &root), std::string("thrown_") + name);
+            }};
+}
+
+}  // namespace
+
+void BuildToolModels(engine::World& w, GameObject& camera, gameplay::PlayerInfo& player) {
+    auto& hand = Child(w, "Hand", camera, {0.3f, -0.3f, 0.5f});
+    for (const ToolModel& t : kModels)
+        player.useableObjects.push_back(engine::RefOf(BuildModel(w, hand, t)));
+
+    using TT = StaticVariables::TriggerType;
+    player.nailPrefab = Projectile("Nail", TT::Nail_Trigger, 0.01f, 0.06f);
+    player.bulletPrefab = Projectile("Bullet", TT::Bullet_Trigger, 0.01f, 0.03f);
+    player.bullet_AK47_Prefab = Projectile("Bullet_AK47", TT::Bullet_Trigger, 0.012f, 0.04f);
+    player.bananaPrefab = Projectile("Banana", TT::Banana_Trigger, 0.05f, 0.18f);
+    player.eggPrefab = Projectile("Egg", TT::Egg_Trigger, 0.03f, 0.07f);
+    player.rocketPrefab = Projectile("Rocket", TT::Rocket_Trigger, 0.05f, 0.5f);
+    player.crowPrefab = Projectile("CrowFlying", TT::Crow_Trigger, 0.12f, 0.4f);
+    player.nailHitParticles = Impact("NailHit", 0.5f);
+    player.bulletHitParticles = Impact("BulletHit", 0.5f);
+    player.rocketHitParticles = Impact("Explosion", 1.0f);
+    player.crowHitParticles = Impact("Feathers", 1.0f);
+    player.eggHitParticles = Impact("EggSplash", 3.0f);
+
+    // In the order the guard's throw picks them: the umbrellas, then weapons 3 to 7.
+    using WT = StaticVariables::WeaponType;
+    player.weaponsPrefabs = {
+        ThrownWeapon("Umbrella_1", WT::Umbrella), ThrownWeapon("Umbrella_2", WT::Umbrella),
+        ThrownWeapon("Weapon_3", WT::Bat),        ThrownWeapon("Weapon_4", WT::Knife),
+        ThrownWeapon("Weapon_5", WT::Knife),      ThrownWeapon("Weapon_6", WT::Knife),
+        ThrownWeapon("Weapon_7", WT::Grenade)};
+}
+
+}  // namespace content
