@@ -1,5 +1,5 @@
 # The two commands a newcomer needs:
-#   make run   install what is missing, build the release game and play it headless
+#   make run   install what is missing, build the release game and let the autoplay guard play it
 #   make test  install what is missing, build with AddressSanitizer + UBSan and run every test
 
 PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev \
@@ -10,7 +10,7 @@ PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-de
 run: setup
 	cmake --preset release
 	cmake --build --preset release
-	./build/release/app/checkpoint run --headless --seconds 60
+	./build/release/app/checkpoint run --headless --autoplay --clients 10
 
 test: setup
 	cmake --preset sanitize

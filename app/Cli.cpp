@@ -1,10 +1,12 @@
 #include "app/Cli.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "app/AutoplayGuard.h"
 #include "app/GameSession.h"
 #include "app/PrefsCommand.h"
 #include "app/ScenarioScript.h"
@@ -15,15 +17,54 @@ namespace {
 
 struct RunOptions {
     bool headless = false;
+    bool autoplay = false;
+    int clients = 10;
     std::string scene;
     double seconds = -1;
     double fps = 60;
 };
 
+// Lets the autoplay guard play `opt.clients` clients (or until --seconds of virtual time), one
+// line per judged client, then a summary with the speed of the run.
+int Autoplay(GameSession& session, const RunOptions& opt, double frame, std::ostream& out) {
+    auto& world = session.world();
+    world.Step(frame);  // the scene is built and started
+    auto& guard = world.CreateObject("AutoplayGuard").AddComponent<AutoplayGuard>();
+    guard.out = &out;
+    guard.clientsToJudge = opt.clients;
+    engine::Ref<AutoplayGuard> ref = engine::RefOf(guard);
+    // A guard who cannot get a client judged in two minutes each is stuck; stop rather than spin.
+    const double limit = opt.seconds >= 0 ? opt.seconds : 120.0 * opt.clients + 60.0;
+    const auto started = std::chrono::steady_clock::now();
+    uint64_t frames = 1;
+    while (ref && !ref->done() && !world.quitRequested() && world.time().unscaledTime < limit) {
+        world.Step(frame);
+        ++frames;
+    }
+    const double real =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double virtualSeconds = world.time().unscaledTime;
+    nlohmann::json summary = {
+        {"summary", "autoplay"}, {"scene", world.activeSceneName()},
+        {"frames", frames},      {"virtualSeconds", virtualSeconds},
+        {"realSeconds", real},   {"speed", real > 0 ? virtualSeconds / real : 0.0}};
+    if (ref) {
+        summary["clients"] = ref->judged;
+        summary["right"] = ref->right;
+        summary["wrong"] = ref->wrong;
+        summary["directJudgements"] = ref->directJudgements;
+    }
+    summary["coins"] = engine::Prefs().GetInt("SoftCurrency", 0);
+    out << summary.dump() << '\n';
+    const bool finished = ref && ref->done();
+    if (!finished) engine::LogError("autoplay stopped before judging every client");
+    return finished ? 0 : 1;
+}
+
 int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, std::ostream& err) {
     GameSession session(global);
     auto& world = session.world();
-    if (!opt.headless)
+    if (!opt.headless && !opt.autoplay)
         engine::LogWarning("the window front end is not built yet; running headless");
     const bool loaded = opt.scene.empty() ? world.LoadScene(0) : world.LoadScene(opt.scene);
     if (!loaded) {
@@ -32,6 +73,7 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
     }
     const double frame = 1.0 / opt.fps;
     uint64_t frames = 0;
+    if (opt.autoplay) return Autoplay(session, opt, frame, out);
     if (opt.seconds >= 0) {
         frames = session.RunFor(opt.seconds, frame);
     } else {
@@ -95,6 +137,10 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         ->check(CLI::NonNegativeNumber);
     runCmd->add_option("--fps", run.fps, "Frames per virtual second")
         ->check(CLI::Range(1.0, 1000.0));
+    runCmd->add_flag("--autoplay", run.autoplay,
+                     "A bot plays the level as a careful guard (headless)");
+    runCmd->add_option("--clients", run.clients, "Clients the autoplay judges before it stops")
+        ->check(CLI::Range(1, 100000));
 
     std::string scriptFile;
     auto* scriptCmd = cli.add_subcommand("script", "Run a scenario script");

@@ -7,10 +7,10 @@
 #include <set>
 #include <sstream>
 
+#include "app/Aiming.h"
 #include "app/GameSession.h"
 #include "engine/Bindings.h"
 #include "engine/Button.h"
-#include "engine/Collider.h"
 #include "engine/FirstPersonController.h"
 #include "engine/Inspect.h"
 #include "engine/World.h"
@@ -374,26 +374,12 @@ int ScenarioScript::Aim(const ScriptLine& line) {
     auto& world = session_.world();
     auto* g = Resolve(line.words[1]);
     if (!g) return Fail(line, "no object or component '" + line.words[1] + "'");
+    if (!AimPlayerAt(world, *g)) return Fail(line, "no player to aim");
     auto* player = world.FindObjectOfType<engine::FirstPersonController>();
-    if (!player) return Fail(line, "no player to aim");
-    // The centre of what the targeting ray can hit: the object's collider, or one below it.
-    glm::vec3 target = g->transform().position();
-    const engine::Collider* collider = g->GetComponent<engine::Collider>();
-    if (!collider) collider = g->GetComponentInChildren<engine::Collider>(true);
-    if (collider) target = collider->transform().TransformPoint(collider->center);
-    // Turning the body can move the camera a little, so settle in two passes.
-    for (int pass = 0; pass < 2; ++pass) {
-        const glm::vec3 d = target - player->camera().transform().position();
-        if (glm::length(d) < 1e-5f) break;
-        const glm::vec3 dir = glm::normalize(d);
-        const float yaw = glm::degrees(std::atan2(dir.x, dir.z));
-        const float pitch = -glm::degrees(std::asin(std::clamp(dir.y, -1.0f, 1.0f)));
-        player->SetYawPitch(yaw, pitch);
-    }
     nlohmann::json j = {{"aim", g->name},
                         {"yaw", player->yaw()},
                         {"pitch", player->pitch()},
-                        {"target", engine::ToField(target)},
+                        {"target", engine::ToField(AimPoint(*g))},
                         {"line", line.number}};
     out_ << j.dump() << '\n';
     return kPassed;

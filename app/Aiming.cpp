@@ -1,0 +1,35 @@
+#include "app/Aiming.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Collider.h"
+#include "engine/FirstPersonController.h"
+#include "engine/World.h"
+
+namespace app {
+
+glm::vec3 AimPoint(const engine::GameObject& target) {
+    const engine::Collider* collider = target.GetComponent<engine::Collider>();
+    if (!collider) collider = target.GetComponentInChildren<engine::Collider>(true);
+    if (collider) return collider->transform().TransformPoint(collider->center);
+    return target.transform().position();
+}
+
+bool AimPlayerAt(engine::World& world, const engine::GameObject& target) {
+    auto* player = world.FindObjectOfType<engine::FirstPersonController>();
+    if (!player) return false;
+    const glm::vec3 point = AimPoint(target);
+    // Turning the body can move the camera a little, so settle in two passes.
+    for (int pass = 0; pass < 2; ++pass) {
+        const glm::vec3 d = point - player->camera().transform().position();
+        if (glm::length(d) < 1e-5f) break;
+        const glm::vec3 dir = glm::normalize(d);
+        const float yaw = glm::degrees(std::atan2(dir.x, dir.z));
+        const float pitch = -glm::degrees(std::asin(std::clamp(dir.y, -1.0f, 1.0f)));
+        player->SetYawPitch(yaw, pitch);
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,234 @@
+#include "app/AutoplayGuard.h"
+
+#include <ostream>
+
+#include "app/Aiming.h"
+#include "engine/Button.h"
+#include "engine/Collider.h"
+#include "engine/Inspect.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "gameplay/AI_Info.h"
+#include "gameplay/BuildingInfo.h"
+#include "gameplay/Data.h"
+#include "gameplay/GamePlayManager.h"
+#include "gameplay/LevelInfo.h"
+#include "gameplay/PlayerInfo.h"
+#include "gameplay/Triggers.h"
+
+namespace app {
+
+using gameplay::AI_Info;
+using gameplay::GamePlayManager;
+using gameplay::LevelInfo;
+using gameplay::PlayerInfo;
+using gameplay::StaticVariables;
+using gameplay::Triggers;
+using Tool = StaticVariables::UseableObjectType;
+
+namespace {
+
+// A desk object the guard may pick up for free, by its tool type.
+engine::GameObject* DeskObject(engine::World& w, Tool type) {
+    for (auto* t : w.FindObjectsOfType<Triggers>())
+        if (t->triggerType == StaticVariables::TriggerType::PickableObject_Trigger &&
+            t->useableObjectType == type && t->useableObjectByVideo == Triggers::Yes_No::No)
+            return &t->gameObject();
+    return nullptr;
+}
+
+// Something on the client the targeting ray can meet: a body part, or an item of `item` type.
+engine::GameObject* ClientPart(AI_Info& ai, StaticVariables::ItemType item) {
+    std::vector<Triggers*> parts;
+    ai.gameObject().GetComponentsInChildren<Triggers>(parts);
+    for (auto* t : parts)
+        if (t->itemType == item && t->gameObject().GetComponent<engine::Collider>() &&
+            (item != StaticVariables::ItemType::None ||
+             t->triggerType == StaticVariables::TriggerType::AI_Trigger))
+            return &t->gameObject();
+    return nullptr;
+}
+
+const char* ObjectRuleText(LevelInfo::ObjectRule r) {
+    return r == LevelInfo::ObjectRule::WithObject ? "with" : "without";
+}
+
+}  // namespace
+
+void AutoplayGuard::Start() { StartSequence(Play()); }
+
+PlayerInfo* AutoplayGuard::Player() const {
+    if (GamePlayManager::instance && GamePlayManager::instance->playerInfo)
+        return GamePlayManager::instance->playerInfo.get();
+    return world().FindObjectOfType<PlayerInfo>();
+}
+
+AI_Info* AutoplayGuard::ClientAtCounter() const {
+    if (!GamePlayManager::instance) return nullptr;
+    AI_Info* ai = GamePlayManager::instance->currentAI.get();
+    if (!ai || !ai->activeAI || ai->aiChecked || ai->isFalling || ai->isFlying) return nullptr;
+    return ai;
+}
+
+bool AutoplayGuard::Press(engine::Button* button, const char* what) {
+    if (!button) return false;
+    std::string whyNot;
+    if (button->Press(&whyNot)) return true;
+    engine::LogInfo(std::string("autoplay: ") + what + " did not press: " + whyNot);
+    return false;
+}
+
+std::string AutoplayGuard::RulesText() const {
+    auto* gm = GamePlayManager::instance.get();
+    LevelInfo* rules = gm ? gm->levelInfo.get() : nullptr;
+    if (!rules) return "";
+    std::string text;
+    auto add = [&](const std::string& r) { text += (text.empty() ? "" : ", ") + r; };
+    if (rules->genderRule != LevelInfo::GenderRule::NoRule)
+        add(rules->genderRule == LevelInfo::GenderRule::Male ? "men only" : "women only");
+    const std::pair<LevelInfo::ObjectRule, const char*> objects[] = {
+        {rules->weaponRule, "weapon"},
+        {rules->glassesRule, "glasses"},
+        {rules->hatRule, "hat"},
+        {rules->headphonesRule, "headphones"},
+        {rules->briefcaseRule, "briefcase"}};
+    for (auto [rule, name] : objects)
+        if (rule != LevelInfo::ObjectRule::NoRule)
+            add(std::string(ObjectRuleText(rule)) + " " + name);
+    if (rules->tempratureRule != LevelInfo::TempratureRule::NoRule) add("no fever");
+    return text.empty() ? "no rules" : text;
+}
+
+engine::Sequence AutoplayGuard::WaitFor(std::function<bool()> ready, float seconds, bool* met) {
+    const double deadline = world().time().time + seconds;
+    co_await engine::WaitUntil([&] { return ready() || world().time().time >= deadline; });
+    *met = ready();
+}
+
+engine::Sequence AutoplayGuard::UseToolOn(int toolType, engine::Ref<AI_Info> client, bool* used) {
+    *used = false;
+    const Tool type = static_cast<Tool>(toolType);
+    auto* gm = GamePlayManager::instance.get();
+    PlayerInfo* player = Player();
+    engine::GameObject* desk = DeskObject(world(), type);
+    if (!gm || !player || !desk || !client) co_return;
+    bool met = false;
+    if (player->pickedObjectType != type && player->pickedObjectType != Tool::Hands &&
+        player->pickedObjectType != Tool::None) {
+        // Hands must be empty to take another tool: put this one down first.
+        if (!Press(gm->throwBtn.get(), "throw")) co_return;
+        co_await WaitFor(
+            [&] { return player->pickedObjectType == Tool::Hands && player->startRayCast; }, 10,
+            &met);
+        if (!met) co_return;
+    }
+    if (player->pickedObjectType != type) {
+        AimPlayerAt(world(), *desk);
+        co_await engine::NextFixedStep();
+        co_await engine::NextFixedStep();
+        if (!Press(gm->grabBtn.get(), "grab")) co_return;
+        co_await WaitFor([&] { return player->pickedObjectType == type && player->startRayCast; },
+                         10, &met);
+        if (!met) co_return;
+    }
+    if (!client) co_return;
+    engine::GameObject* body = ClientPart(*client, StaticVariables::ItemType::None);
+    if (!body) co_return;
+    AimPlayerAt(world(), *body);
+    co_await engine::NextFixedStep();
+    co_await engine::NextFixedStep();
+    if (!Press(gm->useBtn.get(), "use")) co_return;
+    *used = true;
+    co_await WaitFor(
+        [&] { return player->startRayCast && !player->hitting && !player->fullScannerStarted; }, 15,
+        &met);
+}
+
+engine::Sequence AutoplayGuard::TakeItemOff(engine::Ref<AI_Info> client) {
+    auto* gm = GamePlayManager::instance.get();
+    PlayerInfo* player = Player();
+    if (!gm || !player || !client) co_return;
+    engine::GameObject* item = nullptr;
+    for (auto type : {StaticVariables::ItemType::Hat, StaticVariables::ItemType::Glasses,
+                      StaticVariables::ItemType::Headphone})
+        if ((item = ClientPart(*client, type)) && item->activeInHierarchy()) break;
+    if (!item || !item->activeInHierarchy()) co_return;
+    AimPlayerAt(world(), *item);
+    co_await engine::NextFixedStep();
+    co_await engine::NextFixedStep();
+    if (!Press(gm->grabBtn.get(), "grab")) co_return;
+    bool met = false;
+    co_await WaitFor([&] { return player->pickedPropsObject && player->startRayCast; }, 10, &met);
+    if (!met) co_return;
+    Press(gm->throwBtn.get(), "throw");
+    co_await WaitFor([&] { return player->startRayCast; }, 10, &met);
+}
+
+engine::Sequence AutoplayGuard::Play() {
+    while (!done()) {
+        bool met = false;
+        co_await WaitFor([&] { return ClientAtCounter() && Player() && Player()->startRayCast; },
+                         60, &met);
+        if (!met) {
+            engine::LogWarning("autoplay: no client came to the counter for a minute");
+            continue;
+        }
+        auto client = engine::RefOf(*ClientAtCounter());
+        auto* gm = GamePlayManager::instance.get();
+        LevelInfo* rules = gm->levelInfo.get();
+        const std::string rulesText = RulesText();
+        nlohmann::json tools = nlohmann::json::array();
+
+        // Inspect the way the rules ask for.
+        Tool inspect = Tool::Scanner;
+        if (rules && rules->weaponRule != LevelInfo::ObjectRule::NoRule)
+            inspect = Tool::FullScanner;
+        if (rules && rules->tempratureRule != LevelInfo::TempratureRule::NoRule)
+            inspect = Tool::Thermometer;
+        bool used = false;
+        co_await UseToolOn(static_cast<int>(inspect), client, &used);
+        if (used) tools.push_back(StaticVariables::Name(inspect));
+
+        // Now and then a hat or glasses come off, as players like to do.
+        if (client && world().random().Range(0, 4) == 0) co_await TakeItemOff(client);
+        if (!client || client->aiChecked) continue;
+
+        // Read the rules once more for what the client carries now, then stamp.
+        if (rules) rules->Check_Rules(client.get());
+        const bool accept = client->acceptableAI;
+        const int penaltiesBefore = rules ? rules->penalties : 0;
+        co_await UseToolOn(static_cast<int>(accept ? Tool::StampAccept : Tool::StampReject), client,
+                           &used);
+        bool direct = false;
+        if (client && !client->aiChecked) {
+            // The buttons did not get the stamp down; judge at the building as the stamp would.
+            if (gm->buildingInfo) gm->buildingInfo->Go_To_Bank(accept);
+            direct = true;
+            ++directJudgements;
+        } else if (used) {
+            tools.push_back(accept ? "StampAccept" : "StampReject");
+        }
+        const bool wasRight = !rules || rules->penalties == penaltiesBefore;
+        const std::string name = client ? client->gameObject().name : "?";
+        co_await engine::Wait(1.3f);  // the coins are booked 1.25 s after the stamp
+        ++judged;
+        wasRight ? ++right : ++wrong;
+        if (out)
+            *out << nlohmann::json{{"client", judged},   {"name", name},
+                                   {"rules", rulesText}, {"decision", accept ? "accept" : "reject"},
+                                   {"right", wasRight},  {"coins", gameplay::Data::SoftCurrency()},
+                                   {"tools", tools},     {"direct", direct}}
+                        .dump()
+                 << '\n';
+    }
+}
+
+void AutoplayGuard::InspectFields(nlohmann::json& f) const {
+    engine::Field(f, "clientsToJudge", clientsToJudge);
+    engine::Field(f, "judged", judged);
+    engine::Field(f, "right", right);
+    engine::Field(f, "wrong", wrong);
+    engine::Field(f, "directJudgements", directJudgements);
+}
+
+}  // namespace app

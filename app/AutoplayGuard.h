@@ -1,0 +1,56 @@
+// The autoplay bot: a careful guard who plays the level the way a player does. For each client
+// at the counter it reads the rules, inspects the client with a desk tool (the full scanner for
+// a weapon rule, the thermometer for the temperature rule, otherwise the scanner), now and then
+// takes an item off the client, then picks the right stamp and stamps. It only aims and presses
+// the action buttons; when the level offers no way to do a step (a tool missing from the desk,
+// a button that will not press) it says so and judges through the building directly.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Sequence.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace gameplay {
+class AI_Info;
+class PlayerInfo;
+}  // namespace gameplay
+
+namespace app {
+
+class AutoplayGuard : public engine::Component {
+    CHECKPOINT_COMPONENT(AutoplayGuard)
+  public:
+    std::ostream* out = nullptr;
+    int clientsToJudge = 10;
+
+    int judged = 0;
+    int right = 0;
+    int wrong = 0;
+    int directJudgements = 0;  // steps the bot could not play with the buttons
+
+    bool done() const { return judged >= clientsToJudge; }
+
+    void Start() override;
+    void InspectFields(nlohmann::json& fields) const override;
+
+  private:
+    engine::Sequence Play();
+    engine::Sequence UseToolOn(int toolType, engine::Ref<gameplay::AI_Info> client, bool* used);
+    engine::Sequence TakeItemOff(engine::Ref<gameplay::AI_Info> client);
+    // Waits until `ready` holds or `seconds` of game time have passed; sets *met.
+    engine::Sequence WaitFor(std::function<bool()> ready, float seconds, bool* met);
+
+    gameplay::PlayerInfo* Player() const;
+    gameplay::AI_Info* ClientAtCounter() const;
+    bool Press(engine::Button* button, const char* what);
+    std::string RulesText() const;
+};
+
+}  // namespace app
