@@ -216,3 +216,35 @@ TEST_F(CliTest, AimTurnsThePlayersViewOntoTheTargetsCollider) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CliTest, AutoplayJudgesTheClientsItWasAskedForAndSumsUp) {
+    auto r = Cli({"--seed", "3", "run", "--headless", "--autoplay", "--clients", "3"});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    int coins = 0;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(lines[static_cast<size_t>(i)].dump());
+        EXPECT_EQ(lines[static_cast<size_t>(i)]["client"], i + 1);
+        EXPECT_EQ(lines[static_cast<size_t>(i)]["right"], true) << "a careful guard stamps right";
+        EXPECT_GE(lines[static_cast<size_t>(i)]["coins"].get<int>(), coins);
+        coins = lines[static_cast<size_t>(i)]["coins"];
+    }
+    const auto& summary = lines.back();
+    EXPECT_EQ(summary["clients"], 3);
+    EXPECT_EQ(summary["right"], 3);
+    EXPECT_EQ(summary["wrong"], 0);
+    EXPECT_EQ(summary["coins"], coins);
+    EXPECT_GT(summary["speed"].get<double>(), 0.0);
+    // Same seed, same game.
+    std::filesystem::remove_all(dir / "data");
+    auto again = Cli({"--seed", "3", "run", "--headless", "--autoplay", "--clients", "3"});
+    auto replay = Lines(again.out);
+    ASSERT_EQ(replay.size(), 4u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(replay[static_cast<size_t>(i)]["rules"], lines[static_cast<size_t>(i)]["rules"]);
+}
+
+}  // namespace
