@@ -25,16 +25,9 @@
 #include "gameplay/ItemsSelection.h"
 #include "gameplay/LevelInfo.h"
 #include "gameplay/MyLookAt.h"
+#include "gameplay/PlayerInfo.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/Triggers.h"
-
-// The guard's targeting and hands come with the player's own component. Until it is in the
-// game, the steps below that reach into it are skipped, exactly as for a level without a
-// guard; his movement switch is the first-person controller, which is there already.
-#if __has_include("gameplay/PlayerInfo.h")
-#include "gameplay/PlayerInfo.h"
-#define CHECKPOINT_HAVE_PLAYER_INFO 1
-#endif
 
 namespace gameplay {
 
@@ -98,19 +91,13 @@ engine::FirstPersonController* Controller() {
     return p ? p->GetComponentInChildren<engine::FirstPersonController>(true) : nullptr;
 }
 
-#ifdef CHECKPOINT_HAVE_PLAYER_INFO
 PlayerInfo* Player() {
     GamePlayManager* gm = Manager();
-    return gm ? gm->playerInfo.As<PlayerInfo>().get() : nullptr;
+    return gm ? gm->playerInfo.get() : nullptr;
 }
-#endif
 
 void SetTargeting(bool on) {
-#ifdef CHECKPOINT_HAVE_PLAYER_INFO
     if (PlayerInfo* p = Player()) p->startRayCast = on;
-#else
-    (void)on;
-#endif
 }
 
 void SetMovement(bool on) {
@@ -118,35 +105,25 @@ void SetMovement(bool on) {
 }
 
 bool PlayerHitting() {
-#ifdef CHECKPOINT_HAVE_PLAYER_INFO
     if (PlayerInfo* p = Player()) return p->hitting;
-#endif
     return false;
 }
 
 void SetPlayerHitting(bool on) {
-#ifdef CHECKPOINT_HAVE_PLAYER_INFO
     if (PlayerInfo* p = Player()) p->hitting = on;
-#else
-    (void)on;
-#endif
 }
 
 StaticVariables::UseableObjectType HeldTool() {
-#ifdef CHECKPOINT_HAVE_PLAYER_INFO
     if (PlayerInfo* p = Player()) return p->pickedObjectType;
-#endif
     return StaticVariables::UseableObjectType::Hands;
 }
 
 // The second blow: the guard loses his target and cannot aim at anything until revived.
 void KnockOutPlayer() {
-#ifdef CHECKPOINT_HAVE_PLAYER_INFO
     if (PlayerInfo* p = Player()) {
         p->myObject.reset();
         p->distance = 0;
     }
-#endif
 }
 
 // Sets the client's colliders for what the guard has in hand as the client arrives: with a
@@ -154,7 +131,6 @@ void KnockOutPlayer() {
 void MatchClientColliders(AI_Info& ai) {
     enum class Held { Tool, Nothing, Gun, OtherWeapon };
     Held held = Held::Nothing;
-#ifdef CHECKPOINT_HAVE_PLAYER_INFO
     if (PlayerInfo* p = Player()) {
         if (p->pickedObject) {
             held = Held::Tool;
@@ -169,7 +145,6 @@ void MatchClientColliders(AI_Info& ai) {
                                                                          : Held::OtherWeapon;
         }
     }
-#endif
     switch (held) {
         case Held::Tool:
             ai.Enable_Body_Colliders(true);

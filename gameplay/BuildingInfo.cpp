@@ -2,21 +2,31 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "engine/Animator.h"
+#include "engine/BoxCollider.h"
 #include "engine/Inspect.h"
 #include "engine/Log.h"
 #include "engine/PathFollower.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/LevelInfo.h"
+#include "gameplay/PlayerInfo.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
+#include "gameplay/Triggers.h"
 
 namespace gameplay {
 
+using engine::GameObject;
 using engine::Ref;
+using Gender = StaticVariables::Gender;
+using TransformValues = StaticVariables::TransformValues;
 
 namespace {
 
@@ -34,6 +44,86 @@ void SetPath(AI_Info& ai, const Ref<engine::GameObject>& path) {
 
 void StartWalking(AI_Info& ai) {
     if (engine::PathFollower* f = ai.pathFollower.get()) f->StartMove();
+}
+
+// The first table index of the fun objects; the tools before it always stay on the table.
+constexpr int kFirstFunObject = 9;
+constexpr float kRotationPeriod = 15.0f;
+// The offered sets of fun objects, in the order they come round.
+constexpr std::array<std::array<int, 3>, 8> kOfferedSets{{{9, 10, 11},
+                                                          {18, 22, 9},
+                                                          {12, 13, 14},
+                                                          {12, 22, 14},
+                                                          {15, 16, 17},
+                                                          {15, 22, 17},
+                                                          {18, 19, 20},
+                                                          {11, 22, 20}}};
+// Panels with a girls' range (child 0) and a boys' range (child 1): hair, shirts, legs, feet.
+bool HasRanges(int panel) { return panel >= 1 && panel <= 4; }
+
+GameObject* ChildOf(GameObject* g, int i) {
+    return g && i >= 0 && i < g->childCount() ? &g->GetChild(i) : nullptr;
+}
+
+GameObject* At(const std::vector<Ref<GameObject>>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get()
+                                                       : nullptr;
+}
+
+void Show(GameObject* g, bool on) {
+    if (g) g->SetActive(on);
+}
+
+// Appends where `g` stands now. A missing object still takes its place in the lists, so that
+// list index and object index stay the same for every object after it.
+void Record(TransformValues& values, const GameObject* g) {
+    values.scales.push_back(g ? g->transform().localScale : glm::vec3(1.0f));
+    values.positions.push_back(g ? g->transform().position() : glm::vec3(0.0f));
+    values.rotations.push_back(g ? g->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+// Numbers the items of one shelf group and records their places; an empty list of live items
+// is filled from the group, so a shelf laid out only as children still works.
+void RecordShelf(GameObject* group, TransformValues& values, std::vector<Ref<GameObject>>& live) {
+    if (!group) return;
+    const bool fill = live.empty();
+    for (int c = 0; c < group->childCount(); ++c) {
+        GameObject& item = group->GetChild(c);
+        if (Triggers* t = item.GetComponent<Triggers>()) t->shopNum = c;
+        Record(values, &item);
+        if (fill) live.push_back(engine::RefOf(item));
+    }
+}
+
+// The saved key that says whether a shelf item has been bought: its kind followed by its place
+// ("Hat" + 4). Girls' and boys' items at the same place share it.
+std::optional<std::string> BoughtKey(const GameObject& item, int i) {
+    const Triggers* t = item.GetComponent<Triggers>();
+    if (!t) return std::nullopt;
+    return StaticVariables::Name(t->itemType) + std::to_string(i);
+}
+
+engine::BoxCollider* ColliderOf(GameObject* g) {
+    if (!g) return nullptr;
+    if (const Triggers* t = g->GetComponent<Triggers>())
+        if (engine::BoxCollider* b = t->boxCollider.get()) return b;
+    return g->GetComponent<engine::BoxCollider>();
+}
+
+void EnableCollider(GameObject* g, bool on) {
+    if (engine::BoxCollider* b = ColliderOf(g)) b->SetEnabled(on);
+}
+
+nlohmann::json ToField(const TransformValues& v) {
+    return {{"scales", engine::ToField(v.scales)},
+            {"positions", engine::ToField(v.positions)},
+            {"rotations", engine::ToField(v.rotations)}};
+}
+
+nlohmann::json ToField(const std::vector<engine::ObjectTemplate>& templates) {
+    nlohmann::json a = nlohmann::json::array();
+    for (const auto& t : templates) a.push_back(t.name);
+    return a;
 }
 
 }  // namespace
@@ -210,6 +300,254 @@ engine::Sequence BuildingInfo::ShopPersonSequence(float sec, std::string animati
     PlayShopPerson(animationString);
 }
 
+// ---------------------------------------------------------------- the desk table
+
+void BuildingInfo::OnEnable() {
+    Set_Random_PickableObjects(kRotationPeriod);
+    Set_Pickup_Objects_Positions();
+    OpenShopPanel(0);
+}
+
+void BuildingInfo::OnDisable() {
+    // The fun objects only take turns while the building is enabled.
+    StopSequence(rotation_);
+    rotation_ = {};
+}
+
+void BuildingInfo::Set_Pickup_Objects_Positions() {
+    // Places are appended, never replaced: a second enable in the same scene records behind the
+    // first set, and everybody who puts things back reads from the start, so the places stay
+    // those of the scene start even if things were lying about at the second enable.
+    const int n = static_cast<int>(pickupObjects_OnTable.size());
+    if (n > 0) {
+        // The hands (index 0) are never put back; their entry repeats object 1's.
+        Record(pickupObjectsOnTableTransformValues, At(pickupObjects_OnTable, 1));
+        for (int i = 1; i < n; ++i)
+            Record(pickupObjectsOnTableTransformValues, At(pickupObjects_OnTable, i));
+    }
+
+    GameObject* hats = At(shopPanels, 0);
+    RecordShelf(hats, shopHatsTransformValues, myShopHats);
+    struct Ranges {
+        TransformValues* girlPlaces;
+        std::vector<Ref<GameObject>>* girlItems;
+        TransformValues* boyPlaces;
+        std::vector<Ref<GameObject>>* boyItems;
+    };
+    const std::array<Ranges, 4> ranges{{
+        {&shopGirlHairsTransformValues, &myShopGirlHairs, &shopBoyHairsTransformValues,
+         &myShopBoyHairs},
+        {&shopGirlShirtsTransformValues, &myShopGirlShirts, &shopBoyShirtsTransformValues,
+         &myShopBoyShirts},
+        {&shopGirlLegsTransformValues, &myShopGirlLegs, &shopBoyLegsTransformValues,
+         &myShopBoyLegs},
+        {&shopGirlFeetTransformValues, &myShopGirlFeet, &shopBoyFeetTransformValues,
+         &myShopBoyFeet},
+    }};
+    for (int p = 1; p <= 4; ++p) {
+        GameObject* panel = At(shopPanels, p);
+        const Ranges& r = ranges[static_cast<size_t>(p - 1)];
+        RecordShelf(ChildOf(panel, 0), *r.girlPlaces, *r.girlItems);
+        RecordShelf(ChildOf(panel, 1), *r.boyPlaces, *r.boyItems);
+    }
+    RecordShelf(At(shopPanels, 5), shopGlassesTransformValues, myShopGlasses);
+}
+
+engine::SequenceHandle BuildingInfo::Set_Random_PickableObjects(float sec) {
+    // One rotation per building: a second one running beside it would move the cycle on twice
+    // per period and swap the offer at odd moments, so a new start takes over from the old.
+    StopSequence(rotation_);
+    rotation_ = StartSequence(RandomPickableObjectsSequence(sec));
+    return rotation_;
+}
+
+void BuildingInfo::Set_Random_PickableObjects_By_WatchVideo() {
+    // After the video the next set goes on the table at once and the 15 s count starts over.
+    Set_Random_PickableObjects(kRotationPeriod);
+}
+
+std::vector<int> BuildingInfo::NextOfferedSet() {
+    const int k = arrayNum;
+    if (k >= 0 && k < static_cast<int>(kOfferedSets.size())) {
+        arrayNum = k + 1;
+        const auto& set = kOfferedSets[static_cast<size_t>(k)];
+        return {set.begin(), set.end()};
+    }
+    // Past the end (or a start the scene set out of range) the cycle begins again.
+    arrayNum = 1;
+    return {kOfferedSets[0].begin(), kOfferedSets[0].end()};
+}
+
+void BuildingInfo::ShowOfferedObjects(bool hideAll) {
+    const PlayerInfo* player = nullptr;
+    if (GamePlayManager* gm = Manager()) player = gm->playerInfo.get();
+    const int held = player ? player->pickedObject_Num : -1;
+    for (int i = kFirstFunObject; i < static_cast<int>(pickupObjects_OnTable.size()); ++i) {
+        GameObject* g = At(pickupObjects_OnTable, i);
+        if (!g) continue;
+        // An object the guard has in his hand, or that is flying into it, is not on the table
+        // just now: the rotation leaves it alone.
+        const Triggers* t = g->GetComponent<Triggers>();
+        const bool inHand =
+            (t && t->picked) ||
+            (player && (player->pickedObject.get() == g || player->pickedPropsObject.get() == g));
+        if (inHand) continue;
+        const bool offered = std::find(rndPickableObjects.begin(), rndPickableObjects.end(), i) !=
+                             rndPickableObjects.end();
+        g->SetActive(!hideAll && offered && i != held);
+    }
+}
+
+engine::Sequence BuildingInfo::RandomPickableObjectsSequence(float sec) {
+    for (;;) {
+        rndPickableObjects = NextOfferedSet();
+        ShowOfferedObjects(true);
+        co_await engine::Wait(0.15f);
+        ShowOfferedObjects(false);
+        co_await engine::Wait(sec);
+        sec = kRotationPeriod;
+    }
+}
+
+// ---------------------------------------------------------------- the shop counter
+
+GameObject* BuildingInfo::GroupForClient(int panel) const {
+    GameObject* p = At(shopPanels, panel);
+    if (!HasRanges(panel)) return p;
+    GamePlayManager* gm = Manager();
+    const AI_Info* client = gm ? gm->currentAI.get() : nullptr;
+    if (!client) return nullptr;
+    switch (client->gender) {
+        case Gender::Male:
+            return ChildOf(p, 1);
+        case Gender::Female:
+            return ChildOf(p, 0);
+    }
+    return nullptr;
+}
+
+std::vector<Ref<GameObject>>* BuildingInfo::LiveItems(int panel, bool girls) {
+    switch (panel) {
+        case 0:
+            return &myShopHats;
+        case 1:
+            return girls ? &myShopGirlHairs : &myShopBoyHairs;
+        case 2:
+            return girls ? &myShopGirlShirts : &myShopBoyShirts;
+        case 3:
+            return girls ? &myShopGirlLegs : &myShopBoyLegs;
+        case 4:
+            return girls ? &myShopGirlFeet : &myShopBoyFeet;
+        case 5:
+            return &myShopGlasses;
+        default:
+            return nullptr;
+    }
+}
+
+void BuildingInfo::SetSelectorMaterial(int panel, const std::string& material) {
+    if (GameObject* btn = ChildOf(shopPanelBtns.get(), panel))
+        GamePlayManager::ChangeMaterial(btn, material, 0);
+}
+
+void BuildingInfo::OpenShopPanel(int panelNum) {
+    if (panelNum < 0) return;
+    if (panelNum == 0) {
+        SetSelectorMaterial(selectedShopPanelNum, blueBtnMat);
+        EnableCollider(shop.get(), true);
+        Show(shopPanelsObject.get(), false);
+        Show(shopPerson.get(), true);
+        Change_ShopPerson_Animation(1.0f, "Awake");
+        return;
+    }
+    if (panelNum > 6) {
+        engine::LogWarning("OpenShopPanel: there is no shop panel " + std::to_string(panelNum));
+        return;
+    }
+    Show(At(shopPanels, selectedShopPanelNum), false);
+    SetSelectorMaterial(selectedShopPanelNum, blueBtnMat);
+
+    selectedShopPanelNum = panelNum - 1;
+    Show(shopPerson.get(), false);
+    Show(shopPanelsObject.get(), true);
+    EnableCollider(shop.get(), false);
+
+    GameObject* panel = At(shopPanels, selectedShopPanelNum);
+    if (HasRanges(selectedShopPanelNum)) {
+        Show(ChildOf(panel, 0), false);
+        Show(ChildOf(panel, 1), false);
+        // A client of no known sex (or none at the counter) leaves the range as it was.
+        if (GameObject* group = GroupForClient(selectedShopPanelNum))
+            selectedShopPanel = engine::RefOf(*group);
+    } else {
+        selectedShopPanel = panel ? engine::RefOf(*panel) : Ref<GameObject>();
+    }
+    CheckShopBtns();
+    Show(selectedShopPanel.get(), true);
+    Show(panel, true);
+    SetSelectorMaterial(selectedShopPanelNum, greenBtnMat);
+}
+
+void BuildingInfo::CheckShopBtns() {
+    const int p = selectedShopPanelNum;
+    GameObject* panel = At(shopPanels, p);
+    GameObject* group = selectedShopPanel.get();
+    if (!group) return;
+    // The live items follow the range on show, so the price buttons and the items they unlock
+    // always belong to the same shelf, even when the client at the counter has changed since
+    // the panel was opened. A range left over from another panel has nothing to do with the
+    // open one and is not refreshed.
+    bool girls = false;
+    if (HasRanges(p)) {
+        if (group == ChildOf(panel, 0)) {
+            girls = true;
+        } else if (group != ChildOf(panel, 1)) {
+            engine::LogWarning("CheckShopBtns: the range on show is not one of panel " +
+                               std::to_string(p));
+            return;
+        }
+    } else if (group != panel) {
+        engine::LogWarning("CheckShopBtns: the shelf on show is not panel " + std::to_string(p));
+        return;
+    }
+    std::vector<Ref<GameObject>>* live = LiveItems(p, girls);
+    GameObject* buttons = shopBtnsObject.get();
+    const int items = group->childCount();
+    for (int i = 0; i < items; ++i) {
+        const std::optional<std::string> key = BoughtKey(group->GetChild(i), i);
+        if (!key) continue;
+        const int bought = engine::Prefs().GetInt(*key, 0);
+        GameObject* button = ChildOf(buttons, i);
+        GameObject* item = live ? At(*live, i) : nullptr;
+        if (bought == 0) {
+            if (i < static_cast<int>(shopPrices.size()))
+                if (GameObject* label = ChildOf(ChildOf(button, 0), 0))
+                    if (auto* text = label->GetComponent<engine::Text>())
+                        text->text = std::to_string(shopPrices[static_cast<size_t>(i)]);
+            Show(button, true);
+            EnableCollider(item, false);
+        } else if (bought == 1) {
+            Show(button, false);
+            EnableCollider(item, true);
+        }
+    }
+    // A shelf with fewer than nine items leaves the last price buttons with nothing behind
+    // them; they would otherwise keep the price of another panel and sell nothing.
+    if (buttons)
+        for (int i = items; i < buttons->childCount(); ++i) Show(&buttons->GetChild(i), false);
+}
+
+void BuildingInfo::CalculateUnockedCount(int panelNum) {
+    unlockedCount = 0;
+    if (panelNum < 1 || panelNum > 6) return;
+    GameObject* group = GroupForClient(panelNum - 1);
+    if (!group) return;
+    for (int i = 0; i < group->childCount(); ++i) {
+        const std::optional<std::string> key = BoughtKey(group->GetChild(i), i);
+        if (key && engine::Prefs().GetInt(*key, 0) == 1) ++unlockedCount;
+    }
+}
+
 // ---------------------------------------------------------------- tools
 
 void BuildingInfo::InspectFields(nlohmann::json& f) const {
@@ -239,6 +577,52 @@ void BuildingInfo::InspectFields(nlohmann::json& f) const {
     Field(f, "playerPos_Facing_Scanner", playerPos_Facing_Scanner);
     Field(f, "playerPos_Facing_Stamp_Reject", playerPos_Facing_Stamp_Reject);
     Field(f, "playerPos_Facing_Stamp_Accept", playerPos_Facing_Stamp_Accept);
+
+    Field(f, "pickupObjects_OnTable", pickupObjects_OnTable);
+    f["pickupObjectsOnTableTransformValues"] = ToField(pickupObjectsOnTableTransformValues);
+    Field(f, "rndPickableObjects", rndPickableObjects);
+    Field(f, "arrayNum", arrayNum);
+    Field(f, "shopPanelsObject", shopPanelsObject);
+    Field(f, "shopPanels", shopPanels);
+    Field(f, "shopPanelBtns", shopPanelBtns);
+    Field(f, "blueBtnMat", blueBtnMat);
+    Field(f, "greenBtnMat", greenBtnMat);
+    Field(f, "shopBtnsObject", shopBtnsObject);
+    Field(f, "shopBtnsParticlesObject", shopBtnsParticlesObject);
+    Field(f, "shopPrices", shopPrices);
+    f["shopHats"] = ToField(shopHats);
+    f["shopGirlHairs"] = ToField(shopGirlHairs);
+    f["shopBoyHairs"] = ToField(shopBoyHairs);
+    f["shopGirlShirts"] = ToField(shopGirlShirts);
+    f["shopBoyShirts"] = ToField(shopBoyShirts);
+    f["shopGirlLegs"] = ToField(shopGirlLegs);
+    f["shopBoyLegs"] = ToField(shopBoyLegs);
+    f["shopGirlFeet"] = ToField(shopGirlFeet);
+    f["shopBoyFeet"] = ToField(shopBoyFeet);
+    f["shopGlasses"] = ToField(shopGlasses);
+    Field(f, "myShopHats", myShopHats);
+    Field(f, "myShopGirlHairs", myShopGirlHairs);
+    Field(f, "myShopBoyHairs", myShopBoyHairs);
+    Field(f, "myShopGirlShirts", myShopGirlShirts);
+    Field(f, "myShopBoyShirts", myShopBoyShirts);
+    Field(f, "myShopGirlLegs", myShopGirlLegs);
+    Field(f, "myShopBoyLegs", myShopBoyLegs);
+    Field(f, "myShopGirlFeet", myShopGirlFeet);
+    Field(f, "myShopBoyFeet", myShopBoyFeet);
+    Field(f, "myShopGlasses", myShopGlasses);
+    f["shopHatsTransformValues"] = ToField(shopHatsTransformValues);
+    f["shopGirlHairsTransformValues"] = ToField(shopGirlHairsTransformValues);
+    f["shopBoyHairsTransformValues"] = ToField(shopBoyHairsTransformValues);
+    f["shopGirlShirtsTransformValues"] = ToField(shopGirlShirtsTransformValues);
+    f["shopBoyShirtsTransformValues"] = ToField(shopBoyShirtsTransformValues);
+    f["shopGirlLegsTransformValues"] = ToField(shopGirlLegsTransformValues);
+    f["shopBoyLegsTransformValues"] = ToField(shopBoyLegsTransformValues);
+    f["shopGirlFeetTransformValues"] = ToField(shopGirlFeetTransformValues);
+    f["shopBoyFeetTransformValues"] = ToField(shopBoyFeetTransformValues);
+    f["shopGlassesTransformValues"] = ToField(shopGlassesTransformValues);
+    Field(f, "selectedShopPanelNum", selectedShopPanelNum);
+    Field(f, "selectedShopPanel", selectedShopPanel);
+    Field(f, "unlockedCount", unlockedCount);
 }
 
 void BuildingInfo::RegisterBindings(engine::BindingBuilder<BuildingInfo>& b) {
@@ -249,7 +633,14 @@ void BuildingInfo::RegisterBindings(engine::BindingBuilder<BuildingInfo>& b) {
         .Op("Create_AI", &BuildingInfo::Create_AI)
         .Op("Start_Move", &BuildingInfo::Start_Move)
         .Op("Change_ShopPerson_Idle_Animation", &BuildingInfo::Change_ShopPerson_Idle_Animation)
-        .Op("Change_ShopPerson_Animation", &BuildingInfo::Change_ShopPerson_Animation);
+        .Op("Change_ShopPerson_Animation", &BuildingInfo::Change_ShopPerson_Animation)
+        .Op("Set_Pickup_Objects_Positions", &BuildingInfo::Set_Pickup_Objects_Positions)
+        .Op("Set_Random_PickableObjects", &BuildingInfo::Set_Random_PickableObjects)
+        .Op("Set_Random_PickableObjects_By_WatchVideo",
+            &BuildingInfo::Set_Random_PickableObjects_By_WatchVideo)
+        .Op("OpenShopPanel", &BuildingInfo::OpenShopPanel)
+        .Op("CheckShopBtns", &BuildingInfo::CheckShopBtns)
+        .Op("CalculateUnockedCount", &BuildingInfo::CalculateUnockedCount);
 }
 
 }  // namespace gameplay

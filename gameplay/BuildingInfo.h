@@ -1,7 +1,9 @@
 // The checkpoint building: the counter the guard stands at, the queue of clients outside on
 // their paths, the doors into the bank (accepted) and away from it (rejected), and the shop
 // counter with its shopkeeper. It creates the clients, carries out the guard's judgement and
-// puts a new client at the back of the queue each time one leaves.
+// puts a new client at the back of the queue each time one leaves. It also keeps the desk table
+// (the tools and the fun objects on offer, three at a time, changing every 15 s) and the shop
+// shelves: where everything stood at the start so it can be put back, and which panel is open.
 #pragma once
 
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/World.h"
+#include "gameplay/StaticVariables.h"
 
 namespace gameplay {
 
@@ -53,6 +56,43 @@ class BuildingInfo : public engine::Component {
     engine::Ref<engine::GameObject> playerPos_Facing_Stamp_Reject;
     engine::Ref<engine::GameObject> playerPos_Facing_Stamp_Accept;
 
+    // --- the desk table
+    // Designer-set, by index: table index i is the desk object of UseableObjectType i + 1.
+    // Indices 0-8 are the fixed tools; from 9 on the fun objects take turns on the table.
+    std::vector<engine::Ref<engine::GameObject>> pickupObjects_OnTable;
+    // Run time: where each table object stood at the start (index i for object i from 1 on;
+    // index 0 repeats object 1, since the hands are never put back).
+    StaticVariables::TransformValues pickupObjectsOnTableTransformValues;
+    std::vector<int> rndPickableObjects;  // run time: table indices of the fun objects on offer
+    int arrayNum = 0;                     // place in the cycle of offered sets
+
+    // --- the shop counter
+    engine::Ref<engine::GameObject> shopPanelsObject;  // parent of the six panels
+    // Hats, hair, shirts, legs, feet, glasses; hair to feet hold the girls' range as child 0
+    // and the boys' as child 1.
+    std::vector<engine::Ref<engine::GameObject>> shopPanels;
+    engine::Ref<engine::GameObject> shopPanelBtns;   // the six panel switches, child i for panel i
+    std::string blueBtnMat;                          // switch colour of the closed panels
+    std::string greenBtnMat;                         // switch colour of the open panel
+    engine::Ref<engine::GameObject> shopBtnsObject;  // the nine price buttons
+    engine::Ref<engine::GameObject> shopBtnsParticlesObject;  // the nine purchase sparkles
+    std::vector<int> shopPrices;  // price by shelf index, the same on every panel
+    // Templates a fresh shelf item is made from, by shelf index.
+    std::vector<engine::ObjectTemplate> shopHats, shopGirlHairs, shopBoyHairs, shopGirlShirts,
+        shopBoyShirts, shopGirlLegs, shopBoyLegs, shopGirlFeet, shopBoyFeet, shopGlasses;
+    // The items on the shelves now, by shelf index.
+    std::vector<engine::Ref<engine::GameObject>> myShopHats, myShopGirlHairs, myShopBoyHairs,
+        myShopGirlShirts, myShopBoyShirts, myShopGirlLegs, myShopBoyLegs, myShopGirlFeet,
+        myShopBoyFeet, myShopGlasses;
+    // Run time: where each shelf item stood at the start, by shelf index.
+    StaticVariables::TransformValues shopHatsTransformValues, shopGirlHairsTransformValues,
+        shopBoyHairsTransformValues, shopGirlShirtsTransformValues, shopBoyShirtsTransformValues,
+        shopGirlLegsTransformValues, shopBoyLegsTransformValues, shopGirlFeetTransformValues,
+        shopBoyFeetTransformValues, shopGlassesTransformValues;
+    int selectedShopPanelNum = 0;                       // run time: the open or last opened panel
+    engine::Ref<engine::GameObject> selectedShopPanel;  // run time: the item group on show
+    int unlockedCount = 0;                              // run time: bought items last counted
+
     // --- operations
     // Level set-up: fills the queue and starts everybody walking.
     void SetupBuilding();
@@ -70,6 +110,22 @@ class BuildingInfo : public engine::Component {
     // Plays `animationString` on the shopkeeper `sec` seconds from now.
     engine::SequenceHandle Change_ShopPerson_Animation(float sec, std::string animationString);
 
+    // Records where the table objects and the shelf items stand, and numbers the shelf items.
+    void Set_Pickup_Objects_Positions();
+    // One turn of the fun objects on the table: shows the next set, and `sec` seconds later
+    // starts the next turn.
+    engine::SequenceHandle Set_Random_PickableObjects(float sec);
+    void Set_Random_PickableObjects_By_WatchVideo();
+    // 0 closes the shop; 1-6 open panel panelNum - 1 (hats ... glasses).
+    void OpenShopPanel(int panelNum);
+    // Price buttons of the open panel: a price for what is not bought, the item for what is.
+    void CheckShopBtns();
+    // Counts the bought items of panel panelNum (1-6, as for OpenShopPanel) into unlockedCount.
+    void CalculateUnockedCount(int panelNum);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
     void InspectFields(nlohmann::json& f) const override;
     static void RegisterBindings(engine::BindingBuilder<BuildingInfo>& b);
 
@@ -80,6 +136,18 @@ class BuildingInfo : public engine::Component {
     AI_Info* Spawn(int templateIndex, const engine::Ref<engine::GameObject>& startPath,
                    bool tutorial);
     void PlayShopPerson(const std::string& state);
+    engine::Sequence RandomPickableObjectsSequence(float sec);
+    // Takes the next offered set of fun objects from the cycle and advances it.
+    std::vector<int> NextOfferedSet();
+    // Shows the offered fun objects and hides the others (`hideAll`: hides them all).
+    void ShowOfferedObjects(bool hideAll);
+    // The live shelf items of panel `panel` (0-5), the girls' or the boys' range for 1-4.
+    std::vector<engine::Ref<engine::GameObject>>* LiveItems(int panel, bool girls);
+    // The item group of panel `panel` (0-5) for the client at the counter; null when unknown.
+    engine::GameObject* GroupForClient(int panel) const;
+    void SetSelectorMaterial(int panel, const std::string& material);
+
+    engine::SequenceHandle rotation_;  // the fun-object rotation; one per building
 };
 
 }  // namespace gameplay

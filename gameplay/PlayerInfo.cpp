@@ -162,48 +162,10 @@ bool PlaceFrom(GameObject& g, const TransformValues& values, int i) {
 
 // ---------------------------------------------------------------- the desk and the shelves
 //
-// The desk table and the shop shelves are the building's. These read them by the names the
-// building gives them; a building that has no desk table or shelves yet reads as an empty one,
-// so the guard's steps that need them are skipped rather than failing.
+// The desk table and the shop shelves are the building's.
 
 using ObjectList = std::vector<Ref<GameObject>>;
 using TemplateList = std::vector<engine::ObjectTemplate>;
-
-template <class B>
-ObjectList* TableObjects(B& b) {
-    if constexpr (requires { b.pickupObjects_OnTable; })
-        return &b.pickupObjects_OnTable;
-    else
-        return nullptr;
-}
-
-template <class B>
-const TransformValues* TablePlacements(B& b) {
-    if constexpr (requires { b.pickupObjectsOnTableTransformValues; })
-        return &b.pickupObjectsOnTableTransformValues;
-    else
-        return nullptr;
-}
-
-// Recounts the bought items of a shop panel (1 hats … 6 glasses); false when the building
-// cannot count.
-template <class B>
-bool RecountUnlocked(B& b, int panelNum) {
-    if constexpr (requires { b.CalculateUnockedCount(panelNum); }) {
-        b.CalculateUnockedCount(panelNum);
-        return true;
-    } else {
-        return false;
-    }
-}
-
-template <class B>
-int UnlockedCount(const B& b) {
-    if constexpr (requires { b.unlockedCount; })
-        return b.unlockedCount;
-    else
-        return 0;
-}
 
 // One shelf of the shop: the templates a fresh item is made from, the items on it now, the
 // group they stand in and where each one stood when the scene started.
@@ -218,55 +180,41 @@ GameObject* ChildOf(GameObject* g, int i) {
     return g && i >= 0 && i < g->childCount() ? &g->GetChild(i) : nullptr;
 }
 
-template <class B>
-std::optional<Shelf> ShelfFor(B& b, ItemType type, Gender gender) {
-    if constexpr (requires {
-                      b.shopPanels;
-                      b.shopHats;
-                      b.myShopHats;
-                      b.shopHatsTransformValues;
-                  }) {
-        auto panel = [&](int p) -> GameObject* {
-            const Ref<GameObject>* r = At(b.shopPanels, p);
-            return r ? r->get() : nullptr;
-        };
-        const bool girl = gender == Gender::Female;
-        // Panels 1 to 4 hold the girls' range as their first child and the boys' as the second.
-        auto group = [&](int p) { return ChildOf(panel(p), girl ? 0 : 1); };
-        switch (type) {
-            case ItemType::Hat:
-                return Shelf{&b.shopHats, &b.myShopHats, panel(0), &b.shopHatsTransformValues};
-            case ItemType::Hair:
-                return girl ? Shelf{&b.shopGirlHairs, &b.myShopGirlHairs, group(1),
-                                    &b.shopGirlHairsTransformValues}
-                            : Shelf{&b.shopBoyHairs, &b.myShopBoyHairs, group(1),
-                                    &b.shopBoyHairsTransformValues};
-            case ItemType::Shirt:
-                return girl ? Shelf{&b.shopGirlShirts, &b.myShopGirlShirts, group(2),
-                                    &b.shopGirlShirtsTransformValues}
-                            : Shelf{&b.shopBoyShirts, &b.myShopBoyShirts, group(2),
-                                    &b.shopBoyShirtsTransformValues};
-            case ItemType::Leg:
-                return girl ? Shelf{&b.shopGirlLegs, &b.myShopGirlLegs, group(3),
-                                    &b.shopGirlLegsTransformValues}
-                            : Shelf{&b.shopBoyLegs, &b.myShopBoyLegs, group(3),
-                                    &b.shopBoyLegsTransformValues};
-            case ItemType::Feet:
-                return girl ? Shelf{&b.shopGirlFeet, &b.myShopGirlFeet, group(4),
-                                    &b.shopGirlFeetTransformValues}
-                            : Shelf{&b.shopBoyFeet, &b.myShopBoyFeet, group(4),
-                                    &b.shopBoyFeetTransformValues};
-            case ItemType::Glasses:
-                return Shelf{&b.shopGlasses, &b.myShopGlasses, panel(5),
-                             &b.shopGlassesTransformValues};
-            default:
-                return std::nullopt;
-        }
-    } else {
-        (void)b;
-        (void)type;
-        (void)gender;
-        return std::nullopt;
+std::optional<Shelf> ShelfFor(BuildingInfo& b, ItemType type, Gender gender) {
+    auto panel = [&](int p) -> GameObject* {
+        const Ref<GameObject>* r = At(b.shopPanels, p);
+        return r ? r->get() : nullptr;
+    };
+    const bool girl = gender == Gender::Female;
+    // Panels 1 to 4 hold the girls' range as their first child and the boys' as the second.
+    auto group = [&](int p) { return ChildOf(panel(p), girl ? 0 : 1); };
+    switch (type) {
+        case ItemType::Hat:
+            return Shelf{&b.shopHats, &b.myShopHats, panel(0), &b.shopHatsTransformValues};
+        case ItemType::Hair:
+            return girl ? Shelf{&b.shopGirlHairs, &b.myShopGirlHairs, group(1),
+                                &b.shopGirlHairsTransformValues}
+                        : Shelf{&b.shopBoyHairs, &b.myShopBoyHairs, group(1),
+                                &b.shopBoyHairsTransformValues};
+        case ItemType::Shirt:
+            return girl ? Shelf{&b.shopGirlShirts, &b.myShopGirlShirts, group(2),
+                                &b.shopGirlShirtsTransformValues}
+                        : Shelf{&b.shopBoyShirts, &b.myShopBoyShirts, group(2),
+                                &b.shopBoyShirtsTransformValues};
+        case ItemType::Leg:
+            return girl ? Shelf{&b.shopGirlLegs, &b.myShopGirlLegs, group(3),
+                                &b.shopGirlLegsTransformValues}
+                        : Shelf{&b.shopBoyLegs, &b.myShopBoyLegs, group(3),
+                                &b.shopBoyLegsTransformValues};
+        case ItemType::Feet:
+            return girl ? Shelf{&b.shopGirlFeet, &b.myShopGirlFeet, group(4),
+                                &b.shopGirlFeetTransformValues}
+                        : Shelf{&b.shopBoyFeet, &b.myShopBoyFeet, group(4),
+                                &b.shopBoyFeetTransformValues};
+        case ItemType::Glasses:
+            return Shelf{&b.shopGlasses, &b.myShopGlasses, panel(5), &b.shopGlassesTransformValues};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -504,14 +452,11 @@ void PlayerInfo::Start_RayCast(bool start) { startRayCast = start; }
 void PlayerInfo::PutDeskObjectBack(int index) {
     BuildingInfo* b = Building();
     if (!b) return;
-    ObjectList* table = TableObjects(*b);
-    const TransformValues* places = TablePlacements(*b);
-    if (!table || !places) return;
-    const Ref<GameObject>* entry = At(*table, index);
+    const Ref<GameObject>* entry = At(b->pickupObjects_OnTable, index);
     GameObject* obj = entry ? entry->get() : nullptr;
     if (!obj) return;
     DestroyRigidbody(*obj);
-    PlaceFrom(*obj, *places, index);
+    PlaceFrom(*obj, b->pickupObjectsOnTableTransformValues, index);
 }
 
 void PlayerInfo::ChangePickedupObject(int num) {
@@ -561,9 +506,8 @@ void PlayerInfo::ChangePickedupObject(int num) {
                 break;
         }
         if (BuildingInfo* b = Building())
-            if (ObjectList* table = TableObjects(*b))
-                for (int i = 1; i < static_cast<int>(table->size()); ++i)
-                    if (i != num) PutDeskObjectBack(i);
+            for (int i = 1; i < static_cast<int>(b->pickupObjects_OnTable.size()); ++i)
+                if (i != num) PutDeskObjectBack(i);
         ClientBodyColliders(true);
         ClientAllColliders(false, false);
     }
@@ -646,8 +590,8 @@ void PlayerInfo::TargetTriggerHit(GameObject& hit, Triggers& T) {
             BuildingInfo* b = Building();
             if (!b) return;
             if (T.shopBtnType != Btn::None)
-                RecountUnlocked(*b, static_cast<int>(T.shopBtnType) - 1);
-            SetCounterCaption(std::to_string(UnlockedCount(*b)) + "/9");
+                b->CalculateUnockedCount(static_cast<int>(T.shopBtnType) - 1);
+            SetCounterCaption(std::to_string(b->unlockedCount) + "/9");
             return;
         }
         case TriggerType::ShopPanelBtn_Trigger:
@@ -924,9 +868,8 @@ void PlayerInfo::LetGoOfPlainDeskObject(bool throwByBtn) {
     if (!X) return;
     int index = -1;
     if (BuildingInfo* b = Building())
-        if (ObjectList* table = TableObjects(*b))
-            for (int i = 0; i < static_cast<int>(table->size()); ++i)
-                if ((*table)[static_cast<size_t>(i)].get() == X) index = i;
+        for (int i = 0; i < static_cast<int>(b->pickupObjects_OnTable.size()); ++i)
+            if (b->pickupObjects_OnTable[static_cast<size_t>(i)].get() == X) index = i;
     X->SetParent(plainDeskObjectParent_.get());
     plainDeskObjectParent_.reset();
     if (GameObject* p = pickedProps_Pos.get()) {
@@ -961,8 +904,7 @@ void PlayerInfo::ThrowPickedupObject(bool throwByBtn) {
     const bool tool = ToolInHand();
     if (tool) {
         BuildingInfo* b = Building();
-        ObjectList* table = b ? TableObjects(*b) : nullptr;
-        const Ref<GameObject>* entry = table ? At(*table, pickedObject_Num) : nullptr;
+        const Ref<GameObject>* entry = b ? At(b->pickupObjects_OnTable, pickedObject_Num) : nullptr;
         X = entry ? entry->get() : nullptr;
     } else {
         X = pickedPropsObject.get();

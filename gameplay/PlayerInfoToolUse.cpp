@@ -210,80 +210,46 @@ void PlayerInfo::UseFunction() {
     }
 }
 
-namespace {
-
-// The building's shelves, prices and price-button sparkles come with the shop counter's own
-// code. Until the building has them, pressing a shop button does nothing beyond the click.
-template <class B>
-constexpr bool kBuildingHasShop = requires(B& b) {
-    b.shopPrices.size();
-    b.selectedShopPanel.get();
-    b.shopBtnsParticlesObject.get();
-    b.CheckShopBtns();
-    b.OpenShopPanel(0);
-};
-
-template <class B>
-void BuyAtPriceButton(B* b, GamePlayManager& gm, const Triggers& T) {
-    if constexpr (!kBuildingHasShop<B>) {
-        (void)b, (void)gm, (void)T;
-        engine::LogWarning("the checkpoint building has no shop to buy from");
-    } else {
-        const int i = std::max(0, static_cast<int>(T.shopPanelBtnNum) - 1);
-        if (i >= static_cast<int>(b->shopPrices.size())) {
-            engine::LogWarning("shop price button " + std::to_string(i + 1) + " has no price");
-            return;
-        }
-        // A price button with no item behind it on the open shelf sells nothing: no coins are
-        // taken and no purchase is recorded for an item that is not there.
-        Triggers* item = nullptr;
-        if (GameObject* shelf = b->selectedShopPanel.get())
-            if (GameObject* c = Child(shelf, i)) item = c->GetComponent<Triggers>();
-        if (!item) {
-            engine::LogWarning("shop price button " + std::to_string(i + 1) +
-                               " has no item on the open shelf");
-            return;
-        }
-        const std::string key = StaticVariables::Name(item->itemType) + std::to_string(i);
-        auto& prefs = engine::Prefs();
-        // Bought once, kept for good: a second press must not charge for it again.
-        if (prefs.GetInt(key, 0) == 1) return;
-        const int price = b->shopPrices[static_cast<size_t>(i)];
-        if (gm.coins < price) {
-            gm.Show_Not_Enough_Coins(1);
-            return;
-        }
-        prefs.SetInt(key, 1);
-        if (GameObject* fx = Child(b->shopBtnsParticlesObject.get(), i))
-            if (auto* ps = fx->GetComponentInChildren<engine::ParticleSystem>(true)) ps->Play();
-        gm.UpdateCoinsText(-price);
-        b->CheckShopBtns();
-    }
-}
-
-template <class B>
-void OpenShopPanelOf(B* b, int panelNum) {
-    if constexpr (!kBuildingHasShop<B>) {
-        (void)b, (void)panelNum;
-        engine::LogWarning("the checkpoint building has no shop panels to open");
-    } else {
-        b->OpenShopPanel(panelNum);
-    }
-}
-
-}  // namespace
-
 void PlayerInfo::BuyFromShop(const Triggers& T) {
     GamePlayManager* gm = Manager();
     BuildingInfo* b = Building();
-    if (gm && b) BuyAtPriceButton(b, *gm, T);
+    if (!gm || !b) return;
+    const int i = std::max(0, static_cast<int>(T.shopPanelBtnNum) - 1);
+    if (i >= static_cast<int>(b->shopPrices.size())) {
+        engine::LogWarning("shop price button " + std::to_string(i + 1) + " has no price");
+        return;
+    }
+    // A price button with no item behind it on the open shelf sells nothing: no coins are
+    // taken and no purchase is recorded for an item that is not there.
+    Triggers* item = nullptr;
+    if (GameObject* shelf = b->selectedShopPanel.get())
+        if (GameObject* c = Child(shelf, i)) item = c->GetComponent<Triggers>();
+    if (!item) {
+        engine::LogWarning("shop price button " + std::to_string(i + 1) +
+                           " has no item on the open shelf");
+        return;
+    }
+    const std::string key = StaticVariables::Name(item->itemType) + std::to_string(i);
+    auto& prefs = engine::Prefs();
+    // Bought once, kept for good: a second press must not charge for it again.
+    if (prefs.GetInt(key, 0) == 1) return;
+    const int price = b->shopPrices[static_cast<size_t>(i)];
+    if (gm->coins < price) {
+        gm->Show_Not_Enough_Coins(1);
+        return;
+    }
+    prefs.SetInt(key, 1);
+    if (GameObject* fx = Child(b->shopBtnsParticlesObject.get(), i))
+        if (auto* ps = fx->GetComponentInChildren<engine::ParticleSystem>(true)) ps->Play();
+    gm->UpdateCoinsText(-price);
+    b->CheckShopBtns();
 }
 
 void PlayerInfo::OpenShopFromButton(const Triggers& T) {
     SpeakLine(CurrentAI(), &SoundController::shopPoint);
     if (T.shopBtnType == StaticVariables::ShopBtnType::None) return;
     // Sell closes the shop (panel 0); the others open panels 1 (hats) to 6 (glasses).
-    if (BuildingInfo* b = Building()) OpenShopPanelOf(b, static_cast<int>(T.shopBtnType) - 1);
+    if (BuildingInfo* b = Building()) b->OpenShopPanel(static_cast<int>(T.shopBtnType) - 1);
 }
 
 // ---------------------------------------------------------------- a client's own weapon or bees

@@ -516,32 +516,21 @@ TEST_F(GrabWearSellThrowTest, PuttingTheFullScannerDownBlanksItsScreen) {
 
 namespace {
 
-// The desk table belongs to the building. These tests lay one out when the building has it
-// (recording each object's place as the building does when it is enabled) and wait otherwise.
-template <class B>
-bool LayOutDeskTable(B& b, const std::vector<GameObject*>& objects) {
-    if constexpr (requires {
-                      b.pickupObjects_OnTable;
-                      b.pickupObjectsOnTableTransformValues;
-                  }) {
-        b.pickupObjects_OnTable.clear();
-        for (GameObject* o : objects)
-            b.pickupObjects_OnTable.push_back(o ? engine::RefOf(*o) : engine::Ref<GameObject>());
-        auto& places = b.pickupObjectsOnTableTransformValues;
-        places = {};
-        auto record = [&](GameObject* g) {
-            places.scales.push_back(g->transform().localScale);
-            places.positions.push_back(g->transform().position());
-            places.rotations.push_back(g->transform().rotation());
-        };
-        record(objects[1]);  // index 0 holds a copy of object 1's place
-        for (size_t i = 1; i < objects.size(); ++i) record(objects[i]);
-        return true;
-    } else {
-        (void)b;
-        (void)objects;
-        return false;
-    }
+// Lays out the building's desk table and records each object's place as the building does
+// when it is enabled.
+void LayOutDeskTable(gameplay::BuildingInfo& b, const std::vector<GameObject*>& objects) {
+    b.pickupObjects_OnTable.clear();
+    for (GameObject* o : objects)
+        b.pickupObjects_OnTable.push_back(o ? engine::RefOf(*o) : engine::Ref<GameObject>());
+    auto& places = b.pickupObjectsOnTableTransformValues;
+    places = {};
+    auto record = [&](GameObject* g) {
+        places.scales.push_back(g->transform().localScale);
+        places.positions.push_back(g->transform().position());
+        places.rotations.push_back(g->transform().rotation());
+    };
+    record(objects[1]);  // index 0 holds a copy of object 1's place
+    for (size_t i = 1; i < objects.size(); ++i) record(objects[i]);
 }
 
 }  // namespace
@@ -549,7 +538,7 @@ bool LayOutDeskTable(B& b, const std::vector<GameObject*>& objects) {
 class GrabWearSellThrowDesk : public GrabWearSellThrowTest {
   public:
     // Table objects 1 to 8 (the tools that never take part in the fun-object rotation).
-    bool BuildWithTable() {
+    void BuildWithTable() {
         Build();
         std::vector<GameObject*> objects{nullptr};
         for (int i = 1; i <= 8; ++i) {
@@ -559,7 +548,7 @@ class GrabWearSellThrowDesk : public GrabWearSellThrowTest {
         }
         Run(0.02);
         home = objects;
-        return LayOutDeskTable(*d.building, objects);
+        LayOutDeskTable(*d.building, objects);
     }
     bool AtHome(int i) const {
         GameObject& g = *home[static_cast<size_t>(i)];
@@ -570,11 +559,8 @@ class GrabWearSellThrowDesk : public GrabWearSellThrowTest {
     std::vector<GameObject*> home;
 };
 
-#define NEEDS_DESK_TABLE() \
-    if (!BuildWithTable()) GTEST_SKIP() << "the building has no desk table yet"
-
 TEST_F(GrabWearSellThrowDesk, TakingAToolPutsEveryOtherDeskObjectBack) {
-    NEEDS_DESK_TABLE();
+    BuildWithTable();
     for (int i : {1, 4}) {
         home[static_cast<size_t>(i)]->transform().SetPosition({5, 0, 5});
         home[static_cast<size_t>(i)]->AddComponent<engine::Rigidbody>().isKinematic = true;
@@ -588,7 +574,7 @@ TEST_F(GrabWearSellThrowDesk, TakingAToolPutsEveryOtherDeskObjectBack) {
 }
 
 TEST_F(GrabWearSellThrowDesk, AThrownToolReturnsToTheDeskTwoSecondsLaterADroppedOneAtOnce) {
-    NEEDS_DESK_TABLE();
+    BuildWithTable();
     Grab(*home[4]);
     ASSERT_EQ(d.player->pickedObjectType, Tool::Hammer);
     EXPECT_FALSE(home[4]->activeSelf());
@@ -614,7 +600,7 @@ TEST_F(GrabWearSellThrowDesk, AThrownToolReturnsToTheDeskTwoSecondsLaterADropped
 }
 
 TEST_F(GrabWearSellThrowDesk, ADeskObjectWithoutAToolReturnsToItsOwnPlace) {
-    NEEDS_DESK_TABLE();
+    BuildWithTable();
     home[3]->GetComponent<Triggers>()->useableObjectType = Tool::None;
     Grab(*home[3]);
     ASSERT_EQ(d.player->pickedObject.get(), home[3]);
@@ -627,58 +613,39 @@ TEST_F(GrabWearSellThrowDesk, ADeskObjectWithoutAToolReturnsToItsOwnPlace) {
 namespace {
 
 // The hats shelf of the shop: panel 0 with three hats from one template, placed and recorded
-// as the building does; false while the building has no shop shelves.
-template <class B>
-bool LayOutHatShelf(B& b, engine::World& w, std::vector<GameObject*>& hats) {
-    if constexpr (requires {
-                      b.shopPanels;
-                      b.shopHats;
-                      b.myShopHats;
-                      b.shopHatsTransformValues;
-                  }) {
-        auto& panel = w.CreateObject("ShopPanel_Hats");
-        panel.transform().SetPosition({-1.5f, 0, 1.5f});
-        for (int i = 0; i < 6; ++i)
-            b.shopPanels.push_back(engine::RefOf(w.CreateObject("Panel_" + std::to_string(i))));
-        b.shopPanels[0] = engine::RefOf(panel);
-        b.shopHats.clear();
-        for (int i = 0; i < 3; ++i) {
-            b.shopHats.push_back({"ShopHat_" + std::to_string(i), [](GameObject& root) {
-                                      root.AddComponent<engine::BoxCollider>().size =
-                                          glm::vec3(0.3f);
-                                      auto& t = root.AddComponent<Triggers>();
-                                      t.triggerType = TriggerType::AI_Trigger;
-                                      t.itemType = ItemType::Hat;
-                                  }});
-            GameObject& hat = w.Instantiate(b.shopHats.back(), &panel);
-            hat.transform().localPosition = {0, 1.2f + 0.4f * static_cast<float>(i), 0};
-            hat.transform().SetRotation(engine::Euler(0, 30.0f * static_cast<float>(i), 0));
-            auto* t = hat.GetComponent<Triggers>();
-            t->shopNum = i;
-            t->itemFromShop = Yes_No::Yes;
-            t->num = i;
-            t->matNum = 2;
-            b.myShopHats.push_back(engine::RefOf(hat));
-            b.shopHatsTransformValues.scales.push_back(hat.transform().localScale);
-            b.shopHatsTransformValues.positions.push_back(hat.transform().position());
-            b.shopHatsTransformValues.rotations.push_back(hat.transform().rotation());
-            hats.push_back(&hat);
-        }
-        return true;
-    } else {
-        (void)b;
-        (void)w;
-        (void)hats;
-        return false;
+// as the building does.
+void LayOutHatShelf(gameplay::BuildingInfo& b, engine::World& w, std::vector<GameObject*>& hats) {
+    auto& panel = w.CreateObject("ShopPanel_Hats");
+    panel.transform().SetPosition({-1.5f, 0, 1.5f});
+    for (int i = 0; i < 6; ++i)
+        b.shopPanels.push_back(engine::RefOf(w.CreateObject("Panel_" + std::to_string(i))));
+    b.shopPanels[0] = engine::RefOf(panel);
+    b.shopHats.clear();
+    for (int i = 0; i < 3; ++i) {
+        b.shopHats.push_back({"ShopHat_" + std::to_string(i), [](GameObject& root) {
+                                  root.AddComponent<engine::BoxCollider>().size = glm::vec3(0.3f);
+                                  auto& t = root.AddComponent<Triggers>();
+                                  t.triggerType = TriggerType::AI_Trigger;
+                                  t.itemType = ItemType::Hat;
+                              }});
+        GameObject& hat = w.Instantiate(b.shopHats.back(), &panel);
+        hat.transform().localPosition = {0, 1.2f + 0.4f * static_cast<float>(i), 0};
+        hat.transform().SetRotation(engine::Euler(0, 30.0f * static_cast<float>(i), 0));
+        auto* t = hat.GetComponent<Triggers>();
+        t->shopNum = i;
+        t->itemFromShop = Yes_No::Yes;
+        t->num = i;
+        t->matNum = 2;
+        b.myShopHats.push_back(engine::RefOf(hat));
+        b.shopHatsTransformValues.scales.push_back(hat.transform().localScale);
+        b.shopHatsTransformValues.positions.push_back(hat.transform().position());
+        b.shopHatsTransformValues.rotations.push_back(hat.transform().rotation());
+        hats.push_back(&hat);
     }
 }
 
-template <class B>
-GameObject* OnShelf(B& b, int i) {
-    if constexpr (requires { b.myShopHats; })
-        return b.myShopHats[static_cast<size_t>(i)].get();
-    else
-        return nullptr;
+GameObject* OnShelf(gameplay::BuildingInfo& b, int i) {
+    return b.myShopHats[static_cast<size_t>(i)].get();
 }
 
 }  // namespace
@@ -686,8 +653,7 @@ GameObject* OnShelf(B& b, int i) {
 TEST_F(GrabWearSellThrowTest, ATakenShopItemIsRestockedAtOnceInTheSamePlace) {
     Build({.hat = false});
     std::vector<GameObject*> hats;
-    if (!LayOutHatShelf(*d.building, *world, hats))
-        GTEST_SKIP() << "the building has no shop shelves yet";
+    LayOutHatShelf(*d.building, *world, hats);
     Run(0.02);
     GameObject& taken = *hats[1];
     const glm::vec3 place = taken.transform().position();

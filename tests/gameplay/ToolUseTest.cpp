@@ -25,6 +25,7 @@
 #include "gameplay/AI_Info.h"
 #include "gameplay/AnimationEvents.h"
 #include "gameplay/BuildingInfo.h"
+#include "gameplay/Data.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/ItemsSelection.h"
 #include "gameplay/Play_Audio.h"
@@ -843,6 +844,148 @@ TEST_F(ToolUse, UseButtonActsOnTheClientsBodyOrFiresAnywhere) {
         }
         Run(2);
         EXPECT_FALSE(client->aiChecked);
+    }
+}
+
+// ---------------------------------------------------------------- the shop counter
+
+class ShopUse : public ToolUse {
+  protected:
+    void SetUp() override {
+        ToolUse::SetUp();
+        // Six panels; the hats panel holds three hats, hair to feet a girls' and a boys' range.
+        auto& panels = world->CreateObject("ShopPanels");
+        building->shopPanelsObject = RefOf(panels);
+        for (int p = 0; p < 6; ++p) {
+            auto& panel = world->CreateObject("ShopPanel_" + std::to_string(p), &panels);
+            building->shopPanels.push_back(RefOf(panel));
+            if (p >= 1 && p <= 4) {
+                world->CreateObject("Girls", &panel);
+                world->CreateObject("Boys", &panel);
+            }
+        }
+        for (int i = 0; i < 3; ++i) {
+            auto& hat =
+                world->CreateObject("ShopHat_" + std::to_string(i), building->shopPanels[0].get());
+            auto& t = hat.AddComponent<Triggers>();
+            t.triggerType = SV::TriggerType::AI_Trigger;
+            t.itemType = ItemType::Hat;
+            hat.AddComponent<engine::BoxCollider>();
+            building->myShopHats.push_back(RefOf(hat));
+        }
+        auto& switches = world->CreateObject("ShopPanelBtns");
+        for (int p = 0; p < 6; ++p) world->CreateObject("Switch_" + std::to_string(p), &switches);
+        building->shopPanelBtns = RefOf(switches);
+        auto& priceRow = world->CreateObject("ShopBtns");
+        auto& sparkles = world->CreateObject("ShopBtnsParticles");
+        for (int i = 1; i <= 9; ++i) {
+            auto& btn = world->CreateObject("ShopPanelBtn_" + std::to_string(i), &priceRow);
+            auto& t = btn.AddComponent<Triggers>();
+            t.triggerType = SV::TriggerType::ShopPanelBtn_Trigger;
+            t.shopPanelBtnNum = static_cast<SV::ShopPanelBtnNum>(i);
+            world->CreateObject("Label", &world->CreateObject("Face", &btn))
+                .AddComponent<engine::Text>();
+            priceButtons.push_back(&t);
+            auto& ps = world->CreateObject("Sparkle_" + std::to_string(i), &sparkles)
+                           .AddComponent<engine::ParticleSystem>();
+            ps.loop = false;
+            ps.Stop();
+        }
+        building->shopBtnsObject = RefOf(priceRow);
+        building->shopBtnsParticlesObject = RefOf(sparkles);
+        building->shopPrices = {100, 120, 140, 160, 180, 200, 220, 240, 260};
+        auto& keeper = world->CreateObject("ShopPerson");
+        building->shopPerson = RefOf(keeper);
+        auto& counter = world->CreateObject("Shop");
+        counter.AddComponent<engine::BoxCollider>();
+        building->shop = RefOf(counter);
+        for (int b = 0; b <= 7; ++b) {
+            auto& sw = world->CreateObject("ShopBtn_" + SV::Name(static_cast<SV::ShopBtnType>(b)));
+            auto& t = sw.AddComponent<Triggers>();
+            t.triggerType = SV::TriggerType::ShopBtn_Trigger;
+            t.shopBtnType = static_cast<SV::ShopBtnType>(b);
+            shopSwitches.push_back(&t);
+        }
+        Run(0.05);
+    }
+    void SetCoins(int coins) {
+        gameplay::Data::SetSoftCurrency(coins);
+        gm->UpdateCoinsText(0);
+    }
+    int Sparkles(int i) {
+        return building->shopBtnsParticlesObject->GetChild(i)
+            .GetComponent<engine::ParticleSystem>()
+            ->playCount();
+    }
+    void Press(Triggers* t) {
+        Hold(Tool::Hands);
+        AimAt(t);
+        player->UseFunction();
+    }
+    std::vector<Triggers*> priceButtons;
+    std::vector<Triggers*> shopSwitches;  // by ShopBtnType
+};
+
+TEST_F(ShopUse, ShopSwitchesOpenTheirPanel) {
+    const struct {
+        SV::ShopBtnType button;
+        bool open;
+        int panel;  // the panel shown when open
+    } cases[] = {{SV::ShopBtnType::Hat, true, 0},   {SV::ShopBtnType::Glasses, true, 5},
+                 {SV::ShopBtnType::Shirt, true, 2}, {SV::ShopBtnType::Sell, false, 0},
+                 {SV::ShopBtnType::Feet, true, 4},  {SV::ShopBtnType::None, true, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SV::Name(c.button));
+        Press(shopSwitches[static_cast<size_t>(c.button)]);
+        EXPECT_EQ(building->shopPanelsObject->activeSelf(), c.open);
+        EXPECT_EQ(building->shopPerson->activeSelf(), !c.open);
+        if (c.open) {
+            EXPECT_EQ(building->selectedShopPanelNum, c.panel);
+            EXPECT_TRUE(building->shopPanels[static_cast<size_t>(c.panel)]->activeSelf());
+        }
+        Run(0.1);
+    }
+}
+
+TEST_F(ShopUse, BuyingAtAPriceButton) {
+    const struct {
+        const char* name;
+        int coins;
+        int button;      // 1 … 9
+        int boughtFlag;  // the item's key before the press
+        bool buys;
+        bool notEnough;
+    } cases[] = {
+        {"enough coins", 500, 1, 0, true, false},
+        {"exactly the price", 120, 2, 0, true, false},
+        {"too few coins", 99, 1, 0, false, true},
+        // The open shelf has no fifth hat: no coins go and nothing is recorded.
+        {"no item behind the button", 500, 5, 0, false, false},
+        // Bought before: pressing again does not charge twice.
+        {"already bought", 500, 3, 1, false, false},
+    };
+    Press(shopSwitches[static_cast<size_t>(SV::ShopBtnType::Hat)]);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int i = c.button - 1;
+        for (int k = 0; k < 9; ++k) engine::Prefs().DeleteKey("Hat" + std::to_string(k));
+        if (c.boughtFlag) engine::Prefs().SetInt("Hat" + std::to_string(i), c.boughtFlag);
+        building->CheckShopBtns();
+        gm->notEnoughCoinsPanel->SetActive(false);
+        SetCoins(c.coins);
+        const int sparkled = Sparkles(i);
+        Press(priceButtons[static_cast<size_t>(i)]);
+        const int price = building->shopPrices[static_cast<size_t>(i)];
+        EXPECT_EQ(gm->coins, c.buys ? c.coins - price : c.coins);
+        EXPECT_EQ(gameplay::Data::SoftCurrency(), gm->coins) << "the balance is saved";
+        EXPECT_EQ(engine::Prefs().GetInt("Hat" + std::to_string(i)), c.buys ? 1 : c.boughtFlag);
+        EXPECT_EQ(Sparkles(i) - sparkled, c.buys ? 1 : 0);
+        EXPECT_EQ(gm->notEnoughCoinsPanel->activeSelf(), c.notEnough);
+        if (c.buys) {
+            EXPECT_FALSE(priceButtons[static_cast<size_t>(i)]->gameObject().activeSelf())
+                << "a bought item shows instead of its price";
+        }
+        Run(1.2);
     }
 }
 
