@@ -63,8 +63,13 @@ Controller MakeShopkeeper() {
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = "Shopkeeper";
     c->defaultState = "Idle";
-    c->states = {Looping("Idle", 3.0f), Once("Angry", 1.8f), Once("Beckon", 1.6f),
-                 Once(kShopkeeperGesture, 1.4f), Once("LookAround", 2.5f)};
+    // "Awake": back at the counter once the display is closed, straightening up to serve.
+    c->states = {Looping("Idle", 3.0f),
+                 Once("Awake", 1.2f),
+                 Once("Angry", 1.8f),
+                 Once("Beckon", 1.6f),
+                 Once(kShopkeeperGesture, 1.4f),
+                 Once("LookAround", 2.5f)};
     return c;
 }
 

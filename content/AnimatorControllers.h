@@ -17,7 +17,8 @@ using Controller = std::shared_ptr<const engine::AnimatorController>;
 Controller ClientBodyController();
 // Idle, talking, happy and angry faces.
 Controller ClientFaceController();
-// Idle and the four gestures the shopkeeper makes between customers.
+// Idle, stepping back up to the counter ("Awake") and the four gestures the shopkeeper makes
+// between customers.
 Controller ShopkeeperController();
 // The name of the shopkeeper's waving gesture, the one gesture the building names by setting.
 inline constexpr const char* kShopkeeperGesture = "Wave";

@@ -5,6 +5,8 @@
 
 #include "content/AnimatorControllers.h"
 #include "content/ClientTemplates.h"
+#include "content/DeskTable.h"
+#include "content/ShopCounter.h"
 #include "content/SoundBank.h"
 #include "content/Tuning.h"
 #include "engine/Animator.h"
@@ -12,7 +14,6 @@
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/MeshRenderer.h"
-#include "engine/Outline.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -26,7 +27,6 @@ namespace content {
 namespace {
 
 using gameplay::StaticVariables;
-using Tool = StaticVariables::UseableObjectType;
 
 engine::GameObject& Marker(engine::World& w, const std::string& name, engine::GameObject& parent,
                            glm::vec3 at, float yaw = 0) {
@@ -63,17 +63,6 @@ engine::GameObject& Solid(engine::World& w, const std::string& name, engine::Gam
     g.AddComponent<engine::BoxCollider>().size = size;
     g.AddComponent<engine::MeshRenderer>().materials = {material};
     return g;
-}
-
-// A tool lying on the desk, ready for the guard to pick up.
-void DeskTool(engine::World& w, engine::GameObject& desk, const std::string& name,
-              const char* caption, Tool tool, glm::vec3 at) {
-    auto& g = Solid(w, name, desk, at, {0.15f, 0.1f, 0.25f}, "tool_" + name);
-    auto& t = g.AddComponent<gameplay::Triggers>();
-    t.triggerType = StaticVariables::TriggerType::PickableObject_Trigger;
-    t.useableObjectType = tool;
-    t.info = caption;
-    g.AddComponent<engine::Outline>();
 }
 
 // The swarm a client with bees on the hat brings to the counter.
@@ -122,14 +111,8 @@ gameplay::BuildingInfo& BuildCheckpointBuilding(engine::World& w) {
     lamp.color = {1.0f, 0.92f, 0.8f, 1.0f};
     lamp.range = 4;
 
-    // The desk, with the tools the guard starts the day with.
-    auto& desk = Solid(w, "Desk", root, {0, 0.45f, 0.75f}, {3.0f, 0.9f, 0.6f}, "desk_wood");
-    DeskTool(w, desk, "Stamp_Accept", "Accept Stamp", Tool::StampAccept, {0.3f, 0.5f, -0.1f});
-    DeskTool(w, desk, "Stamp_Reject", "Reject Stamp", Tool::StampReject, {-0.3f, 0.5f, -0.1f});
-    DeskTool(w, desk, "Scanner", "Scanner", Tool::Scanner, {0.8f, 0.5f, 0});
-    DeskTool(w, desk, "Thermometer", "Thermometer", Tool::Thermometer, {-0.8f, 0.5f, 0});
-    DeskTool(w, desk, "MetalDetector", "Metal Detector", Tool::MetalDetector, {1.2f, 0.5f, 0});
-    DeskTool(w, desk, "Hammer", "Hammer", Tool::Hammer, {-1.2f, 0.5f, 0});
+    // The desk with the tools and the fun objects on it.
+    BuildDeskTable(w, root, b);
 
     // Where the guard stands: at the desk facing the client, and turned to the scanner and to
     // each stamp, looking down at what he is working with.
@@ -147,7 +130,16 @@ gameplay::BuildingInfo& BuildCheckpointBuilding(engine::World& w) {
     b.aiPos_Observation = engine::RefOf(Marker(w, "aiPos_Observation", root, counter, 180));
     b.aiPos_FlyAway = engine::RefOf(Marker(w, "aiPos_FlyAway", root, {0, 25, 8}));
     b.hivePos = engine::RefOf(Marker(w, "hivePos", root, counter + glm::vec3(0, 2.1f, 0)));
-    b.propsDrop_Pos = engine::RefOf(Marker(w, "propsDrop_Pos", root, {0.6f, 0.95f, 0.55f}));
+    // Things the guard lets go of are put back on the side table at his right, one of four
+    // places chosen at random, where he can take them again.
+    auto& drops = Marker(w, "propsDrop_Pos", root, {1.9f, 0.95f, 0.1f});
+    Solid(w, "SideTable", root, {1.9f, 0.45f, 0.1f}, {0.7f, 0.9f, 0.9f}, "side_table_wood");
+    for (int i = 0; i < 4; ++i)
+        Marker(w, "Drop_" + std::to_string(i), drops,
+               {1.75f + 0.3f * static_cast<float>(i % 2), 0.97f,
+                -0.15f + 0.4f * static_cast<float>(i / 2)},
+               90.0f * static_cast<float>(i));
+    b.propsDrop_Pos = engine::RefOf(drops);
     b.hiveObject = BeeSwarm();
 
     // The queue: everybody comes in from the street, turns into the lane and walks up to their
@@ -168,25 +160,10 @@ gameplay::BuildingInfo& BuildCheckpointBuilding(engine::World& w) {
         Path(w, "Path_Out_Of_Bank", root,
              {counter, {-1.6f, 0, 2.2f}, {-2.4f, 0, 8.0f}, {-6.0f, 0, 14.0f}, {-14.0f, 0, 14.0f}});
 
-    // The shop counter on the guard's left, with the shopkeeper behind it.
-    auto& shop = Solid(w, "Shop", root, {-3.0f, 0.5f, -0.5f}, {1.2f, 1.0f, 2.0f}, "shop_counter");
-    auto& shopTrigger = shop.AddComponent<gameplay::Triggers>();
-    shopTrigger.triggerType = StaticVariables::TriggerType::Shop_Trigger;
-    shop.AddComponent<engine::Outline>();
-    auto& cash = Marker(w, "CashParticles", shop, {-3.0f, 1.3f, -0.5f});
-    auto& cashFx = cash.AddComponent<engine::ParticleSystem>();
-    cashFx.loop = false;
-    cashFx.duration = 1.5f;
-    cash.SetActive(false);
-    b.shop = engine::RefOf(shop);
-    b.propsSell_Pos = engine::RefOf(Marker(w, "propsSell_Pos", root, {-2.5f, 1.05f, -0.5f}));
-    auto& keeper = Marker(w, "ShopPerson", root, {-3.7f, 0, -0.5f}, 90);
-    keeper.AddComponent<engine::MeshRenderer>().materials = {"shopkeeper_apron"};
-    keeper.AddComponent<engine::Animator>().SetController(ShopkeeperController());
-    b.shopPerson = engine::RefOf(keeper);
-    b.shopPerson_Gesture_State = kShopkeeperGesture;
+    // The shop counter on the guard's left, with the shopkeeper and the display behind it.
+    BuildShopCounter(w, root, b);
 
-    // The fun objects the guard may try on a client sit on a shelf behind the desk.
+    // What the guard has let go of belongs here until it is put back.
     b.extraObjects = engine::RefOf(Marker(w, "ExtraObjects", root, {1.5f, 1.0f, -1.6f}));
 
     // The bank hall behind the gate.

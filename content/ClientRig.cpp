@@ -108,7 +108,6 @@ engine::GameObject& BuildItem(engine::World& w, engine::GameObject& anchor, Item
                               const ItemDesign& d) {
     auto& item = w.CreateObject(d.model, &anchor);
     const std::string look = Lower(d.model);
-    Mesh(item, look + "_default");
     item.AddComponent<engine::BoxCollider>().size = {0.2f, 0.2f, 0.2f};
     auto& t = ClientTrigger(item, type);
     t.itemMaterialType = d.family;
@@ -118,8 +117,33 @@ engine::GameObject& BuildItem(engine::World& w, engine::GameObject& anchor, Item
     // Every model ships in two colourways of its own; items of a family the clients' wardrobe
     // colours are recoloured from the wardrobe instead.
     t.itemMaterials = {look + "_default", look + "_alt"};
-    t.changeableMaterialInfos = {{0, engine::RefOf(item)}};
     item.AddComponent<engine::Outline>();
+
+    const bool weapon = d.weapon != StaticVariables::WeaponType::None;
+    const bool bees = d.animal == StaticVariables::AnimalType::Bee;
+    if (!weapon && !bees) {
+        Mesh(item, look + "_default");
+        t.changeableMaterialInfos = {{0, engine::RefOf(item)}};
+        return item;
+    }
+    // What the guard carries off: a weapon shows as its first child, which goes out of his
+    // hand when he throws it (a thrown copy flies instead); a gun fires from its muzzle. A swarm
+    // sits in its box as the first child and flies out as the second when he lets it go.
+    auto& model = w.CreateObject(bees ? "Swarm" : "Model", &item);
+    Mesh(model, look + "_default");
+    t.changeableMaterialInfos = {{0, engine::RefOf(model)}};
+    if (d.weapon == StaticVariables::WeaponType::Gun)
+        t.bulletPoint = engine::RefOf(Part(w, "Muzzle", item, {0, 0.04f, 0.14f}));
+    if (bees) {
+        auto& released = w.CreateObject("Swarm_Released", &item);
+        auto& cloud = released.AddComponent<engine::ParticleSystem>();
+        cloud.loop = true;
+        auto& buzz = released.AddComponent<gameplay::Play_Audio>();
+        buzz.audioClip_1 = BeesBuzzing();
+        buzz.playOnAwake = true;
+        buzz.playOnLoop = true;
+        released.SetActive(false);
+    }
     return item;
 }
 
@@ -218,7 +242,8 @@ void BuildClient(engine::GameObject& root, const ClientDesign& design) {
     ai.vipObject = engine::RefOf(vip);
 
     // The jet pack on the back: its roar and its flames go with it when the tool sets it off.
-    auto& pack = Part(w, "JetPack", torso, {0, 0.10f, -0.20f});
+    // Not plain "JetPack": that is the one on the guard's desk.
+    auto& pack = Part(w, "JetPack_Worn", torso, {0, 0.10f, -0.20f});
     Mesh(pack, "jetpack_metal");
     auto& roar = pack.AddComponent<gameplay::Play_Audio>();
     roar.audioClip_1 = JetPackRoar();

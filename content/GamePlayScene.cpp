@@ -28,7 +28,8 @@ constexpr int kIgnoreRaycastLayer = 2;
 gameplay::PlayerInfo& BuildGuard(engine::World& w) {
     auto& guard = w.CreateObject("Player");
     guard.SetLayer(kIgnoreRaycastLayer);
-    auto& camera = w.CreateObject("Camera", &guard);
+    // Not plain "Camera": that is the desk's photo camera.
+    auto& camera = w.CreateObject("PlayerCamera", &guard);
     camera.transform().localPosition = {0, 1.6f, 0};
     auto& fpc = guard.AddComponent<engine::FirstPersonController>();
     fpc.cameraObject = engine::RefOf(camera);

@@ -81,6 +81,14 @@ class ScreenBuilder {
         if (target && op) b.onClick.AddBinding(*target, op);
         return b;
     }
+    // The same, for an operation that takes the button's own argument (yes or no, an amount).
+    engine::Button& Btn(const std::string& name, GameObject& parent, vec2 anchor, vec2 pos,
+                        vec2 size, const std::string& caption, GameObject& target, const char* op,
+                        engine::BindArg argument) {
+        engine::Button& b = Btn(name, parent, anchor, pos, size, caption);
+        b.onClick.AddBinding(target, op, std::move(argument));
+        return b;
+    }
     // A panel with a darkened backdrop.
     GameObject& Panel(const std::string& name, GameObject& parent, bool shown) {
         auto& g = Stretch(name, &parent);
@@ -119,6 +127,10 @@ void BuildGameplayScreen(engine::World& w, gameplay::GamePlayManager& gm) {
     auto& coins = ui.Element("CoinsBar", &hud, kTopRight, {-40, -30}, {320, 90});
     ui.Picture(coins, "ui_coins_bar", {320, 90});
     auto& coinsText = ui.Label("CoinsText", coins, kCenter, {30, 0}, {220, 80}, "0", 48, kGold);
+    // Coins for a video, beside the balance.
+    ui.Btn("FreeCoinsBtn", hud, kTopRight, {-380, -30}, {220, 90},
+           "+" + std::to_string(tuning::kFreeCoinsReward) + " FREE", controller, "GetFreeCoins",
+           tuning::kFreeCoinsReward);
     gm.levelNoText =
         engine::RefOf(ui.Label("LevelNoText", hud, kTop, {0, -30}, {400, 80}, "LEVEL 1", 52));
     ui.Btn("PauseBtn", hud, kTopLeft, {40, -30}, {110, 110}, "II", &controller,
@@ -248,6 +260,12 @@ void BuildGameplayScreen(engine::World& w, gameplay::GamePlayManager& gm) {
     ui.Label("Title", vip, kTop, {0, -30}, {700, 80}, "VIP CLIENT", 56, kGold);
     ui.Label("Text", vip, kCenter, {0, -20}, {700, 160},
              "This client pays well for a smooth passage.", 34);
+    // Accepting asks for a video and pays 1000 coins when it has been watched; declining turns
+    // the client away at once.
+    ui.Btn("VipAcceptBtn", vip, kBottomLeft, {440, 40}, {320, 110}, "WATCH & EARN 1000", controller,
+           "Accept_VIP_Client", true);
+    ui.Btn("VipDeclineBtn", vip, kBottomLeft, {40, 40}, {320, 110}, "NO, THANKS", controller,
+           "Accept_VIP_Client", false);
     vip.SetActive(false);
     gm.vipStatusPanel = engine::RefOf(vip);
 
@@ -270,6 +288,10 @@ void BuildGameplayScreen(engine::World& w, gameplay::GamePlayManager& gm) {
     ui.Label("Title", revive, kTop, {0, -200}, {900, 100}, "KNOCKED OUT!", 72);
     gm.reviveCountText =
         engine::RefOf(ui.Label("ReviveCountText", revive, kCenter, {0, 40}, {300, 200}, "10", 140));
+    ui.Btn("ReviveYesBtn", revive, kCenter, {200, -220}, {420, 130}, "REVIVE", controller,
+           "Revive_Player", true);
+    ui.Btn("ReviveNoBtn", revive, kCenter, {-200, -220}, {320, 130}, "GIVE UP", controller,
+           "Revive_Player", false);
     gm.revivePanel = engine::RefOf(revive);
 
     // --- pause.

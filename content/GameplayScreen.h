@@ -6,7 +6,9 @@
 // Buttons are named after what they do, and the five action buttons after the level
 // controller's fields: "PauseBtn", "ResumeBtn", "RestartBtn", "HomeBtn" (pause screen),
 // "NextBtn", "WinHomeBtn" (win screen), "FailRestartBtn", "FailHomeBtn" (fail screen),
-// "useBtn", "sellBtn", "grabBtn", "wearBtn", "throwBtn".
+// "VipAcceptBtn", "VipDeclineBtn" (VIP offer), "ReviveYesBtn", "ReviveNoBtn" (revive offer),
+// "FreeCoinsBtn" (coins for a video, on the HUD), "useBtn", "sellBtn", "grabBtn", "wearBtn",
+// "throwBtn".
 #pragma once
 
 namespace engine {

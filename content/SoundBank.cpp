@@ -64,6 +64,51 @@ const std::vector<VoiceLine> kThreatning = {
     {"Last warning, pal.", 1.3f},
 };
 
+// What a client says when the guard takes a tool off the desk, points at the shop, takes his
+// clothes or dresses him, and when a blow lands.
+const std::vector<VoiceLine> kScannerPick = {{"A scanner? Go ahead, I've got nothing.", 2.1f},
+                                             {"Scan away, officer.", 1.2f}};
+const std::vector<VoiceLine> kMetalDetectorPick = {
+    {"I've got a metal plate in my knee, just so you know.", 2.7f}, {"Beep all you like.", 1.1f}};
+const std::vector<VoiceLine> kThermometerPick = {{"I'm not sick, I promise.", 1.4f},
+                                                 {"Is that going in my ear?", 1.4f}};
+const std::vector<VoiceLine> kHammerPick = {{"Whoa, what's the hammer for?", 1.6f},
+                                            {"Put that down, please.", 1.3f}};
+const std::vector<VoiceLine> kWaterGunPick = {{"Don't you dare get me wet.", 1.5f},
+                                              {"Is that a water pistol?", 1.3f}};
+const std::vector<VoiceLine> kAcceptStampPick = {{"The green stamp, please!", 1.2f},
+                                                 {"That's the one I like.", 1.2f}};
+const std::vector<VoiceLine> kRejectStampPick = {{"Not the red one!", 1.0f},
+                                                 {"Come on, give me a chance.", 1.5f}};
+const std::vector<VoiceLine> kBaseballBatPick = {{"Hey, easy with that bat!", 1.3f},
+                                                 {"Is this a checkpoint or a ballpark?", 1.9f}};
+const std::vector<VoiceLine> kBoxingGlovePick = {{"You want to box? Seriously?", 1.6f},
+                                                 {"What is that for?", 1.0f}};
+const std::vector<VoiceLine> kJetPackPick = {{"A jet pack? Where am I going?", 1.7f},
+                                             {"I'm scared of heights!", 1.3f}};
+const std::vector<VoiceLine> kFlameThrowerPick = {{"Is that a flamethrower?!", 1.4f},
+                                                  {"Keep that thing away from me!", 1.6f}};
+const std::vector<VoiceLine> kGunPick = {{"A nail gun? You're joking.", 1.5f},
+                                         {"Don't point that at me.", 1.2f}};
+const std::vector<VoiceLine> kOddToolPick = {{"What on earth is that?", 1.2f},
+                                             {"You're not serious.", 1.1f}};
+const std::vector<VoiceLine> kShopPoint = {{"Ooh, the shop!", 0.9f},
+                                           {"Are you buying me something?", 1.5f}};
+const std::vector<VoiceLine> kClothesRemove = {{"Hey, that's mine!", 1.0f},
+                                               {"Give that back!", 0.9f}};
+const std::vector<VoiceLine> kPantsRemove = {{"My trousers! Really?", 1.3f},
+                                             {"This is so embarrassing.", 1.4f}};
+const std::vector<VoiceLine> kClothesWear = {{"Does it suit me?", 1.0f},
+                                             {"Not really my style.", 1.2f}};
+const std::vector<VoiceLine> kPantsWear = {{"These shoes pinch.", 1.1f}, {"Nice, they fit!", 0.9f}};
+const std::vector<VoiceLine> kHammerHit = {{"Ouch! My head!", 1.0f}, {"Stop hitting me!", 1.0f}};
+const std::vector<VoiceLine> kWaterGunHit = {{"Hey, I'm soaked!", 1.0f},
+                                             {"Cut it out, that's cold!", 1.4f}};
+const std::vector<VoiceLine> kBoxingGloveHit = {{"Oof! Right in the stomach!", 1.4f},
+                                                {"Is that even legal?", 1.1f}};
+const std::vector<VoiceLine> kBaseballBatHit = {{"Argh! That really hurt!", 1.2f},
+                                                {"You'll pay for that!", 1.1f}};
+
 }  // namespace
 
 ClipBank MakeVoiceBank(const std::string& name, const std::vector<VoiceLine>& lines) {
@@ -127,29 +172,29 @@ void FillSoundBank(gameplay::SoundController& sc) {
     sc.threatning = MakeVoiceBank("threatning", kThreatning);
 
     sc.clothesPick = Bank("sfx_clothes_pick", {0.4f, 0.5f});
-    sc.clothesWear = Bank("sfx_clothes_wear", {0.6f, 0.5f});
-    sc.clothesRemove = Bank("sfx_clothes_remove", {0.5f, 0.45f});
+    sc.clothesWear = MakeVoiceBank("clothes_wear", kClothesWear);
+    sc.clothesRemove = MakeVoiceBank("clothes_remove", kClothesRemove);
     sc.pantsPick = Bank("sfx_pants_pick", {0.45f});
-    sc.pantsWear = Bank("sfx_pants_wear", {0.7f});
-    sc.pantsRemove = Bank("sfx_pants_remove", {0.6f});
+    sc.pantsWear = MakeVoiceBank("pants_wear", kPantsWear);
+    sc.pantsRemove = MakeVoiceBank("pants_remove", kPantsRemove);
     sc.pickObject = Bank("sfx_pick_object", {0.3f, 0.35f, 0.3f});
 
     sc.weaponsPick = Bank("sfx_weapon_pick", {0.5f, 0.45f});
-    sc.gunPick = Bank("sfx_gun_pick", {0.6f});
-    sc.scannerPick = Bank("sfx_scanner_pick", {0.4f});
-    sc.metalDetectorPick = Bank("sfx_metal_detector_pick", {0.45f});
-    sc.thermometerPick = Bank("sfx_thermometer_pick", {0.3f});
-    sc.hammerPick = Bank("sfx_hammer_pick", {0.4f});
-    sc.waterGunPick = Bank("sfx_water_gun_pick", {0.5f});
-    sc.acceptStampPick = Bank("sfx_accept_stamp_pick", {0.3f});
-    sc.rejectStampPick = Bank("sfx_reject_stamp_pick", {0.3f});
-    sc.baseballBatPick = Bank("sfx_bat_pick", {0.45f});
-    sc.boxingGlovePick = Bank("sfx_glove_pick", {0.4f});
-    sc.jetPackPick = Bank("sfx_jetpack_pick", {0.6f});
-    sc.flameThrowerPick = Bank("sfx_flamethrower_pick", {0.7f});
-    sc.tattooRemoverPick = Bank("sfx_tattoo_remover_pick", {0.4f});
+    sc.gunPick = MakeVoiceBank("gun_pick", kGunPick);
+    sc.scannerPick = MakeVoiceBank("scanner_pick", kScannerPick);
+    sc.metalDetectorPick = MakeVoiceBank("metal_detector_pick", kMetalDetectorPick);
+    sc.thermometerPick = MakeVoiceBank("thermometer_pick", kThermometerPick);
+    sc.hammerPick = MakeVoiceBank("hammer_pick", kHammerPick);
+    sc.waterGunPick = MakeVoiceBank("water_gun_pick", kWaterGunPick);
+    sc.acceptStampPick = MakeVoiceBank("accept_stamp_pick", kAcceptStampPick);
+    sc.rejectStampPick = MakeVoiceBank("reject_stamp_pick", kRejectStampPick);
+    sc.baseballBatPick = MakeVoiceBank("bat_pick", kBaseballBatPick);
+    sc.boxingGlovePick = MakeVoiceBank("glove_pick", kBoxingGlovePick);
+    sc.jetPackPick = MakeVoiceBank("jetpack_pick", kJetPackPick);
+    sc.flameThrowerPick = MakeVoiceBank("flamethrower_pick", kFlameThrowerPick);
+    sc.tattooRemoverPick = MakeVoiceBank("odd_tool_pick", kOddToolPick);
 
-    sc.shopPoint = Bank("sfx_shop_point", {0.2f});
+    sc.shopPoint = MakeVoiceBank("shop_point", kShopPoint);
     sc.gunPoint = Bank("sfx_gun_point", {0.25f});
     sc.scannerPoint = Bank("sfx_scanner_point", {0.2f});
     sc.metalDetectorPoint = Bank("sfx_metal_detector_point", {0.2f});
@@ -167,12 +212,12 @@ void FillSoundBank(gameplay::SoundController& sc) {
     sc.scannerAction = Bank("sfx_scanner_sweep", {1.6f, 1.4f});
     sc.metalDetectorAction = Bank("sfx_metal_detector_sweep", {1.8f});
     sc.thermometerAction = Bank("sfx_thermometer_read", {1.2f});
-    sc.hammerAction = Bank("sfx_hammer_bonk", {0.5f, 0.55f, 0.6f});
-    sc.waterGunAction = Bank("sfx_water_gun_spray", {1.5f});
+    sc.hammerAction = MakeVoiceBank("hammer_hit", kHammerHit);
+    sc.waterGunAction = MakeVoiceBank("water_gun_hit", kWaterGunHit);
     sc.acceptStampAction = Bank("sfx_accept_stamp_thud", {0.5f});
     sc.rejectStampAction = Bank("sfx_reject_stamp_thud", {0.5f});
-    sc.baseballBatAction = Bank("sfx_bat_swing", {0.7f, 0.8f});
-    sc.boxingGloveAction = Bank("sfx_glove_punch", {0.4f, 0.45f});
+    sc.baseballBatAction = MakeVoiceBank("bat_hit", kBaseballBatHit);
+    sc.boxingGloveAction = MakeVoiceBank("glove_hit", kBoxingGloveHit);
     sc.jetPackAction = {JetPackRoar()};
     sc.flameThrowerAction = Bank("sfx_flamethrower_burst", {2.2f});
     sc.tattooRemoverAction = Bank("sfx_tattoo_remover_buzz", {1.8f});

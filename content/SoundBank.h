@@ -1,7 +1,9 @@
 // Every sound of the game as the sound controller holds it: the two music tracks, the single
 // effects, the button clicks, the win and fail stings, the item and tool sounds, and the client
 // voice banks. A voice bank holds each line once per voice, twelve voices to a line, so a line
-// is twelve clips side by side (clip 12 * line + voice).
+// is twelve clips side by side (clip 12 * line + voice). Everything a client says is a voice
+// bank: greetings and verdict lines, and what he says when the guard picks up a tool, points at
+// the shop, takes his clothes, dresses him or hits him.
 //
 // The sound controller object lives in the first scene of the build order and in the gameplay
 // scene, so gameplay also works when loaded on its own; the second copy removes itself.

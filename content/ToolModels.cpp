@@ -89,7 +89,9 @@ void Mesh(GameObject& g, const std::string& material) {
 }
 
 GameObject& BuildModel(engine::World& w, GameObject& hand, const ToolModel& t) {
-    auto& m = Child(w, t.name, hand);
+    // "Held_" and the tool's name, so a model in the hand is never taken for the desk object it
+    // stands for.
+    auto& m = Child(w, "Held_" + StaticVariables::Name(t.tool), hand);
     Mesh(m, std::string("tool_") + t.name);
     auto& audio = m.AddComponent<gameplay::Play_Audio>();
     if (*t.sound) audio.audioClip_1 = engine::AudioClip::Make(t.sound, t.seconds);

@@ -1,5 +1,6 @@
 // What the guard holds and fires: a model in his hand for every desk tool (bare hands first,
-// the eggs tray last, in the order of the tools' numbers), with their working sounds, sprays,
+// the eggs tray last, in the order of the tools' numbers; "Held_Scanner", "Held_StampAccept"...),
+// with their working sounds, sprays,
 // muzzles, swing animations and read-outs, and the projectiles, impact effects and thrown
 // weapon copies his tools and his throws create.
 #pragma once

@@ -66,6 +66,19 @@ inline constexpr int SalePrice(gameplay::StaticVariables::ItemType t) {
     return kSalePrices[static_cast<size_t>(t)];
 }
 
+// What the shop asks for the item at each place on a shelf, the same on every panel: the top
+// row is pocket money, the bottom row a day's takings or more.
+inline constexpr std::array<int, 9> kShopPrices{100, 150, 200, 250, 300, 400, 500, 750, 1000};
+// What a shelf item fetches when it is sold back over the counter: second-hand money, so
+// buying to sell is never worth it.
+inline constexpr int kShopStockSalePrice = 30;
+// Desk objects are not for sale; they still carry a price of their own, so setting up the desk
+// draws nothing from the level's random source.
+inline constexpr int kDeskObjectPrice = 50;
+
+// The coins a free-coins video on the HUD pays.
+inline constexpr int kFreeCoinsReward = 250;
+
 // Sound settings the build ships with: music is part of this build.
 inline constexpr bool kEnableMusic = true;
 

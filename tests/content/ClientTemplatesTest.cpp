@@ -292,7 +292,7 @@ TEST_F(ClientTemplates, AnimationSetUpsHaveEveryStateTheGamePlays) {
         {content::ClientBodyController(), body},
         {content::ClientFaceController(), {"Idle", "Talking", "Happy", "Angry"}},
         {content::ShopkeeperController(),
-         {"Idle", "Angry", "Beckon", content::kShopkeeperGesture, "LookAround"}},
+         {"Idle", "Awake", "Angry", "Beckon", content::kShopkeeperGesture, "LookAround"}},
         {content::DecissionBannerController(), {"ONN"}},
         {content::HitFlashController(), {"Idle", "ON"}},
     };

@@ -2,6 +2,7 @@
 // building and the rules rely on is set, the buttons sit on their screens and call what
 // their captions promise, the queue fills and walks up, and whole shifts play without a
 // single warning.
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,9 +64,12 @@ TEST_F(GamePlayScene, EveryDesignerFieldOfTheLevelIsSet) {
             EXPECT_FALSE(value.empty()) << "GamePlayManager." << name;
         }
     }
+    // The shelf on show is only chosen when the guard opens a shop panel.
+    const std::set<std::string> chosenLater{"selectedShopPanel"};
     nlohmann::json building;
     Building().InspectFields(building);
     for (const auto& [name, value] : building.items()) {
+        if (chosenLater.contains(name)) continue;
         EXPECT_FALSE(value.is_null()) << "BuildingInfo." << name;
         if (value.is_array()) {
             EXPECT_FALSE(value.empty()) << "BuildingInfo." << name;
@@ -149,6 +153,7 @@ struct ButtonCase {
     const char* button;
     const char* screen;  // the panel it sits on
     const char* operation;
+    std::optional<engine::BindArg> argument = std::nullopt;  // what the button passes on
 };
 
 class GamePlaySceneButtons : public GamePlayScene,
@@ -165,6 +170,7 @@ TEST_P(GamePlaySceneButtons, SitsOnItsScreenAndCallsTheController) {
     ASSERT_EQ(bindings.size(), 1u);
     EXPECT_EQ(bindings[0].target.get(), &Gm().gameObject());
     EXPECT_EQ(bindings[0].operation, c.operation);
+    EXPECT_EQ(bindings[0].argument, c.argument);
     EXPECT_TRUE(engine::BindingTable::Global().Find("GamePlayManager", c.operation));
 }
 
@@ -177,7 +183,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"NextBtn", "CompleteButtonsPanel", "Next_Btn_Function"},
                       ButtonCase{"WinHomeBtn", "CompleteButtonsPanel", "Home_Btn_Function"},
                       ButtonCase{"FailRestartBtn", "LevelFailPanel", "Restart_Btn_Function"},
-                      ButtonCase{"FailHomeBtn", "LevelFailPanel", "Home_Btn_Function"}),
+                      ButtonCase{"FailHomeBtn", "LevelFailPanel", "Home_Btn_Function"},
+                      ButtonCase{"VipAcceptBtn", "VipStatusPanel", "Accept_VIP_Client", true},
+                      ButtonCase{"VipDeclineBtn", "VipStatusPanel", "Accept_VIP_Client", false},
+                      ButtonCase{"ReviveYesBtn", "RevivePanel", "Revive_Player", true},
+                      ButtonCase{"ReviveNoBtn", "RevivePanel", "Revive_Player", false},
+                      ButtonCase{"FreeCoinsBtn", "GameplayPanel", "GetFreeCoins",
+                                 content::tuning::kFreeCoinsReward}),
     [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(GamePlayScene, PauseHoldsTheQueueAndResumeLetsItWalkOn) {

@@ -28,9 +28,36 @@ class SoundBank : public ContentFixture {
 TEST_F(SoundBank, VoiceBanksAreWholeLinesOfTwelveVoices) {
     SoundController& sc = Controller();
     const std::vector<std::pair<std::string, const SoundController::ClipBank*>> banks{
-        {"greetings", &sc.greetings},  {"accepted", &sc.accepted}, {"rejected", &sc.rejected},
-        {"angry", &sc.angry},          {"happy", &sc.happy},       {"moking", &sc.moking},
-        {"threatning", &sc.threatning}};
+        {"greetings", &sc.greetings},
+        {"accepted", &sc.accepted},
+        {"rejected", &sc.rejected},
+        {"angry", &sc.angry},
+        {"happy", &sc.happy},
+        {"moking", &sc.moking},
+        {"threatning", &sc.threatning},
+        // What clients say as the guard handles tools and clothes and lands blows.
+        {"scanner_pick", &sc.scannerPick},
+        {"metal_detector_pick", &sc.metalDetectorPick},
+        {"thermometer_pick", &sc.thermometerPick},
+        {"hammer_pick", &sc.hammerPick},
+        {"water_gun_pick", &sc.waterGunPick},
+        {"accept_stamp_pick", &sc.acceptStampPick},
+        {"reject_stamp_pick", &sc.rejectStampPick},
+        {"bat_pick", &sc.baseballBatPick},
+        {"glove_pick", &sc.boxingGlovePick},
+        {"jetpack_pick", &sc.jetPackPick},
+        {"flamethrower_pick", &sc.flameThrowerPick},
+        {"gun_pick", &sc.gunPick},
+        {"odd_tool_pick", &sc.tattooRemoverPick},
+        {"shop_point", &sc.shopPoint},
+        {"clothes_remove", &sc.clothesRemove},
+        {"pants_remove", &sc.pantsRemove},
+        {"clothes_wear", &sc.clothesWear},
+        {"pants_wear", &sc.pantsWear},
+        {"hammer_hit", &sc.hammerAction},
+        {"water_gun_hit", &sc.waterGunAction},
+        {"glove_hit", &sc.boxingGloveAction},
+        {"bat_hit", &sc.baseballBatAction}};
     for (const auto& [name, bank] : banks) {
         SCOPED_TRACE(name);
         ASSERT_EQ(bank->size() % SoundController::kVoicesPerLine, 0u);
