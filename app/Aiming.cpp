@@ -17,9 +17,12 @@ glm::vec3 AimPoint(const engine::GameObject& target) {
 }
 
 bool AimPlayerAt(engine::World& world, const engine::GameObject& target) {
+    return AimPlayerAtPoint(world, AimPoint(target));
+}
+
+bool AimPlayerAtPoint(engine::World& world, const glm::vec3& point) {
     auto* player = world.FindObjectOfType<engine::FirstPersonController>();
     if (!player) return false;
-    const glm::vec3 point = AimPoint(target);
     // Turning the body can move the camera a little, so settle in two passes.
     for (int pass = 0; pass < 2; ++pass) {
         const glm::vec3 d = point - player->camera().transform().position();

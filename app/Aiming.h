@@ -17,5 +17,7 @@ glm::vec3 AimPoint(const engine::GameObject& target);
 
 // Turns the player's view onto `target`'s aim point. False when the scene has no player.
 bool AimPlayerAt(engine::World& world, const engine::GameObject& target);
+// Turns the player's view onto a world point. False when the scene has no player.
+bool AimPlayerAtPoint(engine::World& world, const glm::vec3& point);
 
 }  // namespace app

@@ -74,7 +74,10 @@ bool AutoplayGuard::Press(engine::Button* button, const char* what) {
     if (!button) return false;
     std::string whyNot;
     if (button->Press(&whyNot)) return true;
-    engine::LogInfo(std::string("autoplay: ") + what + " did not press: " + whyNot);
+    PlayerInfo* player = Player();
+    engine::LogInfo(
+        std::string("autoplay: ") + what + " did not press: " + whyNot + " (aiming at " +
+        (player && player->myObject ? player->myObject->name : std::string("nothing")) + ")");
     return false;
 }
 
@@ -105,6 +108,26 @@ engine::Sequence AutoplayGuard::WaitFor(std::function<bool()> ready, float secon
     *met = ready();
 }
 
+engine::Sequence AutoplayGuard::LookAt(engine::Ref<engine::GameObject> target, glm::vec3 centre,
+                                       bool* onTarget) {
+    *onTarget = false;
+    PlayerInfo* player = Player();
+    if (!player || !target) co_return;
+    const glm::vec3 offsets[] = {{0, 0, 0},     {0.06f, 0, 0},  {-0.06f, 0, 0},  {0, 0.06f, 0},
+                                 {0, 0, 0.06f}, {0, 0, -0.06f}, {0.1f, 0.1f, 0}, {-0.1f, 0.1f, 0}};
+    for (const glm::vec3& offset : offsets) {
+        if (!target) co_return;
+        AimPlayerAtPoint(world(), centre + offset);
+        co_await engine::NextFixedStep();
+        co_await engine::NextFixedStep();
+        for (engine::GameObject* g = player->myObject.get(); g; g = g->parent())
+            if (g == target.get()) {
+                *onTarget = true;
+                co_return;
+            }
+    }
+}
+
 engine::Sequence AutoplayGuard::UseToolOn(int toolType, engine::Ref<AI_Info> client, bool* used) {
     *used = false;
     const Tool type = static_cast<Tool>(toolType);
@@ -123,9 +146,8 @@ engine::Sequence AutoplayGuard::UseToolOn(int toolType, engine::Ref<AI_Info> cli
         if (!met) co_return;
     }
     if (player->pickedObjectType != type) {
-        AimPlayerAt(world(), *desk);
-        co_await engine::NextFixedStep();
-        co_await engine::NextFixedStep();
+        bool seen = false;
+        co_await LookAt(engine::RefOf(*desk), AimPoint(*desk), &seen);
         if (!Press(gm->grabBtn.get(), "grab")) co_return;
         co_await WaitFor([&] { return player->pickedObjectType == type && player->startRayCast; },
                          10, &met);
@@ -134,9 +156,14 @@ engine::Sequence AutoplayGuard::UseToolOn(int toolType, engine::Ref<AI_Info> cli
     if (!client) co_return;
     engine::GameObject* body = ClientPart(*client, StaticVariables::ItemType::None);
     if (!body) co_return;
-    AimPlayerAt(world(), *body);
-    co_await engine::NextFixedStep();
-    co_await engine::NextFixedStep();
+    bool seen = false;
+    co_await LookAt(engine::RefOf(client->gameObject()), AimPoint(*body), &seen);
+    if (type == Tool::Scanner) {
+        // The scanner works while it is held on the client; there is nothing to press.
+        if (seen) co_await engine::Wait(0.5f);
+        *used = seen;
+        co_return;
+    }
     if (!Press(gm->useBtn.get(), "use")) co_return;
     *used = true;
     co_await WaitFor(
@@ -153,9 +180,8 @@ engine::Sequence AutoplayGuard::TakeItemOff(engine::Ref<AI_Info> client) {
                       StaticVariables::ItemType::Headphone})
         if ((item = ClientPart(*client, type)) && item->activeInHierarchy()) break;
     if (!item || !item->activeInHierarchy()) co_return;
-    AimPlayerAt(world(), *item);
-    co_await engine::NextFixedStep();
-    co_await engine::NextFixedStep();
+    bool seen = false;
+    co_await LookAt(engine::RefOf(*item), AimPoint(*item), &seen);
     if (!Press(gm->grabBtn.get(), "grab")) co_return;
     bool met = false;
     co_await WaitFor([&] { return player->pickedPropsObject && player->startRayCast; }, 10, &met);

@@ -6,6 +6,7 @@
 // a button that will not press) it says so and judges through the building directly.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <iosfwd>
 #include <string>
 
@@ -44,6 +45,10 @@ class AutoplayGuard : public engine::Component {
     engine::Sequence Play();
     engine::Sequence UseToolOn(int toolType, engine::Ref<gameplay::AI_Info> client, bool* used);
     engine::Sequence TakeItemOff(engine::Ref<gameplay::AI_Info> client);
+    // Looks at `target` (trying a few points of it when something stands in the way) until the
+    // targeting ray rests on it or on something below it; sets *onTarget.
+    engine::Sequence LookAt(engine::Ref<engine::GameObject> target, glm::vec3 centre,
+                            bool* onTarget);
     // Waits until `ready` holds or `seconds` of game time have passed; sets *met.
     engine::Sequence WaitFor(std::function<bool()> ready, float seconds, bool* met);
 
