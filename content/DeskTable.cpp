@@ -78,7 +78,7 @@ engine::GameObject& DeskObject(engine::World& w, engine::GameObject& desk,
     t.triggerType = StaticVariables::TriggerType::PickableObject_Trigger;
     t.useableObjectType = d.tool;
     t.info = d.caption;
-    t.price = tuning::kDeskObjectPrice;
+    t.price = tuning::kNotForSalePrice;
     t.useableObjectByVideo = d.byVideo ? StaticVariables::UseableObjectByVideo::Yes
                                        : StaticVariables::UseableObjectByVideo::No;
     g.AddComponent<engine::Outline>();

@@ -118,7 +118,7 @@ GameObject& Switch(engine::World& w, GameObject& parent, StaticVariables::ShopBt
     auto& t = g.AddComponent<gameplay::Triggers>();
     t.triggerType = StaticVariables::TriggerType::ShopBtn_Trigger;
     t.shopBtnType = type;
-    t.price = tuning::kDeskObjectPrice;
+    t.price = tuning::kNotForSalePrice;
     g.AddComponent<engine::Outline>();
     auto& label = w.CreateObject("Label", &g);
     label.transform().localPosition = {0, 0.05f, 0};
@@ -164,7 +164,7 @@ void BuildShopCounter(engine::World& w, GameObject& parent, gameplay::BuildingIn
     shop.AddComponent<engine::MeshRenderer>().materials = {"shop_counter"};
     auto& counter = shop.AddComponent<gameplay::Triggers>();
     counter.triggerType = StaticVariables::TriggerType::Shop_Trigger;
-    counter.price = tuning::kDeskObjectPrice;
+    counter.price = tuning::kNotForSalePrice;
     shop.AddComponent<engine::Outline>();
     auto& cash = w.CreateObject("CashParticles", &shop);
     cash.transform().SetPosition({-3.0f, 1.3f, -0.5f});
@@ -239,7 +239,7 @@ void BuildShopCounter(engine::World& w, GameObject& parent, gameplay::BuildingIn
         auto& t = tag.AddComponent<gameplay::Triggers>();
         t.triggerType = StaticVariables::TriggerType::ShopPanelBtn_Trigger;
         t.shopPanelBtnNum = static_cast<StaticVariables::ShopPanelBtnNum>(i + 1);
-        t.price = tuning::kDeskObjectPrice;
+        t.price = tuning::kNotForSalePrice;
         tag.AddComponent<engine::Outline>();
         // Tag > Face > the price.
         auto& face = w.CreateObject("Face", &tag);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Tuning.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/AudioClip.h"
@@ -172,7 +173,9 @@ engine::ObjectTemplate Projectile(const char* name, StaticVariables::TriggerType
                 cap.radius = radius;
                 cap.height = length;
                 cap.direction = 2;
-                root.AddComponent<gameplay::Triggers>().triggerType = type;
+                auto& t = root.AddComponent<gameplay::Triggers>();
+                t.triggerType = type;
+                t.price = tuning::kNotForSalePrice;
                 Mesh(root.world().CreateObject("Visual", &root), std::string("projectile_") + name);
             }};
 }
@@ -193,6 +196,7 @@ engine::ObjectTemplate ThrownWeapon(const char* name, StaticVariables::WeaponTyp
                 auto& t = root.AddComponent<gameplay::Triggers>();
                 t.triggerType = StaticVariables::TriggerType::AI_Trigger;
                 t.weaponType = type;
+                t.price = tuning::kNotForSalePrice;
                 Mesh(root.world().CreateObject("Visual", &root), std::string("thrown_") + name);
             }};
 }

@@ -72,9 +72,9 @@ inline constexpr std::array<int, 9> kShopPrices{100, 150, 200, 250, 300, 400, 50
 // What a shelf item fetches when it is sold back over the counter: second-hand money, so
 // buying to sell is never worth it.
 inline constexpr int kShopStockSalePrice = 30;
-// Desk objects are not for sale; they still carry a price of their own, so setting up the desk
-// draws nothing from the level's random source.
-inline constexpr int kDeskObjectPrice = 50;
+// What is never sold (desk tools, the shop's fittings, projectiles) still carries a price of its
+// own, so setting it up draws nothing from the level's random source.
+inline constexpr int kNotForSalePrice = 50;
 
 // The coins a free-coins video on the HUD pays.
 inline constexpr int kFreeCoinsReward = 250;

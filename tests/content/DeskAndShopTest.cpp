@@ -4,6 +4,7 @@
 // tags and switches where the shop looks for them, and every one of these where the guard's
 // crosshair can reach it from his place at the desk.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "content/Tuning.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
+#include "engine/Button.h"
 #include "engine/Collider.h"
 #include "engine/FirstPersonController.h"
 #include "engine/Image.h"
@@ -70,6 +72,19 @@ class DeskAndShop : public ContentFixture {
         GameObject* g = hit.gameObject.get();
         hitName = g ? g->path() : "(gone)";
         return g == &target;
+    }
+
+    // Turns the guard's view onto the middle of `target`'s collider, as a player would.
+    void AimAt(const GameObject& target) {
+        engine::FirstPersonController& fpc = *Guard().firstPersonController;
+        glm::vec3 at = target.transform().position();
+        if (const auto* c = target.GetComponent<engine::Collider>())
+            at = c->transform().TransformPoint(c->center);
+        for (int pass = 0; pass < 2; ++pass) {
+            const glm::vec3 dir = glm::normalize(at - fpc.camera().transform().position());
+            fpc.SetYawPitch(glm::degrees(std::atan2(dir.x, dir.z)),
+                            -glm::degrees(std::asin(std::clamp(dir.y, -1.0f, 1.0f))));
+        }
     }
 };
 
@@ -488,6 +503,47 @@ TEST_F(DeskAndShop, AimingAtTheClientAtTheCounterFindsTheClientHimself) {
     EXPECT_EQ(t->triggerType, TriggerType::AI_Trigger) << hit.gameObject->path();
     EXPECT_EQ(t->itemType, ItemType::None) << hit.gameObject->path();
     EXPECT_EQ(hit.gameObject->GetComponentInParent<AI_Info>(), ai) << hit.gameObject->path();
+}
+
+// Whatever the guard throws away lands on one of the places on the side table, where he can
+// reach it again.
+TEST_F(DeskAndShop, WhatTheGuardThrowsAwayIsPutBackOnTheSideTable) {
+    Load();
+    Run(16);
+    AI_Info* ai = Gm().currentAI.get();
+    ASSERT_TRUE(ai && ai->activeAI);
+    // The tutorial's first client always has a bat in his right hand.
+    const auto* slot = ai->Slot(ItemType::Weapon_R);
+    ASSERT_TRUE(slot && *slot && (*slot)->selectedItem);
+    GameObject& bat = *(*slot)->selectedItem;
+    AimAt(bat);
+    Run(0.1);
+    ASSERT_EQ(Guard().myObject.get(), &bat);
+    Guard().GrabFunction();
+    Run(1);
+    ASSERT_EQ(Guard().pickedPropsObject.get(), &bat);
+
+    Guard().ThrowFunction();
+    Run(2.1);
+    const GameObject& drops = *Building().propsDrop_Pos;
+    auto nearestPlace = [&] {
+        float best = 1e9f;
+        for (const GameObject* place : drops.children())
+            best = std::min(
+                best, glm::distance(place->transform().position(), bat.transform().position()));
+        return best;
+    };
+    EXPECT_LT(nearestPlace(), 0.1f);
+    EXPECT_TRUE(Guard().droppedObjects.empty());
+    // It stays there, and the guard can take it again.
+    Run(2);
+    EXPECT_LT(nearestPlace(), 0.1f);
+    std::string hit;
+    EXPECT_TRUE(ReachableFromDesk(bat, hit)) << "hidden behind " << hit;
+    AimAt(bat);
+    Run(0.1);
+    EXPECT_EQ(Guard().myObject.get(), &bat);
+    EXPECT_TRUE(Gm().grabBtn->gameObject().activeSelf());
 }
 
 // A client's weapons and bees as the guard carries them off: a weapon's model is its first
