@@ -76,22 +76,6 @@ bool NeedsSameGender(ItemType t) {
     return t == ItemType::Hair || t == ItemType::Shirt || t == ItemType::Leg || t == ItemType::Feet;
 }
 
-// Tools that send something flying: they work at whatever they are aimed at.
-bool FiresOrThrows(Tool t) {
-    switch (t) {
-        case Tool::NailGun:
-        case Tool::BananaPeel:
-        case Tool::Bazooka:
-        case Tool::Crow:
-        case Tool::BullDog:
-        case Tool::Camera:
-        case Tool::EggsTray:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // Desk objects from the scanner to the eggs tray put a tool into the hand.
 bool GivesTool(Tool t) {
     return static_cast<int>(t) >= static_cast<int>(Tool::Scanner) &&
@@ -262,6 +246,22 @@ const SoundController::ClipBank* PickLine(const SoundController& s, Tool t) {
 }
 
 }  // namespace
+
+// Tools that send something flying: they work at whatever they are aimed at, client or not.
+bool PlayerInfo::FiresOrThrows(UseableObjectType t) {
+    switch (t) {
+        case Tool::NailGun:
+        case Tool::BananaPeel:
+        case Tool::Bazooka:
+        case Tool::Crow:
+        case Tool::BullDog:
+        case Tool::Camera:
+        case Tool::EggsTray:
+            return true;
+        default:
+            return false;
+    }
+}
 
 // ---------------------------------------------------------------- lookups
 

@@ -137,8 +137,8 @@ class PlayerInfo : public engine::Component {
 
   private:
     engine::Sequence ActionSequence();
-    engine::Sequence ShootSequence(engine::ObjectTemplate Obj, engine::Ref<engine::GameObject> origin,
-                                   float force);
+    engine::Sequence ShootSequence(engine::ObjectTemplate Obj,
+                                   engine::Ref<engine::GameObject> origin, float force);
     engine::Sequence Hit_AI_Sequence(float startDelay);
     // Bare hands: release the carried bees, fire the carried gun or throw the carried weapon.
     void CarriedPropAction();
@@ -192,6 +192,8 @@ class PlayerInfo : public engine::Component {
     void PutDeskObjectBack(int index);
     // The client's body colliders on or off (when there is a current client).
     static void ClientBodyColliders(bool on);
+    // Tools that send something flying (nail gun, launchers, animals, camera, eggs).
+    static bool FiresOrThrows(UseableObjectType t);
     static void ClientAllColliders(bool enable, bool full);
     // Desk tool flight into the hand, started by the grab button or by the rewarded video.
     void StartDeskPick(Triggers& T);

@@ -48,22 +48,6 @@ constexpr glm::vec4 kRed{1, 0, 0, 1};
 
 bool HoldsTool(Tool t) { return t != Tool::Hands && t != Tool::None; }
 
-// Tools that send something flying: they work at whatever they are aimed at, client or not.
-bool FiresOrThrows(Tool t) {
-    switch (t) {
-        case Tool::NailGun:
-        case Tool::BananaPeel:
-        case Tool::Bazooka:
-        case Tool::Crow:
-        case Tool::BullDog:
-        case Tool::Camera:
-        case Tool::EggsTray:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool IsWeaponSlot(ItemType t) {
     return t == ItemType::Weapon_L || t == ItemType::Weapon_R || t == ItemType::Weapon_Hidden;
 }
