@@ -120,7 +120,11 @@ engine::Sequence AutoplayGuard::LookAt(engine::Ref<engine::GameObject> target, g
         AimPlayerAtPoint(world(), centre + offset);
         co_await engine::NextFixedStep();
         co_await engine::NextFixedStep();
-        for (engine::GameObject* g = player->myObject.get(); g; g = g->parent())
+        // The target the buttons act on, or (for a tool that needs no button, like the
+        // scanner) the last thing the ray rested on.
+        engine::GameObject* hit = player->myObject.get();
+        if (!hit && player->triggers) hit = &player->triggers->gameObject();
+        for (engine::GameObject* g = hit; g; g = g->parent())
             if (g == target.get()) {
                 *onTarget = true;
                 co_return;
@@ -212,11 +216,24 @@ engine::Sequence AutoplayGuard::Play() {
         if (rules && rules->tempratureRule != LevelInfo::TempratureRule::NoRule)
             inspect = Tool::Thermometer;
         bool used = false;
+        // The full scanner and the thermometer are not always on the desk (the desk turns its
+        // fun objects); the plain scanner also shows a hidden weapon.
+        if (inspect != Tool::Scanner && !DeskObject(world(), inspect)) inspect = Tool::Scanner;
         co_await UseToolOn(static_cast<int>(inspect), client, &used);
         if (used) tools.push_back(StaticVariables::Name(inspect));
 
-        // Now and then a hat or glasses come off, as players like to do.
-        if (client && world().random().Range(0, 4) == 0) co_await TakeItemOff(client);
+        // Now and then a hat or glasses come off, or an egg or a banana peel flies, as players
+        // like to do; one throw at most, so the client never gets angry enough to fight.
+        const int fun = world().random().Range(0, 8);
+        if (client && fun < 2) co_await TakeItemOff(client);
+        if (client && fun == 2) {
+            for (Tool toy : {Tool::EggsTray, Tool::BananaPeel})
+                if (DeskObject(world(), toy)) {
+                    co_await UseToolOn(static_cast<int>(toy), client, &used);
+                    if (used) tools.push_back(StaticVariables::Name(toy));
+                    break;
+                }
+        }
         if (!client || client->aiChecked) continue;
 
         // Read the rules once more for what the client carries now, then stamp.

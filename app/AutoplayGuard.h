@@ -1,7 +1,8 @@
 // The autoplay bot: a careful guard who plays the level the way a player does. For each client
 // at the counter it reads the rules, inspects the client with a desk tool (the full scanner for
 // a weapon rule, the thermometer for the temperature rule, otherwise the scanner), now and then
-// takes an item off the client, then picks the right stamp and stamps. It only aims and presses
+// takes an item off the client or throws an egg or a banana peel from the desk, then picks the
+// right stamp and stamps. It only aims and presses
 // the action buttons; when the level offers no way to do a step (a tool missing from the desk,
 // a button that will not press) it says so and judges through the building directly.
 #pragma once
