@@ -3,15 +3,8 @@
 // the rules drawn and the guard's targeting running. A 60 Hz frame is 16.7 ms; this step's
 // goal is 100 microseconds.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "content/Scenes.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "LevelBenchScene.h"
 #include "engine/World.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
@@ -21,19 +14,10 @@
 namespace {
 
 void BM_GameplayStep(benchmark::State& state) {
-    engine::Log::Main().SetConsole(false);
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("checkpoint-bench-gameplay-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
     {
-        engine::PreferenceStore store(dir / "prefs.db", engine::Log::Main());
-        store.SetInt("TutorialComplete", 1);
-        engine::World world(1);
-        world.SetPrefs(&store);
-        content::RegisterScenes(world);
-        world.LoadScene("GamePlay");
         // Long enough for everybody to reach their place and for the greeting to end.
-        for (int i = 0; i < 30 * 60; ++i) world.Step(1.0 / 60);
+        LevelBenchScene scene("gameplay", 30);
+        engine::World& world = scene.world();
 
         auto* gm = gameplay::GamePlayManager::instance.get();
         auto* building = gm ? gm->buildingInfo.get() : nullptr;
@@ -52,7 +36,6 @@ void BM_GameplayStep(benchmark::State& state) {
             for (auto _ : state) world.Step(0.02);
         }
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_GameplayStep)
     ->Unit(benchmark::kMicrosecond)

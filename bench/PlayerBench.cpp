@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Scenes.h"
+#include "LevelBenchScene.h"
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
 #include "engine/Collider.h"
@@ -157,19 +157,11 @@ std::string StillBusy(const BusyDesk& d, const gameplay::PlayerInfo& player) {
 }
 
 void BM_PlayerStep(benchmark::State& state) {
-    engine::Log::Main().SetConsole(false);
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("checkpoint-bench-player-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
     {
-        engine::PreferenceStore store(dir / "prefs.db", engine::Log::Main());
-        store.SetInt("TutorialComplete", 1);
-        engine::World world(1);
-        world.SetPrefs(&store);
-        content::RegisterScenes(world);
-        world.LoadScene("GamePlay");
         // Long enough for the queue to fill and the first client to be greeted.
-        Run(world, 20);
+        LevelBenchScene scene("player", 20);
+        engine::World& world = scene.world();
+        engine::PreferenceStore& store = scene.store();
 
         BusyDesk desk = SetUpBusyDesk(world, store);
         const auto* gm = gameplay::GamePlayManager::instance.get();
@@ -184,7 +176,6 @@ void BM_PlayerStep(benchmark::State& state) {
                 state.SkipWithError(("during the run " + after).c_str());
         }
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PlayerStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,0 +1,47 @@
+// The GamePlay scene as the level benchmarks start from it: a preference store of its own in a
+// fresh temporary folder, the tutorial done, the scene loaded and played for a while so the
+// queue has filled and the first client stands at the counter.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/Scenes.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/World.h"
+
+class LevelBenchScene {
+  public:
+    LevelBenchScene(const std::string& name, double seconds)
+        : dir_(std::filesystem::temp_directory_path() /
+               ("checkpoint-bench-" + name + "-" + std::to_string(getpid()))) {
+        engine::Log::Main().SetConsole(false);
+        std::filesystem::remove_all(dir_);
+        store_ = std::make_unique<engine::PreferenceStore>(dir_ / "prefs.db", engine::Log::Main());
+        store_->SetInt("TutorialComplete", 1);
+        world_ = std::make_unique<engine::World>(1);
+        world_->SetPrefs(store_.get());
+        content::RegisterScenes(*world_);
+        world_->LoadScene("GamePlay");
+        for (double t = 0; t < seconds; t += 1.0 / 60) world_->Step(1.0 / 60);
+    }
+    ~LevelBenchScene() {
+        world_.reset();
+        store_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    LevelBenchScene(const LevelBenchScene&) = delete;
+    LevelBenchScene& operator=(const LevelBenchScene&) = delete;
+
+    engine::World& world() { return *world_; }
+    engine::PreferenceStore& store() { return *store_; }
+
+  private:
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::PreferenceStore> store_;
+    std::unique_ptr<engine::World> world_;
+};
