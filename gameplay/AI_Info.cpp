@@ -418,6 +418,7 @@ void AI_Info::GoTo_Observation_Postion() {
     if (IsCurrentAI()) {
         GamePlayManager& gm = *Manager();
         activeAI = true;
+        world().Trace("client_at_counter", {{"client", gameObject().name}});
         Check_VIP_Status();
         EnableBeeHive(true);
         PlayerBridge::MatchClientColliders(*this);

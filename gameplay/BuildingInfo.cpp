@@ -157,6 +157,10 @@ AI_Info* BuildingInfo::Spawn(int templateIndex, const Ref<engine::GameObject>& s
     client->activeAI = false;
     client->Check_Customization();
     client->Enable_All_AI_Colliders(false, true);
+    world().Trace("client_created", {{"client", g.name},
+                                     {"template", t.name},
+                                     {"tutorial", tutorial},
+                                     {"queueLength", ai.size()}});
     return client;
 }
 
