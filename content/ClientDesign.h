@@ -11,9 +11,13 @@
 #include "gameplay/LevelInfo.h"
 #include "gameplay/StaticVariables.h"
 
+namespace gameplay {
+struct ClientPalettes;
+}
+
 namespace content {
 
-struct ClientPalettes;
+using ClientPalettes = gameplay::ClientPalettes;
 
 struct ItemDesign {
     // The item model; empty for a "no item" entry.

@@ -71,34 +71,7 @@ const ClientPalettes& FormalWardrobePalettes() {
 }
 
 void ApplyPalettes(gameplay::AI_Info& ai, const ClientPalettes& p) {
-    ai.tattooMaterials = p.tattooMaterials;
-    ai.eyeMaterials = p.eyeMaterials;
-    ai.bodyMaterials = p.bodyMaterials;
-    ai.hairMaterials = p.hairMaterials;
-    ai.hair_A_Materials = p.hair_A_Materials;
-    ai.hair_B_Materials = p.hair_B_Materials;
-    ai.hair_C_Materials = p.hair_C_Materials;
-    ai.hair_D_Materials = p.hair_D_Materials;
-    ai.hair_E_Materials = p.hair_E_Materials;
-    ai.hair_F_Materials = p.hair_F_Materials;
-    ai.jacketMaterials = p.jacketMaterials;
-    ai.shirtMaterials = p.shirtMaterials;
-    ai.footMaterials = p.footMaterials;
-    ai.foot_A_Materials = p.foot_A_Materials;
-    ai.foot_B_Materials = p.foot_B_Materials;
-    ai.foot_C_Materials = p.foot_C_Materials;
-    ai.glassesMaterials = p.glassesMaterials;
-    ai.glasses_A_Materials = p.glasses_A_Materials;
-    ai.glasses_B_Materials = p.glasses_B_Materials;
-    ai.glasses_C_Materials = p.glasses_C_Materials;
-    ai.glasses_D_Materials = p.glasses_D_Materials;
-    ai.glasses_E_Materials = p.glasses_E_Materials;
-    ai.hatMaterials = p.hatMaterials;
-    ai.hat_A_Materials = p.hat_A_Materials;
-    ai.hat_B_Materials = p.hat_B_Materials;
-    ai.hoodMaterials = p.hoodMaterials;
-    ai.legMaterials = p.legMaterials;
-    ai.sweaterMaterials = p.sweaterMaterials;
+    static_cast<ClientPalettes&>(ai) = p;
 }
 
 }  // namespace content

@@ -4,8 +4,7 @@
 // item on it names its family, and the game colours it from the matching list.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "gameplay/ClientPalettes.h"
 
 namespace gameplay {
 class AI_Info;
@@ -13,26 +12,7 @@ class AI_Info;
 
 namespace content {
 
-struct ClientPalettes {
-    using Materials = std::vector<std::string>;
-
-    Materials tattooMaterials, eyeMaterials, bodyMaterials;
-    Materials hairMaterials;
-    Materials hair_A_Materials, hair_B_Materials, hair_C_Materials, hair_D_Materials,
-        hair_E_Materials, hair_F_Materials;
-    Materials jacketMaterials;
-    Materials shirtMaterials;
-    Materials footMaterials;
-    Materials foot_A_Materials, foot_B_Materials, foot_C_Materials;
-    Materials glassesMaterials;
-    Materials glasses_A_Materials, glasses_B_Materials, glasses_C_Materials, glasses_D_Materials,
-        glasses_E_Materials;
-    Materials hatMaterials;
-    Materials hat_A_Materials, hat_B_Materials;
-    Materials hoodMaterials;
-    Materials legMaterials;
-    Materials sweaterMaterials;
-};
+using ClientPalettes = gameplay::ClientPalettes;
 
 // Everyday street clothes: most of the people in the queue.
 const ClientPalettes& StreetWardrobePalettes();

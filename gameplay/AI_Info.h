@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "gameplay/ClientPalettes.h"
 #include "gameplay/LevelInfo.h"
 #include "gameplay/StaticVariables.h"
 
@@ -28,13 +29,11 @@ namespace gameplay {
 
 class ItemsSelection;
 
-class AI_Info : public engine::Component {
+class AI_Info : public engine::Component, public ClientPalettes {
     CHECKPOINT_COMPONENT(AI_Info)
   public:
     // A bank of voice lines: groups of 12 clips, clip 12 * g + v is line g in voice v.
     using ClipArray = std::vector<std::shared_ptr<const engine::AudioClip>>;
-    // Materials are named; a palette is a list of names.
-    using Materials = std::vector<std::string>;
 
     static constexpr int kVoicesPerLine = 12;
 
@@ -67,24 +66,7 @@ class AI_Info : public engine::Component {
     std::vector<StaticVariables::ChangeableMaterialInfo> tattooMaterialInfo;
     std::vector<StaticVariables::ChangeableMaterialInfo> eyeMaterialInfo;
     std::vector<StaticVariables::ChangeableMaterialInfo> bodyMaterialInfo;
-    Materials tattooMaterials, eyeMaterials, bodyMaterials;
-
-    // Colour palettes of worn items, by item kind and material family.
-    Materials hairMaterials;
-    Materials hair_A_Materials, hair_B_Materials, hair_C_Materials, hair_D_Materials,
-        hair_E_Materials, hair_F_Materials;
-    Materials jacketMaterials;
-    Materials shirtMaterials;
-    Materials footMaterials;
-    Materials foot_A_Materials, foot_B_Materials, foot_C_Materials;
-    Materials glassesMaterials;
-    Materials glasses_A_Materials, glasses_B_Materials, glasses_C_Materials, glasses_D_Materials,
-        glasses_E_Materials;
-    Materials hatMaterials;
-    Materials hat_A_Materials, hat_B_Materials;
-    Materials hoodMaterials;
-    Materials legMaterials;
-    Materials sweaterMaterials;
+    // The palettes (tattooMaterials ... sweaterMaterials) are the ClientPalettes fields.
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::PathFollower> pathFollower;
