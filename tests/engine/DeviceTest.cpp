@@ -14,29 +14,18 @@
 #include "engine/FakeDevice.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "tests/LogCapture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-// Collects warnings and errors from the game's log.
-class LogCapture {
+// Warnings and errors from the game's log, kept off the console.
+class DeviceLog : public LogCapture {
   public:
-    LogCapture() {
-        Log::Main().SetConsole(false);
-        id_ = Log::Main().Subscribe([this](LogLevel level, const std::string& line) {
-            if (level >= LogLevel::Warning) lines.push_back(line);
-        });
-    }
-    ~LogCapture() {
-        Log::Main().Unsubscribe(id_);
-        Log::Main().SetConsole(true);
-    }
-    std::vector<std::string> lines;
-
-  private:
-    Log::SubscriberId id_;
+    DeviceLog() : LogCapture(LogLevel::Warning, LogLevel::Error) { Log::Main().SetConsole(false); }
+    ~DeviceLog() { Log::Main().SetConsole(true); }
 };
 
 // A scratch directory laid out like /proc, removed afterwards.
@@ -83,7 +72,7 @@ TEST(DeviceLinkTest, OnlyWebAndStoreLinksAreOpenable) {
 }
 
 TEST(DeviceLinkTest, DesktopHandsTheLinkToXdgOpenAsOneArgument) {
-    LogCapture log;
+    DeviceLog log;
     std::vector<std::vector<std::string>> launched;
     bool launcherWorks = true;
     DesktopDevice desktop({.launcher = [&](const std::vector<std::string>& argv) {
@@ -108,7 +97,7 @@ TEST(DeviceLinkTest, DesktopHandsTheLinkToXdgOpenAsOneArgument) {
 }
 
 TEST(DeviceLinkTest, RefusalLogLineCannotBeSplitByTheLink) {
-    LogCapture log;
+    DeviceLog log;
     FakeDevice fake;
     EXPECT_FALSE(fake.OpenURL("javascript:x\nError: forged"));
     ASSERT_EQ(log.lines.size(), 1u);
@@ -152,7 +141,7 @@ TEST(DesktopDeviceTest, TotalMemoryComesFromMeminfo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LogCapture log;
+        DeviceLog log;
         ProcDir proc;
         if (c.meminfo) proc.Write("meminfo", c.meminfo);
         DesktopDevice desktop({.procDir = proc.path.string(), .launcher = {}});
@@ -233,7 +222,7 @@ TEST(DeviceCurrentTest, FakeStandsInWhileItLives) {
 }
 
 TEST(FakeDeviceTest, RecordsRequestsAndServesSetState) {
-    LogCapture log;
+    DeviceLog log;
     FakeDevice fake;
     fake.network = NetworkReachability::NotReachable;
     fake.memoryMB = 2048;
@@ -267,7 +256,7 @@ TEST(FakeDeviceTest, RecordsRequestsAndServesSetState) {
 }
 
 TEST(FakeDeviceTest, SleepTimeoutTakesSecondsOrTheTwoSpecialValues) {
-    LogCapture log;
+    DeviceLog log;
     FakeDevice fake;
     EXPECT_EQ(fake.sleepTimeout(), DeviceServices::kSystemSetting);
     fake.SetSleepTimeout(DeviceServices::kNeverSleep);  // while ads play

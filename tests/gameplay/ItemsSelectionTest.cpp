@@ -25,6 +25,7 @@
 #include "gameplay/WeaponHiddenSelector.h"
 #include "gameplay/WeaponSelector.h"
 #include "gameplay/poses.h"
+#include "tests/LogCapture.h"
 
 using namespace gameplay;
 using ItemType = StaticVariables::ItemType;
@@ -34,22 +35,6 @@ using engine::GameObject;
 using engine::Ref;
 
 namespace {
-
-struct LogCapture {
-    std::vector<std::string> warnings;
-    engine::Log::SubscriberId id;
-    LogCapture() {
-        id = engine::Log::Main().Subscribe([this](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Warning) warnings.push_back(line);
-        });
-    }
-    ~LogCapture() { engine::Log::Main().Unsubscribe(id); }
-    bool Has(const std::string& part) const {
-        for (const auto& w : warnings)
-            if (w.find(part) != std::string::npos) return true;
-        return false;
-    }
-};
 
 // One candidate of a slot; an entry without a name is an empty entry.
 struct Candidate {

@@ -17,6 +17,7 @@
 #include "gameplay/SoundManager.h"
 #include "gameplay/StaticVariables.h"
 #include "gameplay/VibratePhone.h"
+#include "tests/LogCapture.h"
 
 using namespace gameplay;
 using SV = StaticVariables;
@@ -33,23 +34,6 @@ SoundController::ClipBank MakeBank(const std::string& name, int count) {
     for (int i = 0; i < count; ++i) bank.push_back(MakeClip(name + "_" + std::to_string(i), 1.5f));
     return bank;
 }
-
-// Collects warnings for the length of a test.
-struct LogCapture {
-    std::vector<std::string> warnings;
-    engine::Log::SubscriberId id;
-    LogCapture() {
-        id = engine::Log::Main().Subscribe([this](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Warning) warnings.push_back(line);
-        });
-    }
-    ~LogCapture() { engine::Log::Main().Unsubscribe(id); }
-    bool Has(const std::string& part) const {
-        for (const auto& w : warnings)
-            if (w.find(part) != std::string::npos) return true;
-        return false;
-    }
-};
 
 class SoundControllerTest : public GameplayFixture {
   protected:
