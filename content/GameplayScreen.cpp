@@ -178,10 +178,10 @@ void BuildGameplayScreen(engine::World& w, gameplay::GamePlayManager& gm) {
         b.gameObject().SetActive(false);
         gm.*(a.field) = engine::RefOf(b);
     }
-    // The use button's icon follows the tool in hand; the first is the plain hand.
-    for (const char* icon : {"icon_use_hand", "icon_use_scan", "icon_use_stamp", "icon_use_hit",
-                             "icon_use_spray", "icon_use_ad"})
-        gm.useBtnSprites.push_back({icon, {180, 180}});
+    // The use button's two faces, by the index the guard's targeting picks: the plain use
+    // icon, and the one asking for a video first (a client's weapon or bees not yet unlocked).
+    gm.useBtnSprites = {{"icon_use_hand", {180, 180}}, {"icon_use_ad", {180, 180}}};
+    gm.useBtn->image()->sprite = gm.useBtnSprites[0];
 
     // --- the rules panel: a row of rule icons over a column of rule texts. Slot i shows the
     // rule the level rules put there (gender, weapon, glasses, hat, headphones, briefcase,

@@ -149,6 +149,52 @@ TEST_F(GamePlayScene, RulesPanelHasASlotForEveryRule) {
     }
 }
 
+// Pictures are designer data read by index: every list holds, at each index its reader uses,
+// the picture the reader means to show there, and nothing it never shows.
+TEST_F(GamePlayScene, EveryPictureListHoldsWhatItsReaderShowsAtEachIndex) {
+    Load();
+    struct PictureCase {
+        const char* role;
+        int index;
+        const char* sprite;
+    };
+    const auto spriteOf = [](const engine::GameObject& g) {
+        const auto* image = g.GetComponent<engine::Image>();
+        return image ? image->sprite.name : std::string("(no image)");
+    };
+
+    // The use button: the guard's targeting shows entry 0 to use what he aims with, entry 1
+    // when a client's weapon or bees must be paid for with a video first.
+    const std::vector<PictureCase> useButton{{"plain use", 0, "icon_use_hand"},
+                                             {"watch a video first", 1, "icon_use_ad"}};
+    const auto& faces = Gm().useBtnSprites;
+    EXPECT_EQ(faces.size(), useButton.size());
+    for (const PictureCase& c : useButton) {
+        ASSERT_LT(static_cast<size_t>(c.index), faces.size()) << c.role;
+        EXPECT_EQ(faces[static_cast<size_t>(c.index)].name, c.sprite) << c.role;
+    }
+    EXPECT_EQ(Gm().useBtn->image()->sprite.name, faces.front().name) << "the button starts plain";
+
+    // The rule icons, at the slots the level rules show each rule in.
+    const gameplay::LevelInfo& r = Rules();
+    const std::vector<PictureCase> ruleIcons{
+        {"gender", r.rule_Digit_Gender, "rule_men"},
+        {"weapon", r.rule_Digit_Weapon, "rule_weapon"},
+        {"glasses", r.rule_Digit_Glasses, "rule_glasses"},
+        {"hat", r.rule_Digit_Hat, "rule_hat"},
+        {"headphones", r.rule_Digit_Headphones, "rule_headphones"},
+        {"briefcase", r.rule_Digit_Briefcase, "rule_briefcase"},
+        {"temperature", r.rule_Digit_Temprature, "rule_temperature"}};
+    const auto& icons = Gm().rulesObjects;
+    EXPECT_EQ(icons.size(), ruleIcons.size());
+    for (const PictureCase& c : ruleIcons) {
+        ASSERT_LT(static_cast<size_t>(c.index), icons.size()) << c.role;
+        EXPECT_EQ(spriteOf(*icons[static_cast<size_t>(c.index)]), c.sprite) << c.role;
+    }
+    // "Only Women" shows the gender icon's first child over the men icon.
+    EXPECT_EQ(spriteOf(icons[static_cast<size_t>(r.rule_Digit_Gender)]->GetChild(0)), "rule_women");
+}
+
 struct ButtonCase {
     const char* button;
     const char* screen;  // the panel it sits on
