@@ -440,7 +440,7 @@ void AI_Info::GoTo_Observation_Postion() {
 
         if (ads::MyAdsFunctions* fb = ads::MyAdsFunctions::instance.get()) {
             try {
-                fb->FirebaseEvent("Level_Num_" + std::to_string(gm.peopleChecked + 1) +
+                fb->FirebaseEvent("Level_Num_" + std::to_string(gm.ShownLevel()) +
                                   "_Start_MyEvent");
             } catch (const std::exception& e) {
                 engine::LogError(std::string("Level start event failed: ") + e.what());

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace gameplay {
 
 struct Data {
     static int SoftCurrency();
     static void SetSoftCurrency(int v);
+    // Adds to the saved coins (a negative amount takes away) and returns the new balance.
+    static int AddSoftCurrency(int amount);
     static int SelectedCharacter();
     static void SetSelectedCharacter(int v);
     static int ToGameplay();
@@ -23,6 +26,13 @@ struct Data {
     static inline std::array<int, 6> unlockCharacter{};
     static void LoadData();
     static void SaveData();
+
+    // Saved counters (coins, levels, judged clients, the menus' and ads' counts) change by an
+    // amount at a time. A damaged or edited store can hand back any int, so a sum that would
+    // pass the ends of int stops there, and the log names the counter.
+    static int CounterSum(std::string_view key, int value, int amount);
+    // Adds `amount` to the int saved under `key` (absent: 0), saves and returns the sum.
+    static int AddToCounter(std::string_view key, int amount);
 };
 
 }  // namespace gameplay

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/PreferenceStore.h"
+#include "engine/Saturating.h"
 #include "engine/SkinnedMesh.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -154,10 +155,13 @@ void GamePlayManager::AdvanceAdTimer() {
 // --- coins, sounds, screens
 
 void GamePlayManager::UpdateCoinsText(int coinsToAdd) {
-    coins = Data::SoftCurrency() + coinsToAdd;
-    Data::SetSoftCurrency(coins);
+    coins = Data::AddSoftCurrency(coinsToAdd);
     for (auto& t : coinsTexts) SetText(t, std::to_string(coins));
 }
+
+// The count comes from the store, where it may be anything: the level number stops at the
+// largest int rather than wrapping round.
+int GamePlayManager::ShownLevel() const { return engine::SaturatingAdd(peopleChecked, 1); }
 
 void GamePlayManager::PlayClickSound(int SoundNum) {
     if (SoundController* s = Sound()) s->PlayBtnSound(SoundNum);
@@ -189,8 +193,8 @@ void GamePlayManager::InitializeValues() {
     gameFail = false;
     time = 0;
     completeCoinsCountInterval = 0.025f;
-    currentLevel = engine::Prefs().GetInt(StaticVariables::SelectedLevel, 0) +
-                   (Testing ? LevelNumForTesting : 1);
+    currentLevel = engine::SaturatingAdd(engine::Prefs().GetInt(StaticVariables::SelectedLevel, 0),
+                                         Testing ? LevelNumForTesting : 1);
     SetUpLevel();
 }
 
@@ -232,8 +236,9 @@ engine::Sequence GamePlayManager::GiveDecissionSequence(bool good, int amount) {
         UpdateCoinsText(amount);
     } else {
         // The penalty was sized to the balance at the stamp. A purchase in the meantime may
-        // have spent part of it; the guard never goes into debt for a penalty.
-        UpdateCoinsText(-std::min(amount, std::max(0, Data::SoftCurrency())));
+        // have spent part of it; the guard never goes into debt for a penalty, and a penalty
+        // never pays.
+        UpdateCoinsText(-std::clamp(amount, 0, std::max(0, Data::SoftCurrency())));
     }
     co_await engine::Wait(1.5f);
 
@@ -282,13 +287,12 @@ engine::Sequence GamePlayManager::LevelWinSequence(float sec) {
         auto& prefs = engine::Prefs();
         const int lockFrom = prefs.GetInt(StaticVariables::NormalLevelLockFrom, 0);
         const int total = StaticVariables::TotalNormalLevels;
-        const int saved =
-            (currentLevel == lockFrom + 1 && currentLevel < total) ? lockFrom + 1 : lockFrom;
+        const int next = engine::SaturatingAdd(lockFrom, 1);
+        const int saved = (currentLevel == next && currentLevel < total) ? next : lockFrom;
         prefs.SetInt(StaticVariables::NormalLevelLockFrom, saved);
         engine::LogInfo("NormalLevelLockFrom = " + std::to_string(saved));
         if (currentLevel < total) {
-            prefs.SetInt(StaticVariables::SelectedLevel,
-                         prefs.GetInt(StaticVariables::SelectedLevel, 0) + 1);
+            Data::AddToCounter(StaticVariables::SelectedLevel, 1);
             levelAdvanced = true;
         }
     }
@@ -380,10 +384,7 @@ void GamePlayManager::Next_Btn_Function() {
     if (ads::MyAdsFunctions* a = Ads()) a->HideNativeBannerAd();
     bool toGameplay = false;
     if (modeType == ModeType::NormalMode && currentLevel < StaticVariables::TotalNormalLevels) {
-        auto& prefs = engine::Prefs();
-        if (!levelAdvanced)
-            prefs.SetInt(StaticVariables::SelectedLevel,
-                         prefs.GetInt(StaticVariables::SelectedLevel, 0) + 1);
+        if (!levelAdvanced) Data::AddToCounter(StaticVariables::SelectedLevel, 1);
         toGameplay = true;
     }
     Data::SetToGameplay(1);

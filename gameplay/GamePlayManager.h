@@ -122,6 +122,8 @@ class GamePlayManager : public engine::Component {
     // --- coins, sounds, screens
     // Adds to the saved coins and shows the new balance on every coin label.
     void UpdateCoinsText(int coinsToAdd);
+    // The level the player sees: every judged client is one, so it is the judged count + 1.
+    int ShownLevel() const;
     void PlayClickSound(int SoundNum);
     void EnableCanvas(engine::CanvasGroup* group, bool enable);
     void EnableCanvas(const engine::Ref<engine::CanvasGroup>& group, bool enable) {

@@ -14,6 +14,7 @@
 #include "engine/World.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
+#include "gameplay/Data.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/ItemsSelection.h"
 #include "gameplay/PlayerInfo.h"
@@ -79,7 +80,7 @@ void LevelInfo::SetupLevel() {
         return;
     }
     gm->peopleChecked = engine::Prefs().GetInt(StaticVariables::PeopleChecked, 0);
-    if (gm->levelNoText) gm->levelNoText->text = LevelText(gm->peopleChecked + 1);
+    if (gm->levelNoText) gm->levelNoText->text = LevelText(gm->ShownLevel());
 
     BuildingInfo* building = gm->buildingInfo.get();
     if (building) building->SetupBuilding();
@@ -238,23 +239,24 @@ void LevelInfo::Update_People_Check(bool penalty) {
         engine::LogWarning("LevelInfo.Update_People_Check: no level controller in the scene");
         return;
     }
-    const int n = gm->peopleChecked;
+    // This client's level, and the judged count once it has been booked.
+    const int level = gm->ShownLevel();
     if (ads::MyAdsFunctions* adsFacade = ads::MyAdsFunctions::instance.get()) {
         try {
-            if ((n + 1) % 5 == 0) adsFacade->RateUSINAPP();
+            if (level % 5 == 0) adsFacade->RateUSINAPP();
         } catch (const std::exception& e) {
             engine::LogError(std::string("Rating prompt failed: ") + e.what());
         }
         try {
-            adsFacade->FirebaseEvent("Level_Num_" + std::to_string(n + 1) + "_Complete_MyEvent");
+            adsFacade->FirebaseEvent("Level_Num_" + std::to_string(level) + "_Complete_MyEvent");
         } catch (const std::exception& e) {
             engine::LogError(std::string("Level complete event failed: ") + e.what());
         }
     }
 
-    gm->peopleChecked = n + 1;
+    gm->peopleChecked = Data::CounterSum(StaticVariables::PeopleChecked, gm->peopleChecked, 1);
     engine::Prefs().SetInt(StaticVariables::PeopleChecked, gm->peopleChecked);
-    if (gm->levelNoText) gm->levelNoText->text = LevelText(n + 2);
+    if (gm->levelNoText) gm->levelNoText->text = LevelText(gm->ShownLevel());
 
     int amount = 0;
     if (penalty) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <set>
 
@@ -600,13 +601,31 @@ TEST_F(AI_InfoLevelTest, ArrivalAtTheCounterDrawsTheRulesAndGreetsTheGuard) {
     EXPECT_TRUE(second.gameObject().activeSelf());
 }
 
-TEST_F(AI_InfoLevelTest, LaterLevelsNumberTheStartEventAndSkipThePointer) {
-    engine::Prefs().SetInt(StaticVariables::PeopleChecked, 4);
+struct StartEventCase {
+    const char* name;
+    int peopleChecked;  // as saved, whatever the store holds
+    const char* event;
+    bool pointer;  // the arrow at the rules panel, for a game with no judged client yet
+};
+
+class AI_InfoStartEventTest : public AI_InfoLevelTest,
+                              public ::testing::WithParamInterface<StartEventCase> {};
+
+TEST_P(AI_InfoStartEventTest, TheStartEventNamesTheLevelAndLaterLevelsSkipThePointer) {
+    engine::Prefs().SetInt(StaticVariables::PeopleChecked, GetParam().peopleChecked);
     Checkpoint cp = Level(Plain4());
     ASSERT_TRUE(RunUntil([&] { return cp.Current()->activeAI; }));
-    EXPECT_EQ(cp.ads->events, (std::vector<std::string>{"Level_Num_5_Start_MyEvent"}));
-    EXPECT_FALSE(cp.rulesPointer->activeSelf());
+    EXPECT_EQ(cp.ads->events, (std::vector<std::string>{GetParam().event}));
+    EXPECT_EQ(cp.rulesPointer->activeSelf(), GetParam().pointer);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedCounts, AI_InfoStartEventTest,
+    ::testing::Values(
+        StartEventCase{"Fifth", 4, "Level_Num_5_Start_MyEvent", false},
+        StartEventCase{"Largest", INT_MAX, "Level_Num_2147483647_Start_MyEvent", false},
+        StartEventCase{"Smallest", INT_MIN, "Level_Num_-2147483647_Start_MyEvent", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AI_InfoLevelTest, ArrivalCarriesOnWhenTheEventFailsOrNoFacadeOrSoundExists) {
     {
