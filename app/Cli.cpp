@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/AutoplayGuard.h"
+#include "app/DataDirLock.h"
 #include "app/GameSession.h"
 #include "app/PrefsCommand.h"
 #include "app/ScenarioScript.h"
@@ -73,7 +74,7 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
     }
     const double frame = 1.0 / opt.fps;
     uint64_t frames = 0;
-    if (opt.autoplay) return Autoplay(session, opt, frame, out);
+    if (opt.autoplay) return session.ExitStatus(Autoplay(session, opt, frame, out));
     if (opt.seconds >= 0) {
         frames = session.RunFor(opt.seconds, frame);
     } else {
@@ -88,7 +89,7 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
                           {"seconds", world.time().unscaledTime}}
                .dump()
         << '\n';
-    return 0;
+    return session.ExitStatus(0);
 }
 
 int Script(const GlobalOptions& global, const std::string& file, std::ostream& out,
@@ -108,7 +109,7 @@ int Script(const GlobalOptions& global, const std::string& file, std::ostream& o
     }
     GameSession session(global);
     ScenarioScript script(session, out);
-    return script.Run(lines);
+    return session.ExitStatus(script.Run(lines));
 }
 
 }  // namespace
@@ -120,8 +121,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
     GlobalOptions global;
     uint64_t seed = 1;
-    cli.add_option("--data-dir", global.dataDir,
-                   "Where saved state lives (default $XDG_DATA_HOME/checkpoint)");
+    auto* dataDirOpt =
+        cli.add_option("--data-dir", global.dataDir,
+                       "Where saved state lives (default $XDG_DATA_HOME/checkpoint)");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the run's random source")
                         ->check(CLI::NonNegativeNumber);
     cli.add_option("--trace", global.traceFile, "Write notable events as JSON lines to FILE");
@@ -165,6 +167,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         return cli.exit(e, out, err);
     }
     if (*seedOpt) global.seed = seed;
+    // An empty name would quietly mean the default directory: someone's real saved game.
+    if (*dataDirOpt && global.dataDir.empty()) {
+        err << "checkpoint: --data-dir: the directory name is empty\n";
+        return 2;
+    }
 
     try {
         if (*runCmd) return Run(global, run, out, err);
@@ -177,11 +184,17 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                 err << "checkpoint prefs: " << error << '\n';
                 return 2;
             }
-            engine::PreferenceStore store(dir / "prefs.db", engine::Log::Main());
-            if (*listCmd) return PrefsList(store, out);
-            if (*getCmd) return PrefsGet(store, key, out);
+            // The tool works beside a running game, but the game keeps its own copy of every
+            // value and writes it back when it changes.
+            if ((*setCmd || *deleteCmd) && DataDirLock::HeldByAGame(dir)) {
+                err << "checkpoint prefs: a game is running on '" << dir.string()
+                    << "'; it may overwrite what this writes\n";
+            }
+            engine::PreferenceStore store(dir / kStoreFileName, engine::Log::Main());
+            if (*listCmd) return PrefsList(store, out, err);
+            if (*getCmd) return PrefsGet(store, key, out, err);
             if (*setCmd) return PrefsSet(store, type, key, value, out, err);
-            if (*deleteCmd) return PrefsDelete(store, key, out);
+            if (*deleteCmd) return PrefsDelete(store, key, out, err);
         }
     } catch (const std::exception& e) {
         err << "checkpoint: " << e.what() << '\n';

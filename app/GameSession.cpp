@@ -2,12 +2,71 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <system_error>
+#include <utility>
 
 #include "content/Scenes.h"
 
 namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The store with SQLite's -wal, -shm and -journal and the copies of damaged stores set aside
+// (all "prefs.db..."), the analytics outbox likewise, and the lock.
+bool IsOwnFileName(const std::string& name) {
+    return name.starts_with(kStoreFileName) || name.starts_with("analytics.db") ||
+           name == DataDirLock::kFileName;
+}
+
+// `p` as the system will find it: absolute, with . and .. and every symbolic link resolved,
+// a last one that dangles included (opening it would create the file it names).
+fs::path Resolved(fs::path p) {
+    std::error_code ec;
+    p = fs::absolute(p, ec);
+    for (int hops = 0; hops < 40; ++hops) {
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    fs::path r = fs::weakly_canonical(p, ec);
+    return ec ? p.lexically_normal() : r;
+}
+
+// Length of the well-formed UTF-8 sequence that starts at s[i], or 0: no overlong forms, no
+// surrogates, nothing above U+10FFFF (what the JSON writer accepts).
+size_t SequenceAt(std::string_view s, size_t i) {
+    const auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = at(i);
+    if (c < 0x80) return 1;
+    size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (s.size() - i < n || at(i + 1) < lo || at(i + 1) > hi) return 0;
+    for (size_t k = 2; k < n; ++k) {
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+    }
+    return n;
+}
+
+}  // namespace
 
 std::filesystem::path ResolveDataDir(const std::string& option, std::string& error) {
     if (!option.empty()) return option;
@@ -19,34 +78,72 @@ std::filesystem::path ResolveDataDir(const std::string& option, std::string& err
     return {};
 }
 
+std::string OwnFileProblem(const std::string& option, const fs::path& output,
+                           const fs::path& dataDir) {
+    const fs::path out = Resolved(output);
+    const fs::path dir = Resolved(dataDir);
+    bool own = out.parent_path() == dir && IsOwnFileName(out.filename().string());
+    // A hard link, or a file system that ignores case, reaches one of them under another name.
+    std::error_code ec;
+    if (!own && fs::exists(out, ec)) {
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end && !own; it.increment(ec)) {
+            own = IsOwnFileName(it->path().filename().string()) &&
+                  fs::equivalent(it->path(), out, ec);
+        }
+    }
+    if (!own) return {};
+    return option + " '" + output.string() + "' is one of the game's own files in the data " +
+           "directory '" + dataDir.string() + "'; choose another file";
+}
+
 GameSession::GameSession(const GlobalOptions& options) {
     auto& log = engine::Log::Main();
-    if (!options.logFile.empty() && !log.OpenFile(options.logFile))
-        throw std::runtime_error("cannot open log file '" + options.logFile + "'");
-    if (!options.traceFile.empty()) {
-        trace_ = std::make_unique<std::ofstream>(options.traceFile, std::ios::trunc);
-        if (!*trace_)
-            throw std::runtime_error("cannot open trace file '" + options.traceFile + "'");
-    }
     std::string error;
     const auto dir = ResolveDataDir(options.dataDir, error);
     if (dir.empty()) throw std::runtime_error(error);
+    // Before anything is opened: opening for writing would already truncate the saved game.
+    for (const auto& [option, file] :
+         {std::pair{"--trace", &options.traceFile}, std::pair{"--log-file", &options.logFile}}) {
+        if (file->empty()) continue;
+        if (auto problem = OwnFileProblem(option, *file, dir); !problem.empty())
+            throw std::runtime_error(problem);
+    }
+    lock_ = std::make_unique<DataDirLock>(dir);
+    std::string why;
+    if (!options.traceFile.empty()) {
+        trace_ =
+            engine::OutputFile::Open(options.traceFile, engine::OutputFile::Mode::Truncate, why);
+        if (!trace_)
+            throw std::runtime_error("cannot open trace file '" + options.traceFile + "' (" + why +
+                                     ")");
+    }
+    if (!options.logFile.empty()) {
+        if (!log.OpenFile(options.logFile, why))
+            throw std::runtime_error("cannot open log file '" + options.logFile + "' (" + why +
+                                     ")");
+        logFileOpened_ = true;
+    }
 
     world_ = std::make_unique<engine::World>(options.seed.value_or(1));
     if (trace_) {
         world_->traceSink = [this](const nlohmann::json& j) {
-            *trace_ << j.dump() << '\n' << std::flush;
+            if (trace_->failed()) return;
+            // A log line may carry any bytes; the trace shows them rather than throwing.
+            if (!trace_->WriteLine(
+                    j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)))
+                engine::LogError("cannot write to the trace file '" + trace_->path() + "' (" +
+                                 trace_->failure() + "); later events are dropped");
         };
         logTraceId_ = log.Subscribe([this](engine::LogLevel level, const std::string& message) {
             world_->Trace("log", {{"level", engine::LogLevelName(level)}, {"message", message}});
         });
     }
-    prefs_ = std::make_unique<engine::PreferenceStore>(dir / "prefs.db", log);
+    prefs_ = std::make_unique<engine::PreferenceStore>(dir / kStoreFileName, log);
     prefs_->onWrite = [this](const engine::PreferenceStore::Entry& e) {
         world_->Trace("pref_write", PrefJson(e.key, e));
     };
     prefs_->onDelete = [this](const std::string& key) {
-        world_->Trace("pref_delete", {{"pref", key}});
+        world_->Trace("pref_delete", {{"pref", EscapeBytes(key)}});
     };
     world_->SetPrefs(prefs_.get());
     content::RegisterScenes(*world_);
@@ -56,6 +153,7 @@ GameSession::~GameSession() {
     if (logTraceId_) engine::Log::Main().Unsubscribe(logTraceId_);
     world_.reset();
     prefs_.reset();
+    if (logFileOpened_) engine::Log::Main().CloseFile();
 }
 
 uint64_t GameSession::RunFor(double seconds, double frameSeconds) {
@@ -69,45 +167,106 @@ uint64_t GameSession::RunFor(double seconds, double frameSeconds) {
     return frames;
 }
 
+int GameSession::ExitStatus(int status) const {
+    const bool lost =
+        (trace_ && trace_->failed()) || (logFileOpened_ && engine::Log::Main().fileFailed());
+    return status == 0 && lost ? 1 : status;
+}
+
+bool IsUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const size_t n = SequenceAt(s, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string EscapeBytes(std::string_view s) {
+    if (IsUtf8(s)) return std::string(s);
+    std::string r;
+    r.reserve(s.size() * 2);
+    for (size_t i = 0; i < s.size();) {
+        const size_t n = SequenceAt(s, i);
+        if (n == 0) {
+            char buf[5];
+            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(s[i]));
+            r += buf;
+            ++i;
+        } else if (s[i] == '\\') {
+            r += "\\\\";
+            ++i;
+        } else {
+            r.append(s, i, n);
+            i += n;
+        }
+    }
+    return r;
+}
+
 nlohmann::json PrefJson(const std::string& key,
                         const std::optional<engine::PreferenceStore::Entry>& e) {
-    nlohmann::json j = {{"pref", key}, {"type", nullptr}, {"value", nullptr}};
-    if (!e) return j;
-    j["type"] = engine::PreferenceStore::TypeName(e->type());
-    if (const float* f = std::get_if<float>(&e->value)) {
-        // Shown as the shortest text that reads back as the same float: 0.15, not 0.15000000596.
-        char buf[32];
-        auto [p, ec] = std::to_chars(buf, buf + sizeof buf, *f);
-        double shown = *f;
-        std::from_chars(buf, p, shown);
-        j["value"] = shown;
-    } else {
-        std::visit([&](const auto& v) { j["value"] = v; }, e->value);
+    bool escaped = !IsUtf8(key);
+    nlohmann::json j = {{"pref", EscapeBytes(key)}, {"type", nullptr}, {"value", nullptr}};
+    if (e) {
+        j["type"] = engine::PreferenceStore::TypeName(e->type());
+        if (const float* f = std::get_if<float>(&e->value)) {
+            // Shown as the shortest text that reads back as the same float: 0.15, not
+            // 0.15000000596.
+            char buf[32];
+            auto [p, ec] = std::to_chars(buf, buf + sizeof buf, *f);
+            double shown = *f;
+            std::from_chars(buf, p, shown);
+            j["value"] = shown;
+        } else if (const auto* s = std::get_if<std::string>(&e->value)) {
+            escaped = escaped || !IsUtf8(*s);
+            j["value"] = EscapeBytes(*s);
+        } else {
+            j["value"] = std::get<int>(e->value);
+        }
     }
+    if (escaped) j["escaped"] = true;
     return j;
+}
+
+std::string ParsePref(const std::string& type, const std::string& key, const std::string& text,
+                      engine::PreferenceStore::Value& value) {
+    if (key.empty()) return "the key is empty";
+    if (!IsUtf8(key)) return "the key '" + EscapeBytes(key) + "' is not valid UTF-8";
+    if (type == "int") {
+        int v = 0;
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (text.empty() || ec != std::errc() || p != text.data() + text.size())
+            return "'" + EscapeBytes(text) + "' is not an int";
+        value = v;
+    } else if (type == "float") {
+        float v = 0;
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (text.empty() || ec != std::errc() || p != text.data() + text.size() ||
+            !std::isfinite(v))
+            return "'" + EscapeBytes(text) + "' is not a float";
+        value = v;
+    } else if (type == "string") {
+        if (!IsUtf8(text)) return "the value '" + EscapeBytes(text) + "' is not valid UTF-8";
+        value = text;
+    } else {
+        return "unknown type '" + EscapeBytes(type) + "': use int, float or string";
+    }
+    return {};
+}
+
+std::string WhyNotSaved(const engine::PreferenceStore& store) {
+    return store.durable() ? "writing it to the file failed"
+                           : "the saved state cannot be written in this data directory";
 }
 
 std::string SetPrefFromText(engine::PreferenceStore& store, const std::string& type,
                             const std::string& key, const std::string& value) {
-    if (key.empty()) return "the key is empty";
-    if (type == "int") {
-        int v = 0;
-        auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-        if (value.empty() || ec != std::errc() || p != value.data() + value.size())
-            return "'" + value + "' is not an int";
-        store.SetInt(key, v);
-    } else if (type == "float") {
-        float v = 0;
-        auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-        if (value.empty() || ec != std::errc() || p != value.data() + value.size() ||
-            !std::isfinite(v))
-            return "'" + value + "' is not a float";
-        store.SetFloat(key, v);
-    } else if (type == "string") {
-        store.SetString(key, value);
-    } else {
-        return "unknown type '" + type + "': use int, float or string";
-    }
+    engine::PreferenceStore::Value v;
+    if (auto problem = ParsePref(type, key, value, v); !problem.empty()) return problem;
+    if (!store.Set(key, v))
+        return "'" + EscapeBytes(key) + "' was not saved (" + WhyNotSaved(store) +
+               "); it is kept for this session only";
     return {};
 }
 

@@ -1,18 +1,24 @@
 // One run of the game as the command line starts it: the world with every scene registered,
-// the preference store in the data directory, the log sinks and the --trace file.
+// the preference store in the data directory (locked against a second game), the log sinks and
+// the --trace file.
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "app/DataDirLock.h"
 #include "engine/Log.h"
+#include "engine/OutputFile.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
 
 namespace app {
+
+// The saved state's file in the data directory.
+inline constexpr const char* kStoreFileName = "prefs.db";
 
 // The global options that come before the subcommand.
 struct GlobalOptions {
@@ -25,9 +31,17 @@ struct GlobalOptions {
 // Where saved state lives. Empty with `error` set when no directory can be worked out.
 std::filesystem::path ResolveDataDir(const std::string& option, std::string& error);
 
+// Why `output` (named by `option`, "--trace" or "--log-file") must not be written: it is one of
+// the game's own files in `dataDir` (the store and its companions, copies of damaged stores set
+// aside, the analytics outbox, the lock), however the path is spelt. Empty when it may.
+std::string OwnFileProblem(const std::string& option, const std::filesystem::path& output,
+                           const std::filesystem::path& dataDir);
+
 class GameSession {
   public:
-    // Throws std::runtime_error with a message for the player when it cannot start.
+    // Throws std::runtime_error with a message for the player when it cannot start: no data
+    // directory, another game running on it, an output file that cannot be opened or is one
+    // of the game's own.
     explicit GameSession(const GlobalOptions& options);
     ~GameSession();
 
@@ -38,18 +52,40 @@ class GameSession {
     // game quits. Returns the number of frames run.
     uint64_t RunFor(double seconds, double frameSeconds);
 
+    // The exit status of a run that ended with `status`: 1 instead of 0 when a trace or log
+    // line could not be written (said once when it happened).
+    int ExitStatus(int status) const;
+
   private:
-    std::unique_ptr<std::ofstream> trace_;
+    std::unique_ptr<DataDirLock> lock_;
+    std::unique_ptr<engine::OutputFile> trace_;
+    bool logFileOpened_ = false;
     engine::Log::SubscriberId logTraceId_ = 0;
     std::unique_ptr<engine::PreferenceStore> prefs_;
     std::unique_ptr<engine::World> world_;
 };
 
+// True when `s` is valid UTF-8 (what JSON output can carry).
+bool IsUtf8(std::string_view s);
+// `s` itself when it is UTF-8; otherwise each byte that is not is shown as \xHH and each
+// backslash is doubled, so that no two byte strings look the same.
+std::string EscapeBytes(std::string_view s);
+
 // Turns a saved entry into the JSON shape shared by `checkpoint prefs` and the script's `pref`.
+// A key or string value that is not UTF-8 (written by the game, or by an older build) is shown
+// escaped, with "escaped": true.
 nlohmann::json PrefJson(const std::string& key,
                         const std::optional<engine::PreferenceStore::Entry>& e);
 
-// Parses and writes one value. Returns an error message, or empty on success.
+// Reads `text` as a value of `type` for `key`. Returns an error message, or empty on success.
+// Keys and strings must be UTF-8: what is saved must come back out of `prefs list` as it went in.
+std::string ParsePref(const std::string& type, const std::string& key, const std::string& text,
+                      engine::PreferenceStore::Value& value);
+
+// Why a change the store was given did not reach its file, for a message.
+std::string WhyNotSaved(const engine::PreferenceStore& store);
+
+// Parses and writes one value. Returns an error message, or empty once the value is saved.
 std::string SetPrefFromText(engine::PreferenceStore& store, const std::string& type,
                             const std::string& key, const std::string& value);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/OutputFile.h"
+
 namespace engine {
 
 std::string_view LogLevelName(LogLevel level) {
@@ -17,12 +19,19 @@ std::string_view LogLevelName(LogLevel level) {
     return "log";
 }
 
-bool Log::OpenFile(const std::string& path) {
-    auto f = std::make_unique<std::ofstream>(path, std::ios::app);
-    if (!*f) return false;
+Log::Log() = default;
+Log::~Log() = default;
+
+bool Log::OpenFile(const std::string& path, std::string& why) {
+    auto f = OutputFile::Open(path, OutputFile::Mode::Append, why);
+    if (!f) return false;
     file_ = std::move(f);
     return true;
 }
+
+void Log::CloseFile() { file_.reset(); }
+
+bool Log::fileFailed() const { return file_ && file_->failed(); }
 
 Log::SubscriberId Log::Subscribe(Subscriber s) {
     subscribers_.push_back({nextId_, std::move(s)});
@@ -35,7 +44,17 @@ void Log::Unsubscribe(SubscriberId id) {
 
 void Log::Write(LogLevel level, const std::string& message) {
     if (console_) std::cerr << "[" << LogLevelName(level) << "] " << message << '\n';
-    if (file_) *file_ << "[" << LogLevelName(level) << "] " << message << std::endl;
+    if (file_ && !file_->failed()) {
+        std::string line = "[";
+        line += LogLevelName(level);
+        line += "] ";
+        line += message;
+        if (!file_->WriteLine(line)) {
+            // Said once, as an error line of its own; the file is not tried again.
+            Write(LogLevel::Error, "cannot write to the log file '" + file_->path() + "' (" +
+                                       file_->failure() + "); later lines go to stderr only");
+        }
+    }
     if (depth_ > 0) return;
     ++depth_;
     // Copy: a subscriber may unsubscribe itself (or others) while the line is delivered.

@@ -120,11 +120,23 @@ std::filesystem::path WithSuffix(const std::filesystem::path& p, std::string_vie
     return r;
 }
 
-// Why an open did not give us a usable database.
+// Why an open did not give us a usable database. Foreign is a store file that is not a
+// regular file (a symbolic link, a FIFO, a directory): set aside like a damaged one.
 struct OpenError {
-    enum Kind { None, Damaged, Unusable } kind = None;
+    enum Kind { None, Damaged, Foreign, Unusable } kind = None;
     std::string reason;
 };
+
+// The store reads and writes only regular files of its own directory: through a symbolic link
+// the game's writes, and the -journal SQLite creates beside the target, would land wherever it
+// points. Returns what is wrong with `p`, or empty when it is a regular file or absent.
+std::string NotARegularFile(const std::filesystem::path& p) {
+    std::error_code ec;
+    const auto st = std::filesystem::symlink_status(p, ec);
+    if (ec || !std::filesystem::exists(st) || std::filesystem::is_regular_file(st)) return {};
+    return Quoted(p) +
+           (std::filesystem::is_symlink(st) ? " is a symbolic link" : " is not a regular file");
+}
 
 }  // namespace
 
@@ -140,6 +152,7 @@ struct PreferenceStore::Impl {
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
     Mirror mirror;
+    bool loaded = false;  // the file's values are in `mirror` (or it had none)
 
     void Close(bool keepWal) {
         sqlite3_finalize(upsert);
@@ -247,13 +260,21 @@ struct PreferenceStore::Impl {
     // damaged file is set aside byte for byte as we found it. Values that could be loaded
     // before a late failure are left in `mirror` so the session still sees them.
     OpenError Open(const std::filesystem::path& file) {
+        loaded = false;
+        if (auto what = NotARegularFile(file); !what.empty()) return {OpenError::Foreign, what};
+        for (const char* c : kCompanions) {
+            if (auto what = NotARegularFile(WithSuffix(file, c)); !what.empty())
+                return {OpenError::Foreign, what};
+        }
         const bool existed = Exists(file);
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
 
-        int rc = sqlite3_open_v2(file.c_str(), &db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+        // NOFOLLOW as well: a link put in place after the check above still is not followed.
+        int rc = sqlite3_open_v2(
+            file.c_str(), &db,
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+            nullptr);
         if (rc != SQLITE_OK) {
             OpenError e = Fail(existed ? OpenError::Damaged : OpenError::Unusable,
                                "cannot open the file", rc);
@@ -303,6 +324,7 @@ struct PreferenceStore::Impl {
                            " unreadable entries in " + Quoted(file));
             }
         }
+        loaded = true;
 
         // From here on the file is good; failures are about writing, not about the file.
         if (sqlite3_db_readonly(db, "main") == 1) {
@@ -353,7 +375,8 @@ struct PreferenceStore::Impl {
             for (const char* c : kCompanions) taken = taken || Exists(WithSuffix(target, c));
             if (taken) continue;
             int err = 0;
-            if (!RenameNoReplace(file, target, err)) {
+            // The main file may be absent when only a companion was the trouble.
+            if (Exists(file) && !RenameNoReplace(file, target, err)) {
                 if (err == EEXIST) continue;  // someone got there between check and rename
                 why = std::strerror(err);
                 return {};
@@ -412,9 +435,8 @@ struct PreferenceStore::Impl {
         return Step(upsert, "", &key);
     }
 
-    template <class T>
-    void Set(PreferenceStore& owner, std::string_view key, T&& value) {
-        Value v{std::forward<T>(value)};
+    // True when the value reached the file.
+    bool Set(PreferenceStore& owner, std::string_view key, Value v) {
         const bool saved = WriteValue(key, v);
         // The mirror takes the value even when the disk refused it, so the session plays on.
         auto it = mirror.find(key);
@@ -430,6 +452,7 @@ struct PreferenceStore::Impl {
                 Report(log, LogLevel::Error, "preferences: a write listener threw");
             }
         }
+        return saved && db;
     }
 
     void NotifyDelete(PreferenceStore& owner, const std::string& key) {
@@ -448,6 +471,10 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log)
         impl_ = new Impl(log);
         OpenError e = impl_->Open(file_);
         if (e.kind == OpenError::None) return;
+        // What was wrong, in words that name the file.
+        const std::string trouble = e.kind == OpenError::Foreign
+                                        ? e.reason
+                                        : Quoted(file_) + " is damaged (" + e.reason + ")";
 
         if (e.kind == OpenError::Unusable) {
             impl_->Close(false);
@@ -465,14 +492,12 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log)
         const auto target = impl_->SetAside(file_, why, companionsMoved);
         if (target.empty()) {
             Report(log, LogLevel::Error,
-                   "preferences: " + Quoted(file_) + " is damaged (" + e.reason +
-                       ") and could not be moved aside (" + why +
+                   "preferences: " + trouble + " and could not be moved aside (" + why +
                        "); it is left untouched and changes will only last this session");
             return;
         }
         setAside_ = target;
-        std::string message = "preferences: " + Quoted(file_) + " is damaged (" + e.reason +
-                              "); moved it to " + Quoted(target);
+        std::string message = "preferences: " + trouble + "; moved it to " + Quoted(target);
         if (!companionsMoved) {
             // Opening a fresh store beside the old -wal would replay it into the new file.
             message +=
@@ -553,66 +578,73 @@ std::vector<PreferenceStore::Entry> PreferenceStore::List() const {
     return out;
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) {
-    if (!impl_) return;
-    try {
-        impl_->Set(*this, key, value);
-    } catch (...) {
-        Report(impl_->log, LogLevel::Error, "preferences: could not set an int");
-    }
-}
+bool PreferenceStore::SetInt(std::string_view key, int value) { return Set(key, Value{value}); }
 
-void PreferenceStore::SetFloat(std::string_view key, float value) {
-    if (!impl_) return;
-    try {
-        impl_->Set(*this, key, value);
-    } catch (...) {
-        Report(impl_->log, LogLevel::Error, "preferences: could not set a float");
-    }
-}
+bool PreferenceStore::SetFloat(std::string_view key, float value) { return Set(key, Value{value}); }
 
-void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    if (!impl_) return;
+bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    if (!impl_) return false;
     try {
-        impl_->Set(*this, key, std::string(value));
+        return Set(key, Value{std::string(value)});
     } catch (...) {
         Report(impl_->log, LogLevel::Error, "preferences: could not set a string");
+        return false;
     }
 }
 
-void PreferenceStore::DeleteKey(std::string_view key) {
-    if (!impl_) return;
+bool PreferenceStore::Set(std::string_view key, const Value& value) {
+    if (!impl_) return false;
+    try {
+        return impl_->Set(*this, key, value);
+    } catch (...) {
+        Report(impl_->log, LogLevel::Error, "preferences: could not set a value");
+        return false;
+    }
+}
+
+bool PreferenceStore::DeleteKey(std::string_view key) {
+    if (!impl_) return false;
     try {
         Impl& m = *impl_;
         auto it = m.mirror.find(key);
-        if (it == m.mirror.end()) return;
-        bool saved = true;
+        if (it == m.mirror.end()) return m.db != nullptr;
+        // A session without a file still forgets the key, and the trace still hears of it.
+        bool removed = !m.db;
         if (m.db && key.size() <= INT_MAX) {
             sqlite3_bind_text(m.remove, 1, TextPtr(key), static_cast<int>(key.size()),
                               SQLITE_STATIC);
-            saved = m.Step(m.remove, "the removal of ", &key);
+            removed = m.Step(m.remove, "the removal of ", &key);
         }
+        const bool saved = removed && m.db;
         const auto gone = m.mirror.extract(it);
-        if (saved) m.NotifyDelete(*this, gone.key());
+        if (removed) m.NotifyDelete(*this, gone.key());
+        return saved;
     } catch (...) {
         Report(impl_->log, LogLevel::Error, "preferences: could not delete a key");
+        return false;
     }
 }
 
-void PreferenceStore::DeleteAll() {
-    if (!impl_) return;
+bool PreferenceStore::DeleteAll() {
+    if (!impl_) return false;
     try {
         Impl& m = *impl_;
-        const bool saved = !m.db || m.Step(m.removeAll, "the removal of all preferences");
+        const bool removed = !m.db || m.Step(m.removeAll, "the removal of all preferences");
         Impl::Mirror gone;
         gone.swap(m.mirror);
-        if (!saved) return;
+        if (!removed) return false;
         // Listeners may read or write the store; it is already empty when they hear of it.
         for (const auto& [k, v] : gone) m.NotifyDelete(*this, k);
+        return m.db != nullptr;
     } catch (...) {
         Report(impl_->log, LogLevel::Error, "preferences: could not delete all keys");
+        return false;
     }
 }
+
+bool PreferenceStore::durable() const { return impl_ && impl_->db; }
+
+bool PreferenceStore::loaded() const { return impl_ && impl_->loaded; }
 
 void PreferenceStore::Flush() {
     if (!impl_ || !impl_->db) return;

@@ -27,6 +27,9 @@ public:
 
     // Opens or creates the store file. A damaged or unreadable file is reported once as an
     // error on `log`, moved aside under a new name with the time, and a fresh store is used.
+    // So is a store file (or one of its -wal/-shm/-journal companions) that is a symbolic link
+    // or anything else but a regular file: the store never reads or writes outside its
+    // directory, and setting aside moves the link itself, never what it points to.
     PreferenceStore(std::filesystem::path file, Log& log);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -40,13 +43,23 @@ public:
     bool HasKey(std::string_view key) const;
     std::vector<Entry> List() const;  // sorted by key
 
-    // Writes go straight to the file; when they return, the value survives a crash.
-    void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string_view value);
-    void DeleteKey(std::string_view key);
-    void DeleteAll();
+    // Writes go straight to the file; when they return true, the change survives a crash.
+    // False means it is kept for this session only (the log says why): the file could not be
+    // used or refused the write.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool Set(std::string_view key, const Value& value);
+    bool DeleteKey(std::string_view key);  // true too when there was nothing to delete
+    bool DeleteAll();
     void Flush();
+
+    // False when changes can only last this session: the file could not be opened for writing.
+    bool durable() const;
+    // False when the saved values could not be read at all, so an empty store says nothing
+    // about what the file holds. True for a new store and for a fresh one that replaced a
+    // damaged file.
+    bool loaded() const;
 
     const std::filesystem::path& file() const { return file_; }
     // Where a damaged file was moved, if one was found when the store opened.

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -457,18 +459,18 @@ int RunDiskFullWriter(const fs::path& file) {
     PreferenceStore store(file, log);
     int writes = 0;
     store.onWrite = [&](const PreferenceStore::Entry&) { ++writes; };
-    store.SetInt("small", 1);
+    if (!store.SetInt("small", 1) || !store.durable()) return 9;
     if (errors != 0 || writes != 1) return 10;
 
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{64 * 1024, 64 * 1024};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 11;
     const std::string big(512 * 1024, 'x');
-    store.SetString("big", big);
+    if (store.SetString("big", big)) return 18;    // a refused write is not reported as saved
     if (errors != 1) return 12;                    // one line per failed write
     if (writes != 1) return 13;                    // not a successful write: no callback
     if (store.GetString("big") != big) return 14;  // but the session keeps the value
-    store.SetString("big", big + "y");
+    if (store.SetString("big", big + "y")) return 19;
     if (errors != 2) return 15;
     if (store.GetString("big") != big + "y") return 16;
     if (store.GetInt("small") != 1) return 17;
@@ -611,16 +613,164 @@ TEST_F(PreferenceStoreTest, UnwritableLocationWorksInMemoryOnly) {
     EXPECT_FALSE(store.setAside().has_value());
     int writes = 0;
     store.onWrite = [&](const PreferenceStore::Entry&) { ++writes; };
-    store.SetInt("coins", 5);
-    store.SetString("name", "guard");
+    EXPECT_FALSE(store.durable());
+    EXPECT_FALSE(store.loaded());
+    EXPECT_FALSE(store.SetInt("coins", 5)) << "kept in memory, not saved";
+    EXPECT_FALSE(store.SetString("name", "guard"));
     store.Flush();
     EXPECT_EQ(store.GetInt("coins"), 5);
     EXPECT_EQ(store.GetString("name"), "guard");
     EXPECT_EQ(writes, 2);
-    store.DeleteKey("coins");
+    EXPECT_FALSE(store.DeleteKey("coins"));
     EXPECT_FALSE(store.HasKey("coins"));
+    EXPECT_FALSE(store.DeleteKey("never-there")) << "the file may hold it; nothing was removed";
     EXPECT_EQ(errors_.size(), 1u);
     EXPECT_EQ(ReadBytes(dir_ / "blocker"), "not a directory");
+}
+
+TEST_F(PreferenceStoreTest, WritesSayWhetherTheyReachedTheFile) {
+    PreferenceStore store(file_, log_);
+    EXPECT_TRUE(store.durable());
+    EXPECT_TRUE(store.loaded());
+    EXPECT_TRUE(store.SetInt("i", 1));
+    EXPECT_TRUE(store.SetFloat("f", 0.5f));
+    EXPECT_TRUE(store.SetString("s", "x"));
+    EXPECT_TRUE(store.Set("v", PreferenceStore::Value{std::string("y")}));
+    EXPECT_TRUE(store.DeleteKey("i"));
+    EXPECT_TRUE(store.DeleteKey("never-there"));
+    EXPECT_TRUE(store.DeleteAll());
+    EXPECT_TRUE(errors_.empty());
+}
+
+// Runs `body` in a child process as an ordinary user, for whom permission bits count (the
+// tests run as root, who writes through them). Returns the child's exit code; 77 when it
+// could not become that user.
+template <class F>
+int AsOrdinaryUser(F body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(77);
+        _exit(body());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(PreferenceStoreTest, ReadOnlyStoreIsNeitherChangedNorSetAside) {
+    using P = fs::perms;
+    struct Case {
+        const char* name;
+        P dirPerms;
+        bool readable;  // SQLite needs to create -shm beside a WAL file to read it
+    };
+    const Case cases[] = {
+        {"read-only file", P::all, true},
+        {"read-only file in a read-only directory",
+         P::owner_read | P::owner_exec | P::group_read | P::group_exec | P::others_read |
+             P::others_exec,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        {
+            PreferenceStore store(file_, log_);
+            store.SetInt("coins", 40);
+        }
+        const std::string before = ReadBytes(file_);
+        fs::permissions(file_, P::owner_read | P::group_read | P::others_read);
+        fs::permissions(dir_, c.dirPerms);
+        const int code = AsOrdinaryUser([&] {
+            Log log;
+            log.SetConsole(false);
+            PreferenceStore store(file_, log);
+            if (store.durable() || store.setAside()) return 1;
+            if (store.loaded() != c.readable) return 2;
+            if (c.readable && store.GetInt("coins") != 40) return 3;
+            if (store.SetInt("coins", 41)) return 4;
+            if (store.DeleteKey("coins")) return 5;
+            if (store.DeleteAll()) return 6;
+            return store.GetInt("coins", -1) == -1 ? 0 : 7;  // the session forgets it anyway
+        });
+        fs::permissions(dir_, P::owner_all);
+        fs::permissions(file_, P::owner_read | P::owner_write);
+        if (code == 77) GTEST_SKIP() << "cannot run as an ordinary user here";
+        EXPECT_EQ(code, 0) << "check that failed in the child";
+        EXPECT_TRUE(HasBytes(file_, before));
+        EXPECT_TRUE(DamagedFiles().empty());
+        PreferenceStore store(file_, log_);
+        EXPECT_EQ(store.GetInt("coins"), 40);
+    }
+}
+
+// What a store file can be instead of a database of its own: the store must neither read nor
+// write through it, and must move the thing itself aside.
+TEST_F(PreferenceStoreTest, StoreFileThatIsNotARegularFileIsSetAsideNotFollowed) {
+    struct Case {
+        const char* name;
+        const char* storeName;  // which of the store's files is odd
+        std::function<void(const fs::path& odd, const fs::path& outside)> make;
+        fs::file_type type;
+    };
+    const auto link = [](const char* target) {
+        return [target](const fs::path& odd, const fs::path& outside) {
+            fs::create_symlink(target ? fs::path(target) : outside, odd);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"link to another game's database", "prefs.db", link(nullptr), fs::file_type::symlink},
+        {"dangling link", "prefs.db", link("elsewhere/missing.db"), fs::file_type::symlink},
+        {"link to /dev/null", "prefs.db", link("/dev/null"), fs::file_type::symlink},
+        {"linked -wal", "prefs.db-wal", link(nullptr), fs::file_type::symlink},
+        {"linked -journal", "prefs.db-journal", link(nullptr), fs::file_type::symlink},
+        {"FIFO", "prefs.db",
+         [](const fs::path& odd, const fs::path&) { ASSERT_EQ(::mkfifo(odd.c_str(), 0600), 0); },
+         fs::file_type::fifo},
+        {"directory", "prefs.db",
+         [](const fs::path& odd, const fs::path&) { fs::create_directory(odd); },
+         fs::file_type::directory},
+    };
+    const bool devNullJournal = fs::exists("/dev/null-journal");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "other");
+        errors_.clear();
+        // Another directory's database, which must come through untouched.
+        const fs::path outside = dir_ / "other" / "prefs.db";
+        {
+            PreferenceStore other(outside, log_);
+            other.SetInt("coins", 500);
+        }
+        const std::string outsideBytes = ReadBytes(outside);
+        const fs::path odd = dir_ / c.storeName;
+        if (odd != file_) {
+            PreferenceStore healthy(file_, log_);  // a main file to keep beside the odd one
+            healthy.SetInt("coins", 7);
+        }
+        c.make(odd, outside);
+        {
+            PreferenceStore store(file_, log_);
+            ASSERT_EQ(errors_.size(), 1u);
+            EXPECT_NE(errors_[0].find(odd.string()), std::string::npos) << errors_[0];
+            ASSERT_TRUE(store.setAside().has_value());
+            fs::path aside = *store.setAside();
+            aside += std::string(c.storeName).substr(std::string("prefs.db").size());
+            EXPECT_EQ(fs::symlink_status(aside).type(), c.type) << aside;
+            EXPECT_TRUE(store.List().empty());
+            EXPECT_TRUE(store.durable());
+            EXPECT_TRUE(store.SetInt("coins", 12));
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
+        EXPECT_TRUE(HasBytes(outside, outsideBytes));
+        EXPECT_FALSE(fs::exists(dir_ / "elsewhere"));
+        if (!devNullJournal) {
+            EXPECT_FALSE(fs::exists("/dev/null-journal"));
+        }
+        ExpectFreshStoreKeptWrite();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// A text file the game writes lines to as it plays: the log file and the trace. It is opened
+// without blocking, so a FIFO nobody reads is refused instead of hanging the game, and the first
+// failed write (a full disk, /dev/full) is kept as the reason while every later line is dropped:
+// the owner reports it once and the run ends with a failure status.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+class OutputFile {
+public:
+    enum class Mode { Append, Truncate };
+
+    // Returns null, with the reason in `why`, when the file cannot be opened for writing.
+    static std::unique_ptr<OutputFile> Open(const std::string& path, Mode mode, std::string& why);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Writes `line` and a newline. False when this write failed or an earlier one did.
+    bool WriteLine(std::string_view line);
+
+    bool failed() const { return !failure_.empty(); }
+    // Why the first failed write failed; empty while every write has succeeded.
+    const std::string& failure() const { return failure_; }
+    const std::string& path() const { return path_; }
+
+private:
+    OutputFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+
+    int fd_;
+    std::string path_;
+    std::string failure_;
+};
+
+}  // namespace engine
