@@ -2,15 +2,17 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/AutoplayGuard.h"
 #include "app/DataDirLock.h"
 #include "app/GameSession.h"
+#include "app/NumberText.h"
 #include "app/PrefsCommand.h"
 #include "app/ScenarioScript.h"
+#include "app/TextBytes.h"
 
 namespace app {
 
@@ -56,7 +58,7 @@ int Autoplay(GameSession& session, const RunOptions& opt, double frame, std::ost
         summary["directJudgements"] = ref->directJudgements;
     }
     summary["coins"] = engine::Prefs().GetInt("SoftCurrency", 0);
-    out << summary.dump() << '\n';
+    out << JsonLine(summary) << '\n';
     const bool finished = ref && ref->done();
     if (!finished) engine::LogError("autoplay stopped before judging every client");
     return finished ? 0 : 1;
@@ -92,24 +94,65 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
     return session.ExitStatus(0);
 }
 
+// Scripts are written by hand; anything larger is not one (or is a device that never ends).
+constexpr std::streamsize kMaxScriptBytes = 16 << 20;
+
+// Reads a whole script, or says why not.
+bool ReadScript(const std::string& file, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "'" + file + "' is a directory, not a script";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read '" + file + "'";
+        return false;
+    }
+    text.resize(kMaxScriptBytes + 1);
+    in.read(text.data(), kMaxScriptBytes + 1);
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (in.bad()) {
+        error = "cannot read '" + file + "'";
+        return false;
+    }
+    if (text.size() > kMaxScriptBytes) {
+        error = "'" + file + "' is larger than 16 MiB, too large for a script";
+        return false;
+    }
+    return true;
+}
+
 int Script(const GlobalOptions& global, const std::string& file, std::ostream& out,
            std::ostream& err) {
-    std::ifstream in(file);
-    if (!in) {
-        err << "checkpoint script: cannot read '" << file << "'\n";
-        return 2;
+    std::string text, error;
+    if (!ReadScript(file, text, error)) {
+        err << "checkpoint script: " << error << '\n';
+        return ScenarioScript::kBadScript;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::vector<ScriptLine> lines;
-    std::string error;
-    if (!ParseScript(text.str(), lines, error)) {
-        out << nlohmann::json{{"error", error}, {"bad_script", true}}.dump() << '\n';
+    int line = 0;
+    if (!ParseScript(text, lines, error, &line)) {
+        out << JsonLine({{"line", line}, {"error", error}, {"bad_script", true}}) << '\n';
         return ScenarioScript::kBadScript;
     }
     GameSession session(global);
     ScenarioScript script(session, out);
     return session.ExitStatus(script.Run(lines));
+}
+
+// A number from `low` to `high`, checked on the text before CLI11 converts it: its own range
+// checks let nan and inf through.
+CLI::Validator FiniteRange(double low, double high) {
+    auto range = std::to_string(static_cast<long long>(low)) + " to " +
+                 std::to_string(static_cast<long long>(high));
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            double v = 0;
+            if (ParseFinite(text, v) && v >= low && v <= high) return {};
+            return "'" + text + "' is not a number from " + range;
+        },
+        "NUMBER in [" + range + "]");
 }
 
 }  // namespace
@@ -124,8 +167,15 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     auto* dataDirOpt =
         cli.add_option("--data-dir", global.dataDir,
                        "Where saved state lives (default $XDG_DATA_HOME/checkpoint)");
-    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the run's random source")
-                        ->check(CLI::NonNegativeNumber);
+    auto* seedOpt =
+        cli.add_option("--seed", seed, "Seed of the run's random source")
+            ->check(CLI::Validator(
+                [](std::string& text) -> std::string {
+                    uint64_t v = 0;
+                    if (ParseSeed(text, v)) return {};
+                    return "'" + text + "' is not a whole number from 0 to 18446744073709551615";
+                },
+                "UINT64"));
     cli.add_option("--trace", global.traceFile, "Write notable events as JSON lines to FILE");
     cli.add_option("--log-file", global.logFile, "Append every log line to FILE");
 
@@ -135,10 +185,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                      "Run without a window, on virtual time, as fast as possible");
     runCmd->add_option("--scene", run.scene,
                        "Start in this scene instead of the first in build order");
-    runCmd->add_option("--seconds", run.seconds, "Stop after this much virtual time")
-        ->check(CLI::NonNegativeNumber);
+    runCmd
+        ->add_option("--seconds", run.seconds, "Stop after this much virtual time (at most a day)")
+        ->check(FiniteRange(0, kMaxRunSeconds));
     runCmd->add_option("--fps", run.fps, "Frames per virtual second")
-        ->check(CLI::Range(1.0, 1000.0));
+        ->check(FiniteRange(kMinFps, kMaxFps));
     runCmd->add_flag("--autoplay", run.autoplay,
                      "A bot plays the level as a careful guard (headless)");
     runCmd->add_option("--clients", run.clients, "Clients the autoplay judges before it stops")

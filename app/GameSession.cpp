@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "app/NumberText.h"
+#include "app/TextBytes.h"
 #include "content/Scenes.h"
 
 namespace app {
@@ -36,34 +38,6 @@ fs::path Resolved(fs::path p) {
     }
     fs::path r = fs::weakly_canonical(p, ec);
     return ec ? p.lexically_normal() : r;
-}
-
-// Length of the well-formed UTF-8 sequence that starts at s[i], or 0: no overlong forms, no
-// surrogates, nothing above U+10FFFF (what the JSON writer accepts).
-size_t SequenceAt(std::string_view s, size_t i) {
-    const auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = at(i);
-    if (c < 0x80) return 1;
-    size_t n = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (s.size() - i < n || at(i + 1) < lo || at(i + 1) > hi) return 0;
-    for (size_t k = 2; k < n; ++k) {
-        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
-    }
-    return n;
 }
 
 }  // namespace
@@ -129,8 +103,7 @@ GameSession::GameSession(const GlobalOptions& options) {
         world_->traceSink = [this](const nlohmann::json& j) {
             if (trace_->failed()) return;
             // A log line may carry any bytes; the trace shows them rather than throwing.
-            if (!trace_->WriteLine(
-                    j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)))
+            if (!trace_->WriteLine(JsonLine(j)))
                 engine::LogError("cannot write to the trace file '" + trace_->path() + "' (" +
                                  trace_->failure() + "); later events are dropped");
         };
@@ -173,37 +146,6 @@ int GameSession::ExitStatus(int status) const {
     return status == 0 && lost ? 1 : status;
 }
 
-bool IsUtf8(std::string_view s) {
-    for (size_t i = 0; i < s.size();) {
-        const size_t n = SequenceAt(s, i);
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
-}
-
-std::string EscapeBytes(std::string_view s) {
-    if (IsUtf8(s)) return std::string(s);
-    std::string r;
-    r.reserve(s.size() * 2);
-    for (size_t i = 0; i < s.size();) {
-        const size_t n = SequenceAt(s, i);
-        if (n == 0) {
-            char buf[5];
-            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(s[i]));
-            r += buf;
-            ++i;
-        } else if (s[i] == '\\') {
-            r += "\\\\";
-            ++i;
-        } else {
-            r.append(s, i, n);
-            i += n;
-        }
-    }
-    return r;
-}
-
 nlohmann::json PrefJson(const std::string& key,
                         const std::optional<engine::PreferenceStore::Entry>& e) {
     bool escaped = !IsUtf8(key);
@@ -235,16 +177,11 @@ std::string ParsePref(const std::string& type, const std::string& key, const std
     if (!IsUtf8(key)) return "the key '" + EscapeBytes(key) + "' is not valid UTF-8";
     if (type == "int") {
         int v = 0;
-        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        if (text.empty() || ec != std::errc() || p != text.data() + text.size())
-            return "'" + EscapeBytes(text) + "' is not an int";
+        if (!ParseInt(text, v)) return "'" + EscapeBytes(text) + "' is not an int";
         value = v;
     } else if (type == "float") {
         float v = 0;
-        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        if (text.empty() || ec != std::errc() || p != text.data() + text.size() ||
-            !std::isfinite(v))
-            return "'" + EscapeBytes(text) + "' is not a float";
+        if (!ParseFloat(text, v)) return "'" + EscapeBytes(text) + "' is not a float";
         value = v;
     } else if (type == "string") {
         if (!IsUtf8(text)) return "the value '" + EscapeBytes(text) + "' is not valid UTF-8";

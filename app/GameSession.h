@@ -65,12 +65,6 @@ class GameSession {
     std::unique_ptr<engine::World> world_;
 };
 
-// True when `s` is valid UTF-8 (what JSON output can carry).
-bool IsUtf8(std::string_view s);
-// `s` itself when it is UTF-8; otherwise each byte that is not is shown as \xHH and each
-// backslash is doubled, so that no two byte strings look the same.
-std::string EscapeBytes(std::string_view s);
-
 // Turns a saved entry into the JSON shape shared by `checkpoint prefs` and the script's `pref`.
 // A key or string value that is not UTF-8 (written by the game, or by an older build) is shown
 // escaped, with "escaped": true.

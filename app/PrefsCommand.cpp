@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/GameSession.h"
+#include "app/TextBytes.h"
 #include "engine/PreferenceStore.h"
 
 namespace app {

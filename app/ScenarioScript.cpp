@@ -1,14 +1,17 @@
 #include "app/ScenarioScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <set>
 #include <sstream>
 
 #include "app/Aiming.h"
+#include "app/GameBindings.h"
 #include "app/GameSession.h"
+#include "app/NumberText.h"
+#include "app/TextBytes.h"
 #include "engine/Bindings.h"
 #include "engine/Button.h"
 #include "engine/FirstPersonController.h"
@@ -22,14 +25,23 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 const std::set<std::string> kOps = {"==", "!=", "<", "<=", ">", ">="};
 
-bool ParseDouble(const std::string& s, double& v) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return !s.empty() && ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
-}
-
-bool ParseCount(const std::string& s, long long& v) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return !s.empty() && ec == std::errc() && p == s.data() + s.size() && v >= 0;
+// What makes a script line not text a designer typed: a byte that is not part of well-formed
+// UTF-8 (stray, truncated, overlong, a surrogate, past U+10FFFF) or a control character other
+// than a tab. Empty for a clean line.
+std::string TextProblem(std::string_view line) {
+    auto at = [&](size_t i, const char* what) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02x", static_cast<unsigned char>(line[i]));
+        return std::string(what) + " " + hex + " at column " + std::to_string(i + 1);
+    };
+    for (size_t i = 0; i < line.size();) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c < 0x20 && c != '\t' && c != '\r') return at(i, "control character");
+        const size_t n = Utf8SequenceAt(line, i);
+        if (n == 0) return at(i, "byte");
+        i += n;
+    }
+    return {};
 }
 
 // An expected value: JSON when it parses (numbers, true, false, null, "text"), else plain text.
@@ -108,12 +120,20 @@ nlohmann::json ObjectFields(const engine::GameObject& g) {
 
 }  // namespace
 
-bool ParseScript(const std::string& text, std::vector<ScriptLine>& lines, std::string& error) {
+bool ParseScript(const std::string& text, std::vector<ScriptLine>& lines, std::string& error,
+                 int* errorLine) {
     std::istringstream in(text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
+        // Editors on some systems open a UTF-8 file with a byte-order mark.
+        if (number == 1 && raw.starts_with("\xef\xbb\xbf")) raw.erase(0, 3);
+        if (auto problem = TextProblem(raw); !problem.empty()) {
+            error = "line " + std::to_string(number) + ": " + problem + " is not script text";
+            if (errorLine) *errorLine = number;
+            return false;
+        }
         ScriptLine line{number, {}};
         std::string word;
         bool inWord = false, quoted = false;
@@ -141,6 +161,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& lines, std::s
         }
         if (quoted) {
             error = "line " + std::to_string(number) + ": unterminated quote";
+            if (errorLine) *errorLine = number;
             return false;
         }
         if (inWord) line.words.push_back(word);
@@ -149,38 +170,48 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& lines, std::s
     return true;
 }
 
-std::string ScenarioScript::Check(const ScriptLine& line) const {
+std::string ScenarioScript::CheckLine(const ScriptLine& line) const {
     const auto& w = line.words;
     const std::string& cmd = w[0];
     const size_t n = w.size();
     auto usage = [&](const char* form) { return "usage: " + std::string(form); };
+    uint64_t seed = 0;
     long long count = 0;
     double seconds = 0;
+    int i = 0;
+    float f = 0;
     if (cmd == "seed") {
-        if (n != 2 || !ParseCount(w[1], count)) return usage("seed N (a whole number >= 0)");
+        if (n != 2 || !ParseSeed(w[1], seed))
+            return usage("seed N (a whole number from 0 to 18446744073709551615)");
     } else if (cmd == "pref") {
         if (n == 3 && w[1] == "get") return {};
         if (n != 5 || w[1] != "set")
             return usage("pref set int|float|string KEY VALUE, or pref get KEY");
         if (w[2] != "int" && w[2] != "float" && w[2] != "string")
             return "unknown type '" + w[2] + "': use int, float or string";
-        if (w[2] == "int") {
-            int v = 0;
-            auto [p, ec] = std::from_chars(w[4].data(), w[4].data() + w[4].size(), v);
-            if (ec != std::errc() || p != w[4].data() + w[4].size())
-                return "'" + w[4] + "' is not an int";
-        }
-        if (w[2] == "float" && !ParseDouble(w[4], seconds)) return "'" + w[4] + "' is not a float";
+        if (w[3].empty()) return "the key is empty";
+        if (w[2] == "int" && !ParseInt(w[4], i))
+            return "'" + w[4] + "' is not an int (-2147483648 to 2147483647)";
+        if (w[2] == "float" && !ParseFloat(w[4], f))
+            return "'" + w[4] + "' is not a float (finite, at most about 3.4e38)";
     } else if (cmd == "load") {
         if (n != 2) return usage("load SCENE");
         if (session_.world().SceneBuildIndex(w[1]) < 0) return "no scene named '" + w[1] + "'";
     } else if (cmd == "wait") {
-        if (n != 2 || !ParseDouble(w[1], seconds) || seconds < 0)
-            return usage("wait SECONDS (>= 0)");
+        if (n != 2 || !ParseFinite(w[1], seconds) || seconds < 0 || seconds > kMaxRunSeconds)
+            return usage("wait SECONDS (from 0 to 86400, a day)");
     } else if (cmd == "frames") {
-        if (n != 2 || !ParseCount(w[1], count)) return usage("frames N (a whole number >= 0)");
+        if (n != 2 || !ParseCount(w[1], count) || count > kMaxFrames)
+            return usage("frames N (a whole number from 0 to 5184000, a day at 60 a second)");
     } else if (cmd == "call") {
         if (n < 3) return usage("call TARGET OPERATION [ARGS...]");
+        const auto& table = engine::BindingTable::Global();
+        if (!table.AnyTypeHas(w[2])) return "no component offers an operation '" + w[2] + "'";
+        // The target's type is known when it is named by type; otherwise some type must take
+        // the arguments.
+        const engine::BindArgs args(w.begin() + 3, w.end());
+        if (auto problem = table.ArgumentProblem(w[2], args, w[1]); !problem.empty())
+            return problem;
     } else if (cmd == "press") {
         if (n != 2) return usage("press BUTTON");
     } else if (cmd == "aim") {
@@ -188,12 +219,9 @@ std::string ScenarioScript::Check(const ScriptLine& line) const {
     } else if (cmd == "inspect") {
         if (n != 2 && !(n == 3 && w[2] == "--deep")) return usage("inspect TARGET [--deep]");
     } else if (cmd == "expect") {
-        if (n == 5 && w[1] == "pref") {
-            if (!kOps.contains(w[3])) return "unknown comparison '" + w[3] + "'";
-            return {};
-        }
         if (n != 5) return usage("expect TARGET TYPE.FIELD OP VALUE, or expect pref KEY OP VALUE");
-        if (w[2].find('.') == std::string::npos || w[2].front() == '.' || w[2].back() == '.')
+        if (w[1] != "pref" &&
+            (w[2].find('.') == std::string::npos || w[2].front() == '.' || w[2].back() == '.'))
             return "'" + w[2] + "' is not TYPE.FIELD";
         if (!kOps.contains(w[3])) return "unknown comparison '" + w[3] + "'";
     } else {
@@ -202,23 +230,27 @@ std::string ScenarioScript::Check(const ScriptLine& line) const {
     return {};
 }
 
-int ScenarioScript::Run(const std::vector<ScriptLine>& lines) {
+int ScenarioScript::Check(const std::vector<ScriptLine>& lines) {
+    RegisterGameBindings();  // every `call` is checked, whatever the scenes have built so far
     for (const auto& line : lines)
-        if (auto problem = Check(line); !problem.empty()) {
-            out_ << nlohmann::json{{"line", line.number}, {"error", problem}, {"bad_script", true}}
-                        .dump()
-                 << '\n';
+        if (auto problem = CheckLine(line); !problem.empty()) {
+            Emit({{"line", line.number}, {"error", problem}, {"bad_script", true}});
             return kBadScript;
         }
+    return kPassed;
+}
+
+int ScenarioScript::Run(const std::vector<ScriptLine>& lines) {
+    if (Check(lines) != kPassed) return kBadScript;
     for (const auto& line : lines)
         if (Execute(line) == kBadScript) return kBadScript;
-    out_ << nlohmann::json{{"result", failures_ ? "failed" : "passed"},
-                           {"expectations", expectations_},
-                           {"failed", failures_}}
-                .dump()
-         << '\n';
+    Emit({{"result", failures_ ? "failed" : "passed"},
+          {"expectations", expectations_},
+          {"failed", failures_}});
     return failures_ ? kFailed : kPassed;
 }
+
+void ScenarioScript::Emit(const nlohmann::json& j) { out_ << JsonLine(j) << '\n'; }
 
 int ScenarioScript::Fail(const ScriptLine& line, const std::string& what,
                          const nlohmann::json& expected, const nlohmann::json& actual) {
@@ -228,7 +260,7 @@ int ScenarioScript::Fail(const ScriptLine& line, const std::string& what,
         j["expected"] = expected;
         j["actual"] = actual;
     }
-    out_ << j.dump() << '\n';
+    Emit(j);
     return kFailed;
 }
 
@@ -258,13 +290,15 @@ int ScenarioScript::Execute(const ScriptLine& line) {
     auto& prefs = session_.prefs();
     auto print = [&](nlohmann::json j) {
         j["line"] = line.number;
-        out_ << j.dump() << '\n';
+        Emit(j);
         return kPassed;
     };
 
     if (cmd == "seed") {
-        world.random().Seed(std::stoull(w[1]));
-        return print({{"seed", std::stoull(w[1])}});
+        uint64_t seed = 0;
+        ParseSeed(w[1], seed);
+        world.random().Seed(seed);
+        return print({{"seed", seed}});
     }
     if (cmd == "pref") {
         if (w[1] == "get") return print(PrefJson(w[2], prefs.Get(w[2])));
@@ -278,23 +312,18 @@ int ScenarioScript::Execute(const ScriptLine& line) {
         return print({{"load", w[1]}, {"scene", world.activeSceneName()}});
     }
     if (cmd == "wait") {
-        Advance(std::stod(w[1]));
-        return print({{"wait", std::stod(w[1])}, {"time", world.time().unscaledTime}});
+        double seconds = 0;
+        ParseFinite(w[1], seconds);
+        Advance(seconds);
+        return print({{"wait", seconds}, {"time", world.time().unscaledTime}});
     }
     if (cmd == "frames") {
-        const long long n = std::stoll(w[1]);
+        long long n = 0;
+        ParseCount(w[1], n);
         for (long long i = 0; i < n && !world.quitRequested(); ++i) world.Step(kFrame);
         return print({{"frames", n}, {"time", world.time().unscaledTime}});
     }
     if (cmd == "call") {
-        if (!engine::BindingTable::Global().AnyTypeHas(w[2])) {
-            out_ << nlohmann::json{{"line", line.number},
-                                   {"error", "no component offers an operation '" + w[2] + "'"},
-                                   {"bad_script", true}}
-                        .dump()
-                 << '\n';
-            return kBadScript;
-        }
         auto* g = Resolve(w[1]);
         if (!g) return Fail(line, "no object or component '" + w[1] + "'");
         engine::BindArgs args(w.begin() + 3, w.end());
@@ -302,11 +331,8 @@ int ScenarioScript::Execute(const ScriptLine& line) {
         const int handled = engine::SendMessage(*g, w[2], args, &error);
         if (handled == 0) {
             if (!error.empty()) {
-                out_ << nlohmann::json{{"line", line.number},
-                                       {"error", w[2] + ": " + error},
-                                       {"bad_script", true}}
-                            .dump()
-                     << '\n';
+                // Another type offering the operation takes these arguments; this one does not.
+                Emit({{"line", line.number}, {"error", w[2] + ": " + error}, {"bad_script", true}});
                 return kBadScript;
             }
             return Fail(line, "'" + g->name + "' has no component offering '" + w[2] + "'");
@@ -365,8 +391,7 @@ int ScenarioScript::Press(const ScriptLine& line) {
     std::string whyNot;
     if (!button->Press(&whyNot))
         return Fail(line, "button '" + g->name + "' did not click: " + whyNot);
-    nlohmann::json j = {{"press", g->name}, {"line", line.number}};
-    out_ << j.dump() << '\n';
+    Emit({{"press", g->name}, {"line", line.number}});
     return kPassed;
 }
 
@@ -376,12 +401,11 @@ int ScenarioScript::Aim(const ScriptLine& line) {
     if (!g) return Fail(line, "no object or component '" + line.words[1] + "'");
     if (!AimPlayerAt(world, *g)) return Fail(line, "no player to aim");
     auto* player = world.FindObjectOfType<engine::FirstPersonController>();
-    nlohmann::json j = {{"aim", g->name},
-                        {"yaw", player->yaw()},
-                        {"pitch", player->pitch()},
-                        {"target", engine::ToField(AimPoint(*g))},
-                        {"line", line.number}};
-    out_ << j.dump() << '\n';
+    Emit({{"aim", g->name},
+          {"yaw", player->yaw()},
+          {"pitch", player->pitch()},
+          {"target", engine::ToField(AimPoint(*g))},
+          {"line", line.number}});
     return kPassed;
 }
 

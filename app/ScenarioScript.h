@@ -31,8 +31,11 @@ struct ScriptLine {
 };
 
 // Splits a script into commands; "double quotes" keep spaces, # starts a comment.
-// Returns false and sets `error` ("line N: ...") for a malformed line.
-bool ParseScript(const std::string& text, std::vector<ScriptLine>& lines, std::string& error);
+// Returns false and sets `error` ("line N: ...") for a malformed line: an unterminated quote,
+// bytes that are not UTF-8 text, or a control character other than a tab; `errorLine` then
+// receives N.
+bool ParseScript(const std::string& text, std::vector<ScriptLine>& lines, std::string& error,
+                 int* errorLine = nullptr);
 
 class ScenarioScript {
   public:
@@ -40,13 +43,16 @@ class ScenarioScript {
 
     // Checks every line first, so a typo at the end is reported before anything runs.
     int Run(const std::vector<ScriptLine>& lines);
+    // Only the check: kPassed, or kBadScript after printing the first bad line.
+    int Check(const std::vector<ScriptLine>& lines);
 
     static constexpr int kPassed = 0;
     static constexpr int kFailed = 1;
     static constexpr int kBadScript = 2;
 
   private:
-    std::string Check(const ScriptLine& line) const;
+    std::string CheckLine(const ScriptLine& line) const;
+    void Emit(const nlohmann::json& j);
     // Returns kPassed, kFailed or kBadScript for this line.
     int Execute(const ScriptLine& line);
     int Fail(const ScriptLine& line, const std::string& what,

@@ -70,17 +70,18 @@ BindingTable& BindingTable::Global() {
     return table;
 }
 
-void BindingTable::Add(std::string_view type, std::string name, Fn fn) {
+void BindingTable::Add(std::string_view type, std::string name, Fn fn, ArgCheck check) {
     auto it = ops_.find(type);
-    if (it == ops_.end()) it = ops_.emplace(std::string(type), std::map<std::string, Fn, std::less<>>{}).first;
-    it->second[std::move(name)] = std::move(fn);
+    if (it == ops_.end())
+        it = ops_.emplace(std::string(type), std::map<std::string, Entry, std::less<>>{}).first;
+    it->second[std::move(name)] = {std::move(fn), std::move(check)};
 }
 
 const BindingTable::Fn* BindingTable::Find(std::string_view type, std::string_view op) const {
     auto t = ops_.find(type);
     if (t == ops_.end()) return nullptr;
     auto o = t->second.find(op);
-    return o == t->second.end() ? nullptr : &o->second;
+    return o == t->second.end() ? nullptr : &o->second.fn;
 }
 
 bool BindingTable::AnyTypeHas(std::string_view op) const {
@@ -88,10 +89,39 @@ bool BindingTable::AnyTypeHas(std::string_view op) const {
                        [&](const auto& t) { return t.second.find(op) != t.second.end(); });
 }
 
+std::string BindingTable::ArgumentProblem(std::string_view op, const BindArgs& args,
+                                          std::string_view type) const {
+    auto problemOf = [&](const std::string& name, const Entry& e) -> std::string {
+        if (!e.check) return {};  // added by hand: only a call can tell
+        auto problem = e.check(args);
+        return problem.empty() ? problem : name + "." + std::string(op) + " " + problem;
+    };
+    if (auto t = ops_.find(type); t != ops_.end())
+        if (auto o = t->second.find(op); o != t->second.end())
+            return problemOf(t->first, o->second);
+    std::string first;
+    for (const auto& [name, ops] : ops_) {
+        auto o = ops.find(op);
+        if (o == ops.end()) continue;
+        auto problem = problemOf(name, o->second);
+        if (problem.empty()) return {};
+        if (first.empty()) first = std::move(problem);
+    }
+    return first;
+}
+
+std::vector<std::string> BindingTable::Operations(std::string_view type) const {
+    std::vector<std::string> names;
+    if (auto t = ops_.find(type); t != ops_.end())
+        for (const auto& [name, entry] : t->second) names.push_back(name);
+    return names;
+}
+
 bool BindingTable::TypeRegistered(std::string_view type) const { return ops_.contains(type); }
 
 void BindingTable::MarkRegistered(std::string_view type) {
-    if (!ops_.contains(type)) ops_.emplace(std::string(type), std::map<std::string, Fn, std::less<>>{});
+    if (!ops_.contains(type))
+        ops_.emplace(std::string(type), std::map<std::string, Entry, std::less<>>{});
 }
 
 int SendMessage(GameObject& target, std::string_view op, const BindArgs& args, std::string* error) {

@@ -56,18 +56,30 @@ class BindingTable {
 public:
     // Returns an empty string on success, otherwise what was wrong with the arguments.
     using Fn = std::function<std::string(Component&, const BindArgs&)>;
+    // What `Fn` would say about the arguments, without calling anything.
+    using ArgCheck = std::function<std::string(const BindArgs&)>;
 
     static BindingTable& Global();
 
-    void Add(std::string_view type, std::string name, Fn fn);
+    void Add(std::string_view type, std::string name, Fn fn, ArgCheck check = {});
     const Fn* Find(std::string_view type, std::string_view op) const;
     // Whether any registered type offers an operation of this name.
     bool AnyTypeHas(std::string_view op) const;
+    // Empty when `type` (or, with no type given or one that lacks `op`, some type offering
+    // `op`) takes these arguments; otherwise what is wrong with them, naming the type.
+    std::string ArgumentProblem(std::string_view op, const BindArgs& args,
+                                std::string_view type = {}) const;
+    // The operations a registered type offers, by name.
+    std::vector<std::string> Operations(std::string_view type) const;
     bool TypeRegistered(std::string_view type) const;
     void MarkRegistered(std::string_view type);
 
 private:
-    std::map<std::string, std::map<std::string, Fn, std::less<>>, std::less<>> ops_;
+    struct Entry {
+        Fn fn;
+        ArgCheck check;
+    };
+    std::map<std::string, std::map<std::string, Entry, std::less<>>, std::less<>> ops_;
 };
 
 template <class T>
@@ -78,29 +90,45 @@ public:
     // Binds a member function by name; arguments are converted from the caller's values.
     template <class C, class R, class... P>
     BindingBuilder& Op(std::string name, R (C::*fn)(P...)) {
-        table_.Add(type_, std::move(name), [fn](Component& c, const BindArgs& args) -> std::string {
-            auto* self = dynamic_cast<C*>(&c);
-            if (!self) return "component is not of the bound type";
-            return Invoke(*self, fn, args, std::index_sequence_for<P...>{});
-        });
+        table_.Add(
+            type_, std::move(name),
+            [fn](Component& c, const BindArgs& args) -> std::string {
+                auto* self = dynamic_cast<C*>(&c);
+                if (!self) return "component is not of the bound type";
+                return Invoke(*self, fn, args, std::index_sequence_for<P...>{});
+            },
+            [](const BindArgs& args) {
+                std::tuple<std::optional<std::decay_t<P>>...> converted;
+                return Convert<P...>(args, converted, std::index_sequence_for<P...>{});
+            });
         return *this;
     }
 
 private:
-    template <class C, class R, class... P, size_t... I>
-    static std::string Invoke(C& self, R (C::*fn)(P...), const BindArgs& args,
-                              std::index_sequence<I...>) {
+    // Fills `converted` from `args`; returns what is wrong with them, or empty.
+    template <class... P, size_t... I>
+    static std::string Convert(const BindArgs& args,
+                               std::tuple<std::optional<std::decay_t<P>>...>& converted,
+                               std::index_sequence<I...>) {
         if (args.size() != sizeof...(P))
             return "expects " + std::to_string(sizeof...(P)) + " argument(s), got " +
                    std::to_string(args.size());
-        std::tuple<std::optional<std::decay_t<P>>...> converted{ConvertArg<P>(args[I])...};
+        ((std::get<I>(converted) = ConvertArg<P>(args[I])), ...);
         std::string error;
         ((std::get<I>(converted) ? void()
                                  : void(error += "argument " + std::to_string(I + 1) + " '" +
                                                  ArgAsString(args[I]) + "' is not a " +
                                                  ArgTypeName<P>() + "; ")),
          ...);
-        if (!error.empty()) return error.substr(0, error.size() - 2);
+        if (!error.empty()) error.resize(error.size() - 2);
+        return error;
+    }
+
+    template <class C, class R, class... P, size_t... I>
+    static std::string Invoke(C& self, R (C::*fn)(P...), const BindArgs& args,
+                              std::index_sequence<I...> seq) {
+        std::tuple<std::optional<std::decay_t<P>>...> converted;
+        if (auto error = Convert<P...>(args, converted, seq); !error.empty()) return error;
         (self.*fn)(*std::get<I>(converted)...);
         return {};
     }
