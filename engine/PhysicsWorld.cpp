@@ -744,6 +744,10 @@ std::vector<PhysicsWorld::Event> PhysicsWorld::FindContactChanges() {
                 trigger ? (a->body || b->body)
                         : ((a->body && !a->body->kinematic) || (b->body && !b->body->kinematic));
             if (!reports) continue;
+            // A point still apart that the solver had to push on is where a fast body was
+            // stopped or turned aside before it could reach the other: they met this step.
+            const bool pushed = !trigger && p.getAppliedImpulse() > 0;
+            const float distance = pushed ? std::min(p.getDistance(), 0.0f) : p.getDistance();
             glm::vec3 normal = ToGlm(p.m_normalWorldOnB);
             if (a->serial > b->serial) {
                 std::swap(a, b);
@@ -753,7 +757,7 @@ std::vector<PhysicsWorld::Event> PhysicsWorld::FindContactChanges() {
                 {{a->serial, b->serial},
                  a,
                  b,
-                 p.getDistance(),
+                 distance,
                  0.5f * (ToGlm(p.getPositionWorldOnA()) + ToGlm(p.getPositionWorldOnB())),
                  normal});
         }

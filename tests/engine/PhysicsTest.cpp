@@ -627,6 +627,35 @@ TEST_F(PhysicsTest, FastProjectileDoesNotPassThroughAThinWall) {
     EXPECT_LT(bullet.transform().position().z, 5.0f);
 }
 
+// A rocket fired at a client's body from a step or less away, straight at it or glancing off
+// its side: however fast, the impact is reported, though the solver stops or turns the rocket
+// aside before the two ever overlap.
+TEST_F(PhysicsTest, FastProjectileReportsAHitStraightOnAndGlancing) {
+    for (float speed : {10.0f, 50.0f, 250.0f})
+        for (float offCentre : {0.0f, 0.15f}) {
+            SCOPED_TRACE(std::to_string(speed) + " m/s, " + std::to_string(offCentre) + " off");
+            World world;
+            GameObject& spine = world.CreateObject("Spine");
+            auto& body = spine.AddComponent<CapsuleCollider>();
+            body.radius = 0.22f;
+            body.height = 0.7f;
+            GameObject& rocket = world.CreateObject("Rocket");
+            rocket.transform().localPosition = {offCentre, 0, -0.8f};
+            auto& shape = rocket.AddComponent<CapsuleCollider>();
+            shape.radius = 0.05f;
+            shape.height = 0.5f;
+            shape.direction = 2;
+            auto& rb = rocket.AddComponent<Rigidbody>();
+            rb.mass = 0.2f;
+            rb.useGravity = false;
+            rb.velocity = {0, 0, speed};
+            ContactLog& heard = rocket.AddComponent<ContactLog>();
+            for (int i = 0; i < 20; ++i) world.Step(world.time().fixedDeltaTime);
+            ASSERT_FALSE(heard.collisions.empty());
+            EXPECT_EQ(heard.collisions.front().gameObject.get(), &spine);
+        }
+}
+
 TEST_F(PhysicsTest, StoppingAProjectileInItsCallbackSticksItWhereItHit) {
     GameObject& nail = w.CreateObject("Nail");
     auto& shaft = nail.AddComponent<SphereCollider>();
