@@ -161,6 +161,27 @@ TEST_F(PhysicsTest, RayLooksThroughOtherLayersToWhatIsBehind) {
     EXPECT_EQ(hit.gameObject.get(), &client);
 }
 
+// What a shot would strike: the ray for solids passes through a trigger volume (a client's own
+// aiming box) to the solid body behind it, and still stops at the first solid.
+TEST_F(PhysicsTest, RayForSolidsPassesThroughTriggers) {
+    GameObject& aimBox = Box("AimBox", {0, 0, 3}, {2, 2, 2});
+    aimBox.GetComponent<BoxCollider>()->isTrigger = true;
+    GameObject& body = Box("Body", {0, 0, 3.5f}, {0.4f, 0.4f, 0.4f});
+    Box("Wall", {0, 0, 8});
+    RaycastHit hit;
+    ASSERT_TRUE(Ray({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject.get(), &aimBox);
+    ASSERT_TRUE(Physics::RaycastSolid({0, 0, 0}, {0, 0, 1}, 100, Physics::kAllLayers, hit));
+    EXPECT_EQ(hit.gameObject.get(), &body);
+    EXPECT_NEAR(hit.distance, 3.3f, 1e-3f);
+    // Layers and length hold as for any ray.
+    EXPECT_FALSE(Physics::RaycastSolid({0, 0, 0}, {0, 0, 1}, 3.2f, Physics::kAllLayers, hit));
+    body.SetLayer(Physics::kIgnoreRaycastLayer);
+    ASSERT_TRUE(
+        Physics::RaycastSolid({0, 0, 0}, {0, 0, 1}, 100, Physics::kDefaultRaycastLayers, hit));
+    EXPECT_EQ(hit.gameObject->name, "Wall");
+}
+
 TEST_F(PhysicsTest, RaySeesSwitchesAtOnceAndMovesAfterSync) {
     GameObject& box = Box("Box", {0, 0, 5});
     RaycastHit hit;
