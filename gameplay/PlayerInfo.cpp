@@ -514,17 +514,18 @@ void PlayerInfo::ChangePickedupObject(int num) {
     Remove_RayCast_Target();
 }
 
+PlayerInfo::Ray PlayerInfo::CrosshairRay() const {
+    if (auto* c = Controller())
+        if (GameObject* cam = c->cameraObject.get())
+            return {cam->transform().position(), cam->transform().forward()};
+    return {transform().position(), transform().forward()};
+}
+
 void PlayerInfo::Project_RayCast() {
     if (!startRayCast) return;
-    glm::vec3 origin = transform().position();
-    glm::vec3 direction = transform().forward();
-    if (auto* c = Controller())
-        if (GameObject* cam = c->cameraObject.get()) {
-            origin = cam->transform().position();
-            direction = cam->transform().forward();
-        }
+    const Ray ray = CrosshairRay();
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(origin, direction, distance, layersToCheck, hit)) return;
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, distance, layersToCheck, hit)) return;
     myHitInfo = hit;
     GameObject* obj = hit.gameObject.get();
     if (!obj) return;
