@@ -526,6 +526,7 @@ void PlayerInfo::Project_RayCast() {
     const Ray ray = CrosshairRay();
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(ray.origin, ray.direction, distance, layersToCheck, hit)) return;
+    LookPastClientBox(ray, hit);
     myHitInfo = hit;
     GameObject* obj = hit.gameObject.get();
     if (!obj) return;
@@ -544,6 +545,21 @@ void PlayerInfo::Project_RayCast() {
     } else if (pickedPropsObject && CarryingUsableProp()) {
         MakeUseTarget(*obj, PaidUsePicture());
     }
+}
+
+void PlayerInfo::LookPastClientBox(const Ray& ray, engine::RaycastHit& hit) const {
+    const engine::Collider* box = hit.collider.get();
+    GameObject* obj = hit.gameObject.get();
+    const AI_Info* ai = obj ? obj->GetComponent<AI_Info>() : nullptr;
+    if (!ai || !box || !box->isTrigger) return;
+    engine::RaycastHit behind;
+    if (!engine::Physics::RaycastSolid(ray.origin, ray.direction, distance, layersToCheck, behind))
+        return;
+    GameObject* seen = behind.gameObject.get();
+    const Triggers* t = seen ? seen->GetComponent<Triggers>() : nullptr;
+    if (t && t->triggerType == TriggerType::AI_Trigger && t->itemType != ItemType::None &&
+        seen->GetComponentInParent<AI_Info>() == ai)
+        hit = behind;
 }
 
 void PlayerInfo::TargetTriggerHit(GameObject& hit, Triggers& T) {

@@ -197,6 +197,12 @@ class PlayerInfo : public engine::Component {
     void SetCounterCaption(const std::string& text);
     // True when the carried object is a weapon with a weapon type or a bee swarm.
     bool CarryingUsableProp() const;
+    // The client's own box is an aiming aid a little larger than the person, and it stands in
+    // front of much of what the client wears. The guard sees the item, not the box: when the
+    // ray meets the box first and the first solid thing past it is that client's own item (or
+    // wear target), the item is what was hit. Anywhere else on the box the client stays the
+    // target.
+    void LookPastClientBox(const Ray& ray, engine::RaycastHit& hit) const;
     void TargetTriggerHit(engine::GameObject& hit, Triggers& T);
     void TargetClientHit(engine::GameObject& hit, Triggers& T);
     void PutDeskObjectBack(int index);

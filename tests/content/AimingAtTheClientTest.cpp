@@ -1,5 +1,6 @@
 // The guard aiming at the client at the counter, in the level as it is built: whatever the
-// desk fires or throws strikes the client wherever on the body the crosshair rests.
+// desk fires or throws strikes the client wherever on the body the crosshair rests, and with
+// bare hands the crosshair on a worn item takes that item rather than the person wearing it.
 #include <string>
 #include <tuple>
 #include <vector>
@@ -116,5 +117,66 @@ INSTANTIATE_TEST_SUITE_P(DeskTools, ProjectileAtTheClient,
                              return StaticVariables::Name(std::get<0>(info.param).tool) + "_at_" +
                                     std::get<1>(info.param);
                          });
+
+// ---------------------------------------------------------------- worn items
+
+class WornItemInSight : public AimingAtTheClient, public ::testing::WithParamInterface<ItemType> {
+  protected:
+    // Dresses the client in the first item of `kind` and nothing else, so that no other item
+    // stands in front of it.
+    GameObject& WearOnly(AI_Info& ai, ItemType kind) {
+        for (int t = 1; t <= static_cast<int>(ItemType::Headphone); ++t)
+            if (auto* slot = ai.Slot(static_cast<ItemType>(t)); slot && *slot)
+                (*slot)->Remove_Item(true);
+        gameplay::ItemsSelection& slot = **ai.Slot(kind);
+        GameObject& item = *slot.itemsList.front();
+        slot.Add_Item(*item.GetComponent<gameplay::Triggers>());
+        return item;
+    }
+};
+
+TEST_P(WornItemInSight, TheCrosshairOnItTakesTheItemNotTheClient) {
+    const ItemType kind = GetParam();
+    AI_Info& ai = ClientAtCounter();
+    GameObject& item = WearOnly(ai, kind);
+    AimAt(item);
+    Run(0.05);
+    ASSERT_TRUE(Guard().myObject) << "nothing targeted";
+    EXPECT_EQ(Guard().myObject.get(), &item) << "targeted " << Guard().myObject->path();
+    EXPECT_TRUE(Gm().grabBtn->gameObject().activeSelf());
+}
+
+// Where no item shows, the box stands for the client: with bare hands aiming at the person
+// offers nothing, and with a tool in hand (which keeps the items out of the ray's way) the
+// crosshair on the hat is on the person the tool is meant for.
+TEST_F(WornItemInSight, ElsewhereTheBoxStandsForTheClient) {
+    AI_Info& ai = ClientAtCounter();
+    GameObject& client = ai.gameObject();
+    GameObject& hat = WearOnly(ai, ItemType::Hat);
+    AimAt(client);
+    Run(0.05);
+    ASSERT_EQ(Guard().myHitInfo.gameObject.get(), &client);
+    EXPECT_FALSE(Guard().myObject);
+    EXPECT_FALSE(Gm().grabBtn->gameObject().activeSelf());
+
+    Guard().ChangePickedupObject(static_cast<int>(Tool::Hammer) - 1);
+    AimAt(hat);
+    Run(0.05);
+    EXPECT_EQ(Guard().myObject.get(), &client);
+    EXPECT_TRUE(Gm().useBtn->gameObject().activeSelf());
+}
+
+// Every kind a client shows over the desk. Trousers and shoes are below the desk top, where
+// the guard sees neither; the hidden weapon and animal are not shown; vests are never worn.
+INSTANTIATE_TEST_SUITE_P(Kinds, WornItemInSight,
+                         ::testing::Values(ItemType::Hat, ItemType::Hair, ItemType::Jacket,
+                                           ItemType::Hood, ItemType::Shirt, ItemType::Weapon_L,
+                                           ItemType::Weapon_R, ItemType::Animal, ItemType::Glasses,
+                                           ItemType::Mask, ItemType::Lollipop, ItemType::Earing,
+                                           ItemType::Teeth, ItemType::Necklace, ItemType::Ring_L,
+                                           ItemType::Ring_R, ItemType::Bracelet_L,
+                                           ItemType::Bracelet_R, ItemType::Briefcase_L,
+                                           ItemType::Briefcase_R, ItemType::Headphone),
+                         [](const auto& info) { return StaticVariables::Name(info.param); });
 
 }  // namespace
