@@ -116,10 +116,15 @@ GameObject& BuildModel(engine::World& w, GameObject& hand, const ToolModel& t) {
             break;
         }
         case Kind::Launcher: {
-            // The first child is what shows loaded (the rocket in the tube, the crow on the arm).
+            // The first child is what shows loaded (the rocket in the tube, the crow on the arm),
+            // and the shot leaves from where it sits. That is just in front of the hand and
+            // raised toward the guard's line of sight, so a shot starts on his side of the desk
+            // and clears its edge wherever he can see the client over it; further out it would
+            // start in the desk top or inside the client at the counter.
+            constexpr glm::vec3 kMuzzle{0, 0.15f, 0.1f};
             auto& loaded = Child(w, "Loaded", m);
-            Mesh(Child(w, "Round", loaded, {0, 0, 0.3f}), std::string("round_") + t.name);
-            audio.bulletPoint = engine::RefOf(Child(w, "BulletPoint", m, {0, 0.05f, 0.6f}));
+            Mesh(Child(w, "Round", loaded, kMuzzle), std::string("round_") + t.name);
+            audio.bulletPoint = engine::RefOf(Child(w, "BulletPoint", m, kMuzzle));
             break;
         }
         case Kind::Thermometer: {

@@ -18,6 +18,12 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
     return p && p->Raycast(origin, direction, maxDistance, layerMask, hit);
 }
 
+bool Physics::RaycastSolid(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           uint32_t layerMask, RaycastHit& hit) {
+    PhysicsWorld* p = CurrentPhysics();
+    return p && p->Raycast(origin, direction, maxDistance, layerMask, hit, true);
+}
+
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                       float maxDistance) {
     return Raycast(origin, direction, maxDistance, kDefaultRaycastLayers, hit);

@@ -40,6 +40,10 @@ class Physics {
     // is hit within `maxDistance` (or the direction is zero); `hit` is then left as it was.
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                         uint32_t layerMask, RaycastHit& hit);
+    // The same ray, passing through triggers: what a thrown or fired object would strike
+    // along it.
+    static bool RaycastSolid(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                             uint32_t layerMask, RaycastHit& hit);
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                         float maxDistance = kMaxRayLength);
 

@@ -231,8 +231,9 @@ std::optional<RayEntry> RayCapsule(const btVector3& o, const btVector3& d, float
 // and asks here whether to test each; the test is done here, exactly, on the three shapes
 // the game has (much cheaper than Bullet's general one), and Bullet is always told no.
 struct RayCallback : btCollisionWorld::RayResultCallback {
-    RayCallback(const btVector3& from, const btVector3& direction, float reach, uint32_t mask)
-        : origin(from), dir(direction), best(reach), layerMask(mask) {}
+    RayCallback(const btVector3& from, const btVector3& direction, float reach, uint32_t mask,
+                bool solid)
+        : origin(from), dir(direction), best(reach), layerMask(mask), solidOnly(solid) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -281,6 +282,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     }
 
     void Test(PhysicsWorld::ColliderState& s, const btTransform& pose) const {
+        if (solidOnly && s.trigger) return;
         const btMatrix3x3 toLocal = pose.getBasis().transpose();
         const btVector3 o = toLocal * (origin - pose.getOrigin());
         const btVector3 d = toLocal * dir;
@@ -307,6 +309,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     btVector3 origin, dir;
     mutable float best;  // Bullet hands out candidates through a const call
     uint32_t layerMask;
+    bool solidOnly;  // triggers let the ray through
     mutable PhysicsWorld::ColliderState* hit = nullptr;
     mutable btVector3 normal{0, 0, 0};
 };
@@ -744,6 +747,10 @@ std::vector<PhysicsWorld::Event> PhysicsWorld::FindContactChanges() {
                 trigger ? (a->body || b->body)
                         : ((a->body && !a->body->kinematic) || (b->body && !b->body->kinematic));
             if (!reports) continue;
+            // A point still apart that the solver had to push on is where a fast body was
+            // stopped or turned aside before it could reach the other: they met this step.
+            const bool pushed = !trigger && p.getAppliedImpulse() > 0;
+            const float distance = pushed ? std::min(p.getDistance(), 0.0f) : p.getDistance();
             glm::vec3 normal = ToGlm(p.m_normalWorldOnB);
             if (a->serial > b->serial) {
                 std::swap(a, b);
@@ -753,7 +760,7 @@ std::vector<PhysicsWorld::Event> PhysicsWorld::FindContactChanges() {
                 {{a->serial, b->serial},
                  a,
                  b,
-                 p.getDistance(),
+                 distance,
                  0.5f * (ToGlm(p.getPositionWorldOnA()) + ToGlm(p.getPositionWorldOnB())),
                  normal});
         }
@@ -889,13 +896,13 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, const Event& e,
 // ---------------------------------------------------------------- rays
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                           uint32_t layerMask, RaycastHit& hit) {
+                           uint32_t layerMask, RaycastHit& hit, bool solidOnly) {
     const float length = glm::length(direction);
     if (!(length > 1e-6f) || !(maxDistance > 0)) return false;  // also refuses NaN
     Rebuild();
     const float reach = std::min(maxDistance, Physics::kMaxRayLength);
     const glm::vec3 dir = direction / length;
-    RayCallback ray(ToBt(origin), ToBt(dir), reach, layerMask);
+    RayCallback ray(ToBt(origin), ToBt(dir), reach, layerMask, solidOnly);
     bullet_->world.rayTest(ToBt(origin), ToBt(origin + dir * reach), ray);
     if (!ray.hit) return false;
     const ColliderState& s = *ray.hit;

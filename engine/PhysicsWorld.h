@@ -48,7 +48,7 @@ class PhysicsWorld : public EngineSystem {
 
     // See Physics::Raycast.
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                 uint32_t layerMask, RaycastHit& hit);
+                 uint32_t layerMask, RaycastHit& hit, bool solidOnly = false);
     void SyncTransforms();
 
     glm::vec3 gravity() const { return gravity_; }

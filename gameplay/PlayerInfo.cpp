@@ -514,17 +514,19 @@ void PlayerInfo::ChangePickedupObject(int num) {
     Remove_RayCast_Target();
 }
 
+PlayerInfo::Ray PlayerInfo::CrosshairRay() const {
+    if (auto* c = Controller())
+        if (GameObject* cam = c->cameraObject.get())
+            return {cam->transform().position(), cam->transform().forward()};
+    return {transform().position(), transform().forward()};
+}
+
 void PlayerInfo::Project_RayCast() {
     if (!startRayCast) return;
-    glm::vec3 origin = transform().position();
-    glm::vec3 direction = transform().forward();
-    if (auto* c = Controller())
-        if (GameObject* cam = c->cameraObject.get()) {
-            origin = cam->transform().position();
-            direction = cam->transform().forward();
-        }
+    const Ray ray = CrosshairRay();
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(origin, direction, distance, layersToCheck, hit)) return;
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, distance, layersToCheck, hit)) return;
+    LookPastClientBox(ray, hit);
     myHitInfo = hit;
     GameObject* obj = hit.gameObject.get();
     if (!obj) return;
@@ -543,6 +545,21 @@ void PlayerInfo::Project_RayCast() {
     } else if (pickedPropsObject && CarryingUsableProp()) {
         MakeUseTarget(*obj, PaidUsePicture());
     }
+}
+
+void PlayerInfo::LookPastClientBox(const Ray& ray, engine::RaycastHit& hit) const {
+    const engine::Collider* box = hit.collider.get();
+    GameObject* obj = hit.gameObject.get();
+    const AI_Info* ai = obj ? obj->GetComponent<AI_Info>() : nullptr;
+    if (!ai || !box || !box->isTrigger) return;
+    engine::RaycastHit behind;
+    if (!engine::Physics::RaycastSolid(ray.origin, ray.direction, distance, layersToCheck, behind))
+        return;
+    GameObject* seen = behind.gameObject.get();
+    const Triggers* t = seen ? seen->GetComponent<Triggers>() : nullptr;
+    if (t && t->triggerType == TriggerType::AI_Trigger && t->itemType != ItemType::None &&
+        seen->GetComponentInParent<AI_Info>() == ai)
+        hit = behind;
 }
 
 void PlayerInfo::TargetTriggerHit(GameObject& hit, Triggers& T) {

@@ -140,6 +140,9 @@ class PlayerInfo : public engine::Component {
     engine::Sequence ShootSequence(engine::ObjectTemplate Obj,
                                    engine::Ref<engine::GameObject> origin, float force);
     engine::Sequence Hit_AI_Sequence(float startDelay);
+    // Where a shot from `from` flies: to the point the crosshair is on, so that it strikes what
+    // the guard aims at although the muzzle sits below and beside his eyes.
+    glm::vec3 AimedDirection(const glm::vec3& from, const glm::vec3& muzzleAxis) const;
     // Bare hands: release the carried bees, fire the carried gun or throw the carried weapon.
     void CarriedPropAction();
     // A client's own weapon or bees: free on a VIP, otherwise one rewarded video per client.
@@ -165,6 +168,13 @@ class PlayerInfo : public engine::Component {
     static void RegisterBindings(engine::BindingBuilder<PlayerInfo>& b);
 
   private:
+    // The crosshair's line of sight: from the guard's eyes along his view.
+    struct Ray {
+        glm::vec3 origin;
+        glm::vec3 direction;
+    };
+    Ray CrosshairRay() const;
+
     // Scene lookups through the level controller.
     static GamePlayManager* Manager();
     static BuildingInfo* Building();
@@ -187,6 +197,12 @@ class PlayerInfo : public engine::Component {
     void SetCounterCaption(const std::string& text);
     // True when the carried object is a weapon with a weapon type or a bee swarm.
     bool CarryingUsableProp() const;
+    // The client's own box is an aiming aid a little larger than the person, and it stands in
+    // front of much of what the client wears. The guard sees the item, not the box: when the
+    // ray meets the box first and the first solid thing past it is that client's own item (or
+    // wear target), the item is what was hit. Anywhere else on the box the client stays the
+    // target.
+    void LookPastClientBox(const Ray& ray, engine::RaycastHit& hit) const;
     void TargetTriggerHit(engine::GameObject& hit, Triggers& T);
     void TargetClientHit(engine::GameObject& hit, Triggers& T);
     void PutDeskObjectBack(int index);

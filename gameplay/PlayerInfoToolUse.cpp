@@ -556,9 +556,12 @@ engine::Sequence PlayerInfo::ShootSequence(engine::ObjectTemplate Obj, Ref<GameO
     shoot = true;
     const Tool tool = pickedObjectType;
 
-    const glm::vec3 forward = from->transform().forward();
-    GameObject& shot =
-        world().Instantiate(Obj, from->transform().position(), from->transform().rotation());
+    const glm::vec3 start = from->transform().position();
+    const glm::vec3 muzzleAxis = from->transform().forward();
+    const glm::vec3 forward = AimedDirection(start, muzzleAxis);
+    // Turned from the muzzle's axis onto the line of flight, so a rocket flies nose first.
+    GameObject& shot = world().Instantiate(
+        Obj, start, glm::quat(muzzleAxis, forward) * from->transform().rotation());
     // Projectiles hit things: their shapes are solid whatever the template says.
     for (auto* box : shot.GetComponents<engine::BoxCollider>()) box->isTrigger = false;
     for (auto* capsule : shot.GetComponents<engine::CapsuleCollider>()) capsule->isTrigger = false;
@@ -585,6 +588,22 @@ engine::Sequence PlayerInfo::ShootSequence(engine::ObjectTemplate Obj, Ref<GameO
         default:
             break;
     }
+}
+
+glm::vec3 PlayerInfo::AimedDirection(const glm::vec3& from, const glm::vec3& muzzleAxis) const {
+    // Triggers stand aside: the client's own box is an aiming aid a shot flies through, and
+    // the shot is meant for the body behind it.
+    const Ray ray = CrosshairRay();
+    engine::RaycastHit hit;
+    const glm::vec3 aim =
+        engine::Physics::RaycastSolid(ray.origin, ray.direction, maxDistance, layersToCheck, hit)
+            ? hit.point
+            : ray.origin + ray.direction * maxDistance;
+    const glm::vec3 toAim = aim - from;
+    // What the crosshair is on lies behind the muzzle (the guard with his nose to a wall): the
+    // muzzle's own aim is all there is.
+    if (glm::dot(toAim, muzzleAxis) <= 0) return muzzleAxis;
+    return glm::normalize(toAim);
 }
 
 // ---------------------------------------------------------------- the client takes a hit

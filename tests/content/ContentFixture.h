@@ -8,16 +8,22 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/Scenes.h"
+#include "engine/Collider.h"
+#include "engine/FirstPersonController.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
+#include "gameplay/AI_Info.h"
 #include "gameplay/GamePlayManager.h"
+#include "gameplay/PlayerInfo.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
 
@@ -63,6 +69,33 @@ class ContentFixture : public ::testing::Test {
             world->Step(std::min(1.0 / 60, end - world->time().unscaledTime));
     }
     gameplay::GamePlayManager& Gm() { return *gameplay::GamePlayManager::instance; }
+    // Runs until the client at the counter has been greeted and can be judged.
+    gameplay::AI_Info* WaitForClientAtCounter(double limit = 30) {
+        const double end = world->time().unscaledTime + limit;
+        while (world->time().unscaledTime < end) {
+            gameplay::AI_Info* ai = Gm().currentAI.get();
+            if (ai && ai->activeAI && !ai->aiChecked) return ai;
+            world->Step(1.0 / 60);
+        }
+        return nullptr;
+    }
+    // Turns the guard's view onto a point, as a player would.
+    void AimAtPoint(const glm::vec3& at) {
+        engine::FirstPersonController& fpc = *Gm().playerInfo->firstPersonController;
+        // Turning the body moves the camera a little; the second pass settles it.
+        for (int pass = 0; pass < 2; ++pass) {
+            const glm::vec3 dir = glm::normalize(at - fpc.camera().transform().position());
+            fpc.SetYawPitch(glm::degrees(std::atan2(dir.x, dir.z)),
+                            -glm::degrees(std::asin(std::clamp(dir.y, -1.0f, 1.0f))));
+        }
+    }
+    // Turns the guard's view onto the middle of `target`'s collider.
+    void AimAt(const engine::GameObject& target) {
+        glm::vec3 at = target.transform().position();
+        if (const auto* c = target.GetComponent<engine::Collider>())
+            at = c->transform().TransformPoint(c->center);
+        AimAtPoint(at);
+    }
     engine::GameObject& Object(const std::string& name) {
         engine::GameObject* g = world->FindIncludingInactive(name);
         if (!g) throw std::runtime_error("no object '" + name + "'");

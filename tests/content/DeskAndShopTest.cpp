@@ -73,19 +73,6 @@ class DeskAndShop : public ContentFixture {
         hitName = g ? g->path() : "(gone)";
         return g == &target;
     }
-
-    // Turns the guard's view onto the middle of `target`'s collider, as a player would.
-    void AimAt(const GameObject& target) {
-        engine::FirstPersonController& fpc = *Guard().firstPersonController;
-        glm::vec3 at = target.transform().position();
-        if (const auto* c = target.GetComponent<engine::Collider>())
-            at = c->transform().TransformPoint(c->center);
-        for (int pass = 0; pass < 2; ++pass) {
-            const glm::vec3 dir = glm::normalize(at - fpc.camera().transform().position());
-            fpc.SetYawPitch(glm::degrees(std::atan2(dir.x, dir.z)),
-                            -glm::degrees(std::asin(std::clamp(dir.y, -1.0f, 1.0f))));
-        }
-    }
 };
 
 // ---------------------------------------------------------------- the desk

@@ -30,17 +30,6 @@ class GamePlayScene : public ContentFixture {
   protected:
     gameplay::BuildingInfo& Building() { return *Gm().buildingInfo; }
     gameplay::LevelInfo& Rules() { return *Gm().levelInfo; }
-
-    // Runs until the client at the counter has been greeted and can be judged.
-    AI_Info* WaitForClientAtCounter(double limit = 30) {
-        const double end = world->time().unscaledTime + limit;
-        while (world->time().unscaledTime < end) {
-            AI_Info* ai = Gm().currentAI.get();
-            if (ai && ai->activeAI && !ai->aiChecked) return ai;
-            world->Step(1.0 / 60);
-        }
-        return nullptr;
-    }
 };
 
 bool IsInside(const engine::GameObject& g, const std::string& ancestor) {

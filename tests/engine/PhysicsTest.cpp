@@ -161,6 +161,27 @@ TEST_F(PhysicsTest, RayLooksThroughOtherLayersToWhatIsBehind) {
     EXPECT_EQ(hit.gameObject.get(), &client);
 }
 
+// What a shot would strike: the ray for solids passes through a trigger volume (a client's own
+// aiming box) to the solid body behind it, and still stops at the first solid.
+TEST_F(PhysicsTest, RayForSolidsPassesThroughTriggers) {
+    GameObject& aimBox = Box("AimBox", {0, 0, 3}, {2, 2, 2});
+    aimBox.GetComponent<BoxCollider>()->isTrigger = true;
+    GameObject& body = Box("Body", {0, 0, 3.5f}, {0.4f, 0.4f, 0.4f});
+    Box("Wall", {0, 0, 8});
+    RaycastHit hit;
+    ASSERT_TRUE(Ray({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject.get(), &aimBox);
+    ASSERT_TRUE(Physics::RaycastSolid({0, 0, 0}, {0, 0, 1}, 100, Physics::kAllLayers, hit));
+    EXPECT_EQ(hit.gameObject.get(), &body);
+    EXPECT_NEAR(hit.distance, 3.3f, 1e-3f);
+    // Layers and length hold as for any ray.
+    EXPECT_FALSE(Physics::RaycastSolid({0, 0, 0}, {0, 0, 1}, 3.2f, Physics::kAllLayers, hit));
+    body.SetLayer(Physics::kIgnoreRaycastLayer);
+    ASSERT_TRUE(
+        Physics::RaycastSolid({0, 0, 0}, {0, 0, 1}, 100, Physics::kDefaultRaycastLayers, hit));
+    EXPECT_EQ(hit.gameObject->name, "Wall");
+}
+
 TEST_F(PhysicsTest, RaySeesSwitchesAtOnceAndMovesAfterSync) {
     GameObject& box = Box("Box", {0, 0, 5});
     RaycastHit hit;
@@ -625,6 +646,35 @@ TEST_F(PhysicsTest, FastProjectileDoesNotPassThroughAThinWall) {
     FixedSteps(10);
     EXPECT_EQ(Take(), (Lines{"Bullet:Collision:Wall"}));
     EXPECT_LT(bullet.transform().position().z, 5.0f);
+}
+
+// A rocket fired at a client's body from a step or less away, straight at it or glancing off
+// its side: however fast, the impact is reported, though the solver stops or turns the rocket
+// aside before the two ever overlap.
+TEST_F(PhysicsTest, FastProjectileReportsAHitStraightOnAndGlancing) {
+    for (float speed : {10.0f, 50.0f, 250.0f})
+        for (float offCentre : {0.0f, 0.15f}) {
+            SCOPED_TRACE(std::to_string(speed) + " m/s, " + std::to_string(offCentre) + " off");
+            World world;
+            GameObject& spine = world.CreateObject("Spine");
+            auto& body = spine.AddComponent<CapsuleCollider>();
+            body.radius = 0.22f;
+            body.height = 0.7f;
+            GameObject& rocket = world.CreateObject("Rocket");
+            rocket.transform().localPosition = {offCentre, 0, -0.8f};
+            auto& shape = rocket.AddComponent<CapsuleCollider>();
+            shape.radius = 0.05f;
+            shape.height = 0.5f;
+            shape.direction = 2;
+            auto& rb = rocket.AddComponent<Rigidbody>();
+            rb.mass = 0.2f;
+            rb.useGravity = false;
+            rb.velocity = {0, 0, speed};
+            ContactLog& heard = rocket.AddComponent<ContactLog>();
+            for (int i = 0; i < 20; ++i) world.Step(world.time().fixedDeltaTime);
+            ASSERT_FALSE(heard.collisions.empty());
+            EXPECT_EQ(heard.collisions.front().gameObject.get(), &spine);
+        }
 }
 
 TEST_F(PhysicsTest, StoppingAProjectileInItsCallbackSticksItWhereItHit) {
