@@ -323,6 +323,12 @@ class ScriptFuzzer {
         std::string s;
         for (size_t i = 0, n = Pick(3); i < n; ++i)
             s += Valid([&] {
+                // Half of the saved counters sit at the ends of int, where sums overflow.
+                static const std::vector<std::string> limits = {"2147483647", "2147483646",
+                                                                "-2147483648", "-2147483647"};
+                if (Chance(50))
+                    return "pref set int " + keys[Pick(keys.size())] + " " +
+                           limits[Pick(limits.size())];
                 return "pref set " + std::vector<std::string>{"int", "float"}[Pick(2)] + " " +
                        keys[Pick(keys.size())] + " " + EdgeValue();
             });
