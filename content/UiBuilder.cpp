@@ -1,0 +1,126 @@
+#include "content/UiBuilder.h"
+
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/LayoutGroup.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+
+namespace content {
+
+namespace {
+
+engine::GameObject& Filling(engine::World& w, const std::string& name, engine::GameObject* parent) {
+    auto& g = w.CreateObject(name, parent);
+    auto& rt = g.AddComponent<engine::RectTransform>();
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({0, 0});
+    return g;
+}
+
+// A row or a column: an element whose layout group of type `Group` places its children.
+template <class Group>
+Group& LaidOut(const std::string& name, engine::GameObject& parent, glm::vec2 anchor, glm::vec2 pos,
+               glm::vec2 size, glm::vec2 childAlignment) {
+    auto& group = Element(name, parent, anchor, pos, size).AddComponent<Group>();
+    group.childAlignment = childAlignment;
+    return group;
+}
+
+}  // namespace
+
+engine::GameObject& ScreenRoot(engine::World& world, const std::string& name) {
+    return Filling(world, name, nullptr);
+}
+
+engine::GameObject& Stretch(const std::string& name, engine::GameObject& parent) {
+    return Filling(parent.world(), name, &parent);
+}
+
+engine::GameObject& Element(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
+                            glm::vec2 pos, glm::vec2 size) {
+    auto& g = parent.world().CreateObject(name, &parent);
+    auto& rt = g.AddComponent<engine::RectTransform>();
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot(anchor);
+    rt.SetAnchoredPosition(pos);
+    rt.SetSizeDelta(size);
+    return g;
+}
+
+engine::Image& Picture(engine::GameObject& g, const std::string& sprite, glm::vec2 size,
+                       glm::vec4 color) {
+    auto& image = g.AddComponent<engine::Image>();
+    image.sprite = {sprite, size};
+    image.color = color;
+    return image;
+}
+
+engine::Image& Picture(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
+                       glm::vec2 pos, glm::vec2 size, const std::string& sprite, glm::vec4 color) {
+    return Picture(Element(name, parent, anchor, pos, size), sprite, size, color);
+}
+
+engine::Text& Label(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
+                    glm::vec2 pos, glm::vec2 size, const std::string& text, int fontSize,
+                    glm::vec4 color) {
+    auto& t = Element(name, parent, anchor, pos, size).AddComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = color;
+    return t;
+}
+
+engine::Button& Button(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
+                       glm::vec2 pos, glm::vec2 size, const std::string& caption) {
+    auto& g = Element(name, parent, anchor, pos, size);
+    Picture(g, "btn_" + name, size);
+    auto& b = g.AddComponent<engine::Button>();
+    Label("Caption", g, anchor::kCenter, {0, 0}, size, caption, 36);
+    return b;
+}
+
+engine::Button& Button(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
+                       glm::vec2 pos, glm::vec2 size, const std::string& caption,
+                       engine::GameObject& target, const char* operation) {
+    engine::Button& b = Button(name, parent, anchor, pos, size, caption);
+    b.onClick.AddBinding(target, operation);
+    return b;
+}
+
+engine::Button& Button(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
+                       glm::vec2 pos, glm::vec2 size, const std::string& caption,
+                       engine::GameObject& target, const char* operation,
+                       engine::BindArg argument) {
+    engine::Button& b = Button(name, parent, anchor, pos, size, caption);
+    b.onClick.AddBinding(target, operation, std::move(argument));
+    return b;
+}
+
+engine::GameObject& Panel(const std::string& name, engine::GameObject& parent, bool shown) {
+    auto& g = Stretch(name, parent);
+    Picture(g, "panel_backdrop", {0, 0}, {0, 0, 0, 0.6f});
+    g.SetActive(shown);
+    return g;
+}
+
+engine::CanvasGroup& Layer(const std::string& name, engine::GameObject& parent) {
+    return Stretch(name, parent).AddComponent<engine::CanvasGroup>();
+}
+
+engine::HorizontalLayoutGroup& Row(const std::string& name, engine::GameObject& parent,
+                                   glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+                                   glm::vec2 childAlignment) {
+    return LaidOut<engine::HorizontalLayoutGroup>(name, parent, anchor, pos, size, childAlignment);
+}
+
+engine::VerticalLayoutGroup& Column(const std::string& name, engine::GameObject& parent,
+                                    glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+                                    glm::vec2 childAlignment) {
+    return LaidOut<engine::VerticalLayoutGroup>(name, parent, anchor, pos, size, childAlignment);
+}
+
+}  // namespace content
