@@ -1,12 +1,11 @@
 #include "content/ClientRig.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "content/AnimatorControllers.h"
 #include "content/ClientDesign.h"
 #include "content/Palettes.h"
+#include "content/SceneBuilder.h"
 #include "content/SoundBank.h"
 #include "content/Tuning.h"
 #include "engine/Animator.h"
@@ -14,8 +13,6 @@
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
 #include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Outline.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PathFollower.h"
 #include "engine/SkinnedMesh.h"
@@ -77,25 +74,6 @@ constexpr AnchorPlace kAnchors[] = {
     {ItemType::Headphone, Bone::Head, {0, 0.10f, 0}},
 };
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-engine::GameObject& Part(engine::World& w, const char* name, engine::GameObject& parent,
-                         glm::vec3 at) {
-    auto& g = w.CreateObject(name, &parent);
-    g.transform().localPosition = at;
-    return g;
-}
-
-engine::MeshRenderer& Mesh(engine::GameObject& g, std::string material) {
-    auto& m = g.AddComponent<engine::MeshRenderer>();
-    m.materials = {std::move(material)};
-    return m;
-}
-
 gameplay::Triggers& ClientTrigger(engine::GameObject& g, ItemType type) {
     auto& t = g.AddComponent<gameplay::Triggers>();
     t.triggerType = StaticVariables::TriggerType::AI_Trigger;
@@ -103,179 +81,16 @@ gameplay::Triggers& ClientTrigger(engine::GameObject& g, ItemType type) {
     return t;
 }
 
-// One candidate item, placed on its anchor as the artist posed it.
-engine::GameObject& BuildItem(engine::World& w, engine::GameObject& anchor, ItemType type,
-                              const ItemDesign& d) {
-    auto& item = w.CreateObject(d.model, &anchor);
-    const std::string look = Lower(d.model);
-    item.AddComponent<engine::BoxCollider>().size = {0.2f, 0.2f, 0.2f};
-    auto& t = ClientTrigger(item, type);
-    t.itemMaterialType = d.family;
-    t.weaponType = d.weapon;
-    t.animalType = d.animal;
-    t.price = tuning::SalePrice(type);
-    // Every model ships in two colourways of its own; items of a family the clients' wardrobe
-    // colours are recoloured from the wardrobe instead.
-    t.itemMaterials = {look + "_default", look + "_alt"};
-    item.AddComponent<engine::Outline>();
+// The bones of the rig, as built under the client's root.
+struct Skeleton {
+    engine::GameObject& root;
+    engine::GameObject& torso;
+    engine::GameObject& hips;
+    engine::GameObject& handL;
+    engine::GameObject& handR;
+    engine::GameObject& head;
 
-    const bool weapon = d.weapon != StaticVariables::WeaponType::None;
-    const bool bees = d.animal == StaticVariables::AnimalType::Bee;
-    if (!weapon && !bees) {
-        Mesh(item, look + "_default");
-        t.changeableMaterialInfos = {{0, engine::RefOf(item)}};
-        return item;
-    }
-    // What the guard carries off: a weapon shows as its first child, which goes out of his
-    // hand when he throws it (a thrown copy flies instead); a gun fires from its muzzle. A swarm
-    // sits in its box as the first child and flies out as the second when he lets it go.
-    auto& model = w.CreateObject(bees ? "Swarm" : "Model", &item);
-    Mesh(model, look + "_default");
-    t.changeableMaterialInfos = {{0, engine::RefOf(model)}};
-    if (d.weapon == StaticVariables::WeaponType::Gun)
-        t.bulletPoint = engine::RefOf(Part(w, "Muzzle", item, {0, 0.04f, 0.14f}));
-    if (bees) {
-        auto& released = w.CreateObject("Swarm_Released", &item);
-        auto& cloud = released.AddComponent<engine::ParticleSystem>();
-        cloud.loop = true;
-        auto& buzz = released.AddComponent<gameplay::Play_Audio>();
-        buzz.audioClip_1 = BeesBuzzing();
-        buzz.playOnAwake = true;
-        buzz.playOnLoop = true;
-        released.SetActive(false);
-    }
-    return item;
-}
-
-}  // namespace
-
-void BuildClient(engine::GameObject& root, const ClientDesign& design) {
-    engine::World& w = root.world();
-    auto& ai = root.AddComponent<gameplay::AI_Info>();
-    ai.gender = design.gender;
-    ai.VIPClient = design.vip;
-    if (design.palettes) ApplyPalettes(ai, *design.palettes);
-
-    // Body animation and the walk along the queue paths. The end of every walk is the arrival
-    // at the counter for the client at the head of the queue; the others just stand and wait.
-    auto& body = root.AddComponent<engine::Animator>();
-    body.SetController(ClientBodyController());
-    ai.animator = engine::RefOf(body);
-    auto& walker = root.AddComponent<engine::PathFollower>();
-    walker.speed = tuning::kClientWalkSpeed;
-    walker.onMoveStart.operation = "Walk";
-    walker.onPathEnd.operation = "GoTo_Observation_Postion";
-    // Whoever stops walking without being greeted at the counter settles into the idle pose.
-    walker.onArrived = [anim = engine::RefOf(body)] {
-        if (engine::Animator* a = anim.get(); a && a->IsInState("Walk")) a->CrossFade("Idle", 0.2f);
-    };
-    // The box the guard aims a tool at to use it on the whole person.
-    auto& own = root.AddComponent<engine::BoxCollider>();
-    own.isTrigger = true;
-    own.size = {0.6f, 1.8f, 0.4f};
-    own.center = {0, 0.9f, 0};
-    ClientTrigger(root, ItemType::None);
-
-    // The body, with the "Fat" shape the fatness tool drives.
-    auto& bodyMesh = w.CreateObject("Body", &root).AddComponent<engine::SkinnedMesh>();
-    bodyMesh.materials = {"skin_default", "underwear_grey"};
-    bodyMesh.blendShapes = {{"Fat", 0}, {"Muscle", 0}};
-    ai.bodyMaterialInfo.push_back({0, engine::RefOf(bodyMesh.gameObject())});
-    auto& fat = root.AddComponent<gameplay::FatnessLevel>();
-    fat.MasterFatSlider = design.fatness;
-    fat.OnValidate();
-
-    auto& torso = Part(w, "Torso", root, {0, 1.20f, 0});
-    auto& hips = Part(w, "Hips", root, {0, 0.90f, 0});
-    auto& handL = Part(w, "Hand_L", root, {-0.35f, 0.85f, 0.05f});
-    auto& handR = Part(w, "Hand_R", root, {0.35f, 0.85f, 0.05f});
-
-    // The head: face animation, the voice, three head models, beards, tattoo and hive.
-    auto& head = Part(w, "Head", root, {0, 1.60f, 0});
-    auto& face = head.AddComponent<engine::Animator>();
-    face.SetController(ClientFaceController());
-    ai.headAnimator = engine::RefOf(face);
-    auto& voice = head.AddComponent<engine::AudioSource>();
-    voice.playOnAwake = false;
-    ai.audioSource = engine::RefOf(voice);
-
-    auto& heads = root.AddComponent<gameplay::HeadSelector>();
-    heads.Heads.clear();
-    for (int i = 0; i < 3; ++i) {
-        auto& h = w.CreateObject("Head_" + std::to_string(i), &head);
-        h.AddComponent<engine::SkinnedMesh>().materials = {"skin_default", "eyes_default"};
-        ai.bodyMaterialInfo.push_back({0, engine::RefOf(h)});
-        ai.eyeMaterialInfo.push_back({1, engine::RefOf(h)});
-        heads.Heads.push_back(engine::RefOf(h));
-    }
-    heads.Head = design.head;
-    heads.OnValidate();
-
-    if (design.gender == StaticVariables::Gender::Male) {
-        auto& beards = root.AddComponent<gameplay::BeardSelector>();
-        beards.Beards.clear();
-        for (const char* b : {"Beard_Stubble", "Beard_Full", "Beard_Goatee", "Moustache"}) {
-            auto& g = w.CreateObject(b, &head);
-            Mesh(g, "beard_" + Lower(b));
-            beards.Beards.push_back(engine::RefOf(g));
-        }
-        beards.emptyValues = {static_cast<int>(beards.Beards.size())};
-        beards.Beard = design.beard;
-        beards.OnValidate();
-    }
-
-    auto& tattoo = Part(w, "Tattoo", head, {0, 0.04f, 0.1f});
-    Mesh(tattoo, "tattoo_none");
-    ai.tattooMaterialInfo.push_back({0, engine::RefOf(tattoo)});
-
-    auto& hive = Part(w, "Hive", head, {0, 0.25f, 0});
-    Mesh(hive, "beehive");
-    hive.SetActive(false);
-    ai.hive = engine::RefOf(hive);
-
-    // The VIP crown floats over the head; its arrow keeps pointing at the guard.
-    auto& vip = Part(w, "VIP", root, {0, 2.25f, 0});
-    Mesh(vip, "vip_crown");
-    auto& arrow = Part(w, "VIP_Arrow", vip, {0, 0.2f, 0});
-    Mesh(arrow, "vip_arrow");
-    arrow.AddComponent<gameplay::MyLookAt>();
-    ai.vipObject = engine::RefOf(vip);
-
-    // The jet pack on the back: its roar and its flames go with it when the tool sets it off.
-    // Not plain "JetPack": that is the one on the guard's desk.
-    auto& pack = Part(w, "JetPack_Worn", torso, {0, 0.10f, -0.20f});
-    Mesh(pack, "jetpack_metal");
-    auto& roar = pack.AddComponent<gameplay::Play_Audio>();
-    roar.audioClip_1 = JetPackRoar();
-    roar.playOnLoop = true;
-    auto& flames = Part(w, "Flames", pack, {0, -0.3f, 0}).AddComponent<engine::ParticleSystem>();
-    flames.playOnAwake = false;
-    flames.loop = true;
-    roar.particles = engine::RefOf(flames);
-    ai.jetPack = engine::RefOf(pack);
-
-    // Hit volumes along the body.
-    struct Capsule {
-        glm::vec3 at;
-        float radius, height;
-        int direction;
-    };
-    const Capsule capsules[] = {
-        {{0, 1.62f, 0}, 0.13f, 0.32f, 1},      {{0, 1.15f, 0}, 0.22f, 0.70f, 1},
-        {{-0.28f, 1.10f, 0}, 0.07f, 0.60f, 1}, {{0.28f, 1.10f, 0}, 0.07f, 0.60f, 1},
-        {{-0.11f, 0.45f, 0}, 0.09f, 0.90f, 1}, {{0.11f, 0.45f, 0}, 0.09f, 0.90f, 1}};
-    for (size_t i = 0; i < std::size(capsules); ++i) {
-        auto& part = Part(w, kBodyColliderNames[i], root, capsules[i].at);
-        auto& cap = part.AddComponent<engine::CapsuleCollider>();
-        cap.radius = capsules[i].radius;
-        cap.height = capsules[i].height;
-        cap.direction = capsules[i].direction;
-        ClientTrigger(part, ItemType::None);
-        ai.bodyColliders.push_back(engine::RefOf(cap));
-    }
-
-    // The item slots: an anchor per slot on its bone, and every candidate item on it.
-    auto boneOf = [&](Bone b) -> engine::GameObject& {
+    engine::GameObject& operator[](Bone b) const {
         switch (b) {
             case Bone::Head:
                 return head;
@@ -291,30 +106,224 @@ void BuildClient(engine::GameObject& root, const ClientDesign& design) {
                 break;
         }
         return root;
+    }
+};
+
+Skeleton BuildSkeleton(engine::GameObject& root) {
+    auto& torso = Child("Torso", root, {0, 1.20f, 0});
+    auto& hips = Child("Hips", root, {0, 0.90f, 0});
+    auto& handL = Child("Hand_L", root, {-0.35f, 0.85f, 0.05f});
+    auto& handR = Child("Hand_R", root, {0.35f, 0.85f, 0.05f});
+    auto& head = Child("Head", root, {0, 1.60f, 0});
+    return {root, torso, hips, handL, handR, head};
+}
+
+// One candidate item, placed on its anchor as the artist posed it.
+engine::GameObject& BuildItem(engine::GameObject& anchor, ItemType type, const ItemDesign& d) {
+    auto& item = Child(d.model, anchor);
+    const std::string look = Lower(d.model);
+    Box(item, {0.2f, 0.2f, 0.2f});
+    auto& t = Aimable(item, StaticVariables::TriggerType::AI_Trigger, tuning::SalePrice(type));
+    t.itemType = type;
+    t.itemMaterialType = d.family;
+    t.weaponType = d.weapon;
+    t.animalType = d.animal;
+    // Every model ships in two colourways of its own; items of a family the clients' wardrobe
+    // colours are recoloured from the wardrobe instead.
+    t.itemMaterials = {look + "_default", look + "_alt"};
+
+    const bool weapon = d.weapon != StaticVariables::WeaponType::None;
+    const bool bees = d.animal == StaticVariables::AnimalType::Bee;
+    if (!weapon && !bees) {
+        Mesh(item, look + "_default");
+        t.changeableMaterialInfos = {{0, engine::RefOf(item)}};
+        return item;
+    }
+    // What the guard carries off: a weapon shows as its first child, which goes out of his
+    // hand when he throws it (a thrown copy flies instead); a gun fires from its muzzle. A swarm
+    // sits in its box as the first child and flies out as the second when he lets it go.
+    auto& model = Child(bees ? "Swarm" : "Model", item);
+    Mesh(model, look + "_default");
+    t.changeableMaterialInfos = {{0, engine::RefOf(model)}};
+    if (d.weapon == StaticVariables::WeaponType::Gun)
+        t.bulletPoint = engine::RefOf(Child("Muzzle", item, {0, 0.04f, 0.14f}));
+    if (bees) {
+        auto& released = Child("Swarm_Released", item);
+        auto& cloud = released.AddComponent<engine::ParticleSystem>();
+        cloud.loop = true;
+        auto& buzz = released.AddComponent<gameplay::Play_Audio>();
+        buzz.audioClip_1 = BeesBuzzing();
+        buzz.playOnAwake = true;
+        buzz.playOnLoop = true;
+        released.SetActive(false);
+    }
+    return item;
+}
+
+// Body animation and the walk along the queue paths. The end of every walk is the arrival at
+// the counter for the client at the head of the queue; the others just stand and wait. And the
+// box the guard aims a tool at to use it on the whole person.
+void BuildMotion(engine::GameObject& root, gameplay::AI_Info& ai) {
+    auto& body = root.AddComponent<engine::Animator>();
+    body.SetController(ClientBodyController());
+    ai.animator = engine::RefOf(body);
+    auto& walker = root.AddComponent<engine::PathFollower>();
+    walker.speed = tuning::kClientWalkSpeed;
+    walker.onMoveStart.operation = "Walk";
+    walker.onPathEnd.operation = "GoTo_Observation_Postion";
+    // Whoever stops walking without being greeted at the counter settles into the idle pose.
+    walker.onArrived = [anim = engine::RefOf(body)] {
+        if (engine::Animator* a = anim.get(); a && a->IsInState("Walk")) a->CrossFade("Idle", 0.2f);
     };
+    auto& own = Box(root, {0.6f, 1.8f, 0.4f});
+    own.isTrigger = true;
+    own.center = {0, 0.9f, 0};
+    ClientTrigger(root, ItemType::None);
+}
+
+// The body, with the "Fat" shape the fatness tool drives.
+void BuildBody(engine::GameObject& root, gameplay::AI_Info& ai, const ClientDesign& design) {
+    auto& bodyMesh = Child("Body", root).AddComponent<engine::SkinnedMesh>();
+    bodyMesh.materials = {"skin_default", "underwear_grey"};
+    bodyMesh.blendShapes = {{"Fat", 0}, {"Muscle", 0}};
+    ai.bodyMaterialInfo.push_back({0, engine::RefOf(bodyMesh.gameObject())});
+    auto& fat = root.AddComponent<gameplay::FatnessLevel>();
+    fat.MasterFatSlider = design.fatness;
+    fat.OnValidate();
+}
+
+// The four beards a man's face can show.
+void BuildBeards(engine::GameObject& root, engine::GameObject& head, const ClientDesign& design) {
+    auto& beards = root.AddComponent<gameplay::BeardSelector>();
+    beards.Beards.clear();
+    for (const char* b : {"Beard_Stubble", "Beard_Full", "Beard_Goatee", "Moustache"}) {
+        auto& g = Child(b, head);
+        Mesh(g, "beard_" + Lower(b));
+        beards.Beards.push_back(engine::RefOf(g));
+    }
+    beards.emptyValues = {static_cast<int>(beards.Beards.size())};
+    beards.Beard = design.beard;
+    beards.OnValidate();
+}
+
+// The head: face animation, the voice, three head models, beards, tattoo and hive.
+void BuildHead(engine::GameObject& root, engine::GameObject& head, gameplay::AI_Info& ai,
+               const ClientDesign& design) {
+    auto& face = head.AddComponent<engine::Animator>();
+    face.SetController(ClientFaceController());
+    ai.headAnimator = engine::RefOf(face);
+    auto& voice = head.AddComponent<engine::AudioSource>();
+    voice.playOnAwake = false;
+    ai.audioSource = engine::RefOf(voice);
+
+    auto& heads = root.AddComponent<gameplay::HeadSelector>();
+    heads.Heads.clear();
+    for (int i = 0; i < 3; ++i) {
+        auto& h = Child("Head_" + std::to_string(i), head);
+        h.AddComponent<engine::SkinnedMesh>().materials = {"skin_default", "eyes_default"};
+        ai.bodyMaterialInfo.push_back({0, engine::RefOf(h)});
+        ai.eyeMaterialInfo.push_back({1, engine::RefOf(h)});
+        heads.Heads.push_back(engine::RefOf(h));
+    }
+    heads.Head = design.head;
+    heads.OnValidate();
+
+    if (design.gender == StaticVariables::Gender::Male) BuildBeards(root, head, design);
+
+    auto& tattoo = Child("Tattoo", head, {0, 0.04f, 0.1f});
+    Mesh(tattoo, "tattoo_none");
+    ai.tattooMaterialInfo.push_back({0, engine::RefOf(tattoo)});
+
+    auto& hive = Child("Hive", head, {0, 0.25f, 0});
+    Mesh(hive, "beehive");
+    hive.SetActive(false);
+    ai.hive = engine::RefOf(hive);
+}
+
+// The VIP crown floats over the head; its arrow keeps pointing at the guard.
+void BuildVipMarker(engine::GameObject& root, gameplay::AI_Info& ai) {
+    auto& vip = Child("VIP", root, {0, 2.25f, 0});
+    Mesh(vip, "vip_crown");
+    auto& arrow = Child("VIP_Arrow", vip, {0, 0.2f, 0});
+    Mesh(arrow, "vip_arrow");
+    arrow.AddComponent<gameplay::MyLookAt>();
+    ai.vipObject = engine::RefOf(vip);
+}
+
+// The jet pack on the back: its roar and its flames go with it when the tool sets it off.
+// Not plain "JetPack": that is the one on the guard's desk.
+void BuildJetPack(engine::GameObject& torso, gameplay::AI_Info& ai) {
+    auto& pack = Child("JetPack_Worn", torso, {0, 0.10f, -0.20f});
+    Mesh(pack, "jetpack_metal");
+    auto& roar = pack.AddComponent<gameplay::Play_Audio>();
+    roar.audioClip_1 = JetPackRoar();
+    roar.playOnLoop = true;
+    auto& flames = Child("Flames", pack, {0, -0.3f, 0}).AddComponent<engine::ParticleSystem>();
+    flames.playOnAwake = false;
+    flames.loop = true;
+    roar.particles = engine::RefOf(flames);
+    ai.jetPack = engine::RefOf(pack);
+}
+
+// Hit volumes along the body: head, spine, arms and legs.
+void BuildHitVolumes(engine::GameObject& root, gameplay::AI_Info& ai) {
+    struct Volume {
+        glm::vec3 at;
+        float radius, height;
+    };
+    const Volume volumes[] = {
+        {{0, 1.62f, 0}, 0.13f, 0.32f},      {{0, 1.15f, 0}, 0.22f, 0.70f},
+        {{-0.28f, 1.10f, 0}, 0.07f, 0.60f}, {{0.28f, 1.10f, 0}, 0.07f, 0.60f},
+        {{-0.11f, 0.45f, 0}, 0.09f, 0.90f}, {{0.11f, 0.45f, 0}, 0.09f, 0.90f}};
+    for (size_t i = 0; i < std::size(volumes); ++i) {
+        auto& part = Child(kBodyColliderNames[i], root, volumes[i].at);
+        auto& cap = Capsule(part, volumes[i].radius, volumes[i].height);
+        ClientTrigger(part, ItemType::None);
+        ai.bodyColliders.push_back(engine::RefOf(cap));
+    }
+}
+
+// The item slots: an anchor per slot on its bone, and every candidate item on it.
+void BuildItemSlots(const Skeleton& bones, const ClientDesign& design) {
     for (const AnchorPlace& place : kAnchors) {
         const SlotDesign* slotDesign = design.Slot(place.type);
         if (!slotDesign) continue;
         const std::string kind = StaticVariables::Name(place.type);
-        auto& anchor = w.CreateObject(kind + "_Anchor", &boneOf(place.bone));
-        anchor.transform().localPosition = place.at;
-        auto& slot = root.AddComponent<gameplay::ItemsSelection>();
+        auto& anchor = Child(kind + "_Anchor", bones[place.bone], place.at);
+        auto& slot = bones.root.AddComponent<gameplay::ItemsSelection>();
         slot.itemType = place.type;
         slot.parentObject = engine::RefOf(anchor);
         if (place.wearBox != glm::vec3(0.0f)) {
-            anchor.AddComponent<engine::BoxCollider>().size = place.wearBox;
+            Box(anchor, place.wearBox);
             ClientTrigger(anchor, place.type).parentObject = Yes_No::Yes;
         }
         if (place.type == ItemType::Hat) {
             // Tall and wide-brimmed hats sit a little higher.
-            auto& big = w.CreateObject("Hat_Anchor_Big", &head);
-            big.transform().localPosition = place.at + glm::vec3(0, 0.04f, 0);
+            auto& big = Child("Hat_Anchor_Big", bones.head, place.at + glm::vec3(0, 0.04f, 0));
             slot.parentObject_Second = engine::RefOf(big);
         }
         for (const ItemDesign& d : slotDesign->items)
             slot.items.push_back(d.empty() ? engine::Ref<engine::GameObject>()
-                                           : engine::RefOf(BuildItem(w, anchor, place.type, d)));
+                                           : engine::RefOf(BuildItem(anchor, place.type, d)));
     }
+}
+
+}  // namespace
+
+void BuildClient(engine::GameObject& root, const ClientDesign& design) {
+    auto& ai = root.AddComponent<gameplay::AI_Info>();
+    ai.gender = design.gender;
+    ai.VIPClient = design.vip;
+    if (design.palettes) ApplyPalettes(ai, *design.palettes);
+
+    BuildMotion(root, ai);
+    BuildBody(root, ai, design);
+    const Skeleton bones = BuildSkeleton(root);
+    BuildHead(root, bones.head, ai, design);
+    BuildVipMarker(root, ai);
+    BuildJetPack(bones.torso, ai);
+    BuildHitVolumes(root, ai);
+    BuildItemSlots(bones, design);
 }
 
 engine::ObjectTemplate ClientTemplate(const ClientDesign& design) {

@@ -2,6 +2,7 @@
 
 #include "content/CheckpointBuilding.h"
 #include "content/GameplayScreen.h"
+#include "content/SceneBuilder.h"
 #include "content/SoundBank.h"
 #include "content/ToolModels.h"
 #include "content/Tuning.h"
@@ -29,17 +30,13 @@ gameplay::PlayerInfo& BuildGuard(engine::World& w) {
     auto& guard = w.CreateObject("Player");
     guard.SetLayer(kIgnoreRaycastLayer);
     // Not plain "Camera": that is the desk's photo camera.
-    auto& camera = w.CreateObject("PlayerCamera", &guard);
-    camera.transform().localPosition = {0, 1.6f, 0};
+    auto& camera = Child("PlayerCamera", guard, {0, 1.6f, 0});
     auto& fpc = guard.AddComponent<engine::FirstPersonController>();
     fpc.cameraObject = engine::RefOf(camera);
     fpc.minPitch = tuning::kGuardMinPitch;
     fpc.maxPitch = tuning::kGuardMaxPitch;
     fpc.moveSpeed = 1.5f;
-    auto& body = guard.AddComponent<engine::CapsuleCollider>();
-    body.radius = 0.3f;
-    body.height = 1.8f;
-    body.center = {0, 0.9f, 0};
+    Capsule(guard, 0.3f, 1.8f).center = {0, 0.9f, 0};
     // Kinematic, so the shop's and the desk's trigger volumes notice him.
     auto& rb = guard.AddComponent<engine::Rigidbody>();
     rb.isKinematic = true;
@@ -48,12 +45,8 @@ gameplay::PlayerInfo& BuildGuard(engine::World& w) {
     auto& player = guard.AddComponent<gameplay::PlayerInfo>();
     player.firstPersonController = engine::RefOf(fpc);
     player.distance = 5;
-    auto& carry = w.CreateObject("PickedProps_Pos", &camera);
-    carry.transform().localPosition = {0.25f, -0.25f, 0.6f};
-    player.pickedProps_Pos = engine::RefOf(carry);
-    auto& held = w.CreateObject("PickedObject_Pos", &camera);
-    held.transform().localPosition = {0.3f, -0.3f, 0.5f};
-    player.pickedObject_Pos = engine::RefOf(held);
+    player.pickedProps_Pos = engine::RefOf(Child("PickedProps_Pos", camera, {0.25f, -0.25f, 0.6f}));
+    player.pickedObject_Pos = engine::RefOf(Child("PickedObject_Pos", camera, {0.3f, -0.3f, 0.5f}));
     BuildToolModels(w, camera, player);
     return player;
 }

@@ -1,19 +1,16 @@
 #include "content/ShopCounter.h"
 
 #include <algorithm>
-#include <cctype>
-#include <limits>
 #include <string>
 
 #include "content/AnimatorControllers.h"
 #include "content/ClientTemplates.h"
+#include "content/SceneBuilder.h"
 #include "content/Tuning.h"
+#include "content/UiBuilder.h"
 #include "content/Wardrobes.h"
 #include "engine/Animator.h"
-#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Outline.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -38,25 +35,13 @@ constexpr float kWall = -3.45f;        // the items hang here
 constexpr float kTagsAt = -3.38f;      // the price tags sit a little in front of them
 constexpr float kTagBelow = 0.16f;     // and this far under their item
 constexpr float kSwitchesAt = -2.55f;  // the switches sit on the counter top, along its edge
-const glm::quat kFacingGuard = engine::Euler(0, 90, 0);
+constexpr float kFacingGuardYaw = 90;
+const glm::quat kFacingGuard = engine::Euler(0, kFacingGuardYaw, 0);
 
 glm::vec3 PlaceOnWall(int i) {
     const int row = i / 3, column = i % 3;
     return {kWall, 2.05f - 0.35f * static_cast<float>(row),
             -1.05f + 0.55f * static_cast<float>(column)};
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-GameObject& Placed(engine::World& w, const std::string& name, GameObject& parent, glm::vec3 at) {
-    auto& g = w.CreateObject(name, &parent);
-    g.transform().SetPosition(at);
-    g.transform().SetRotation(kFacingGuard);
-    return g;
 }
 
 bool OneRangeForEverybody(ItemType type) {
@@ -76,56 +61,150 @@ std::vector<ItemDesign> ModelsOf(const SlotDesign* slot) {
 engine::ObjectTemplate ShelfItem(std::string name, ItemType type, Gender gender,
                                  ShelfItemDesign d) {
     return {std::move(name), [type, gender, d](GameObject& root) {
-                engine::World& w = root.world();
-                root.AddComponent<engine::BoxCollider>().size = glm::vec3(0.22f);
-                auto& model = w.CreateObject("Model", &root);
-                model.AddComponent<engine::MeshRenderer>().materials = {Lower(d.model) + "_shop_" +
-                                                                        std::to_string(d.matNum)};
-                auto& t = root.AddComponent<gameplay::Triggers>();
-                t.triggerType = StaticVariables::TriggerType::AI_Trigger;
+                Box(root, glm::vec3(0.22f));
+                auto& model = Child("Model", root);
+                Mesh(model, Lower(d.model) + "_shop_" + std::to_string(d.matNum));
+                auto& t = Aimable(root, StaticVariables::TriggerType::AI_Trigger,
+                                  tuning::kShopStockSalePrice);
                 t.itemType = type;
                 t.gender = gender;
                 t.itemFromShop = StaticVariables::UseableObjectByVideo::Yes;
                 t.itemMaterialType = d.family;
                 t.num = d.num;
                 t.matNum = d.matNum;
-                t.price = tuning::kShopStockSalePrice;
                 t.changeableMaterialInfos = {{0, engine::RefOf(model)}};
-                root.AddComponent<engine::Outline>();
             }};
 }
 
 // One range: its templates, and the items made from them hung on the wall under `group`.
-void Stock(engine::World& w, GameObject& group, ItemType type, Gender gender,
-           const std::string& prefix, Templates& templates, Items& live) {
+void Stock(GameObject& group, ItemType type, Gender gender, const std::string& prefix,
+           Templates& templates, Items& live) {
     templates.clear();
     live.clear();
     const std::vector<ShelfItemDesign> designs = ShelfDesign(type, gender);
     for (size_t i = 0; i < designs.size(); ++i) {
         templates.push_back(ShelfItem(prefix + std::to_string(i), type, gender, designs[i]));
-        GameObject& item =
-            w.Instantiate(templates.back(), PlaceOnWall(static_cast<int>(i)), kFacingGuard, &group);
+        GameObject& item = group.world().Instantiate(
+            templates.back(), PlaceOnWall(static_cast<int>(i)), kFacingGuard, &group);
         live.push_back(engine::RefOf(item));
     }
 }
 
 // A button on the counter top that opens a panel or closes the display.
-GameObject& Switch(engine::World& w, GameObject& parent, StaticVariables::ShopBtnType type, float z,
+GameObject& Switch(GameObject& parent, StaticVariables::ShopBtnType type, float z,
                    const std::string& material, const char* caption) {
-    auto& g = Placed(w, "ShopBtn_" + StaticVariables::Name(type), parent, {kSwitchesAt, 1.04f, z});
-    g.AddComponent<engine::BoxCollider>().size = {0.2f, 0.08f, 0.16f};
-    g.AddComponent<engine::MeshRenderer>().materials = {material};
-    auto& t = g.AddComponent<gameplay::Triggers>();
-    t.triggerType = StaticVariables::TriggerType::ShopBtn_Trigger;
-    t.shopBtnType = type;
-    t.price = tuning::kNotForSalePrice;
-    g.AddComponent<engine::Outline>();
-    auto& label = w.CreateObject("Label", &g);
-    label.transform().localPosition = {0, 0.05f, 0};
-    auto& text = label.AddComponent<engine::Text>();
+    auto& g = Marker("ShopBtn_" + StaticVariables::Name(type), parent, {kSwitchesAt, 1.04f, z},
+                     kFacingGuardYaw);
+    Box(g, {0.2f, 0.08f, 0.16f});
+    Mesh(g, material);
+    Aimable(g, StaticVariables::TriggerType::ShopBtn_Trigger).shopBtnType = type;
+    auto& text = Child("Label", g, {0, 0.05f, 0}).AddComponent<engine::Text>();
     text.text = caption;
     text.fontSize = 18;
     return g;
+}
+
+// The counter the guard sells to, with the cash effect over it, and the place sold things land
+// on in its middle before they are taken away.
+GameObject& BuildCounter(GameObject& parent, gameplay::BuildingInfo& b) {
+    auto& shop = Solid("Shop", parent, {-3.0f, 0.5f, -0.5f}, {1.2f, 1.0f, 2.0f}, "shop_counter");
+    auto& counter = Aimable(shop, StaticVariables::TriggerType::Shop_Trigger);
+    auto& cash = Marker("CashParticles", shop, {-3.0f, 1.3f, -0.5f});
+    Burst(cash, 1.5f);
+    cash.SetActive(false);
+    counter.cashParticles = engine::RefOf(cash);
+    b.shop = engine::RefOf(shop);
+    b.propsSell_Pos = engine::RefOf(Marker("propsSell_Pos", parent, {-2.95f, 1.1f, -0.5f}));
+    return shop;
+}
+
+// The shopkeeper, behind the counter facing the guard, while the display is closed.
+void BuildShopkeeper(GameObject& parent, gameplay::BuildingInfo& b) {
+    auto& keeper = Marker("ShopPerson", parent, {-3.7f, 0, -0.5f}, kFacingGuardYaw);
+    Mesh(keeper, "shopkeeper_apron");
+    keeper.AddComponent<engine::Animator>().SetController(ShopkeeperController());
+    b.shopPerson = engine::RefOf(keeper);
+    b.shopPerson_Gesture_State = kShopkeeperGesture;
+}
+
+// The six panels of the display in panel order, each hung with its range, or with its girls'
+// range and then its boys'.
+void BuildShopPanels(GameObject& display, gameplay::BuildingInfo& b) {
+    const char* kPanelNames[6] = {"ShopPanel_Hats", "ShopPanel_Hair", "ShopPanel_Shirts",
+                                  "ShopPanel_Legs", "ShopPanel_Feet", "ShopPanel_Glasses"};
+    const char* kKinds[6] = {"Hat", "Hair", "Shirt", "Leg", "Feet", "Glasses"};
+    struct Range {
+        Templates* templates;
+        Items* live;
+    };
+    const Range girls[6] = {{nullptr, nullptr},
+                            {&b.shopGirlHairs, &b.myShopGirlHairs},
+                            {&b.shopGirlShirts, &b.myShopGirlShirts},
+                            {&b.shopGirlLegs, &b.myShopGirlLegs},
+                            {&b.shopGirlFeet, &b.myShopGirlFeet},
+                            {nullptr, nullptr}};
+    const Range boys[6] = {
+        {&b.shopHats, &b.myShopHats},           {&b.shopBoyHairs, &b.myShopBoyHairs},
+        {&b.shopBoyShirts, &b.myShopBoyShirts}, {&b.shopBoyLegs, &b.myShopBoyLegs},
+        {&b.shopBoyFeet, &b.myShopBoyFeet},     {&b.shopGlasses, &b.myShopGlasses}};
+    b.shopPanels.clear();
+    for (int p = 0; p < 6; ++p) {
+        auto& panel = Child(kPanelNames[p], display);
+        b.shopPanels.push_back(engine::RefOf(panel));
+        const ItemType type = kShelfTypes[p];
+        const std::string kind = std::string("Shop") + kKinds[p] + "_";
+        if (OneRangeForEverybody(type)) {
+            Stock(panel, type, Gender::Male, kind, *boys[p].templates, *boys[p].live);
+        } else {
+            Stock(Child("Girls", panel), type, Gender::Female, kind + "Girl_", *girls[p].templates,
+                  *girls[p].live);
+            Stock(Child("Boys", panel), type, Gender::Male, kind + "Boy_", *boys[p].templates,
+                  *boys[p].live);
+        }
+        panel.SetActive(false);
+    }
+}
+
+// A price tag under every place, and the sparkle over it when its item is bought.
+void BuildPriceTags(GameObject& display, gameplay::BuildingInfo& b) {
+    auto& tags = Child("ShopPriceTags", display);
+    auto& sparkles = Child("ShopSparkles", display);
+    for (int i = 0; i < kShelfPlaces; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const glm::vec3 item = PlaceOnWall(i);
+        const glm::vec3 at{kTagsAt, item.y - kTagBelow, item.z};
+        auto& tag = Marker("ShopPanelBtn_" + n, tags, at, kFacingGuardYaw);
+        Box(tag, {0.22f, 0.08f, 0.04f});
+        Mesh(tag, "shop_price_tag");
+        Aimable(tag, StaticVariables::TriggerType::ShopPanelBtn_Trigger).shopPanelBtnNum =
+            static_cast<StaticVariables::ShopPanelBtnNum>(i + 1);
+        // Tag > Face > the price.
+        auto& price = Child("Price", Child("Face", tag)).AddComponent<engine::Text>();
+        price.fontSize = 20;
+        price.color = kGold;
+
+        auto& sparkle =
+            Marker("Sparkle_" + n, sparkles, at + glm::vec3(0.05f, 0.1f, 0), kFacingGuardYaw);
+        Burst(sparkle, 1.0f).playOnAwake = false;
+    }
+    b.shopBtnsObject = engine::RefOf(tags);
+    b.shopBtnsParticlesObject = engine::RefOf(sparkles);
+}
+
+// The switches: six that open a panel (in panel order, so switch i opens panel i), and the one
+// that closes the display again.
+void BuildSwitches(GameObject& shop, gameplay::BuildingInfo& b) {
+    using Btn = StaticVariables::ShopBtnType;
+    b.blueBtnMat = "shop_switch_blue";
+    b.greenBtnMat = "shop_switch_green";
+    Switch(shop, Btn::Sell, 0.3f, "shop_switch_red", "CLOSE");
+    auto& switches = Child("ShopPanelBtns", shop);
+    const Btn kOpens[6] = {Btn::Hat, Btn::Hair, Btn::Shirt, Btn::Leg, Btn::Feet, Btn::Glasses};
+    const char* kCaptions[6] = {"HATS", "HAIR", "SHIRTS", "LEGS", "SHOES", "GLASSES"};
+    for (int p = 0; p < 6; ++p)
+        Switch(switches, kOpens[p], 0.0f - 0.28f * static_cast<float>(p), b.blueBtnMat,
+               kCaptions[p]);
+    b.shopPanelBtns = engine::RefOf(switches);
 }
 
 }  // namespace
@@ -157,120 +236,16 @@ std::vector<ShelfItemDesign> ShelfDesign(ItemType type, Gender gender) {
 }
 
 void BuildShopCounter(engine::World& w, GameObject& parent, gameplay::BuildingInfo& b) {
-    // The counter the guard sells to.
-    auto& shop = w.CreateObject("Shop", &parent);
-    shop.transform().SetPosition({-3.0f, 0.5f, -0.5f});
-    shop.AddComponent<engine::BoxCollider>().size = {1.2f, 1.0f, 2.0f};
-    shop.AddComponent<engine::MeshRenderer>().materials = {"shop_counter"};
-    auto& counter = shop.AddComponent<gameplay::Triggers>();
-    counter.triggerType = StaticVariables::TriggerType::Shop_Trigger;
-    counter.price = tuning::kNotForSalePrice;
-    shop.AddComponent<engine::Outline>();
-    auto& cash = w.CreateObject("CashParticles", &shop);
-    cash.transform().SetPosition({-3.0f, 1.3f, -0.5f});
-    auto& cashFx = cash.AddComponent<engine::ParticleSystem>();
-    cashFx.loop = false;
-    cashFx.duration = 1.5f;
-    cash.SetActive(false);
-    counter.cashParticles = engine::RefOf(cash);
-    b.shop = engine::RefOf(shop);
-    // Sold things land in the middle of the counter and are taken away.
-    auto& sold = w.CreateObject("propsSell_Pos", &parent);
-    sold.transform().SetPosition({-2.95f, 1.1f, -0.5f});
-    b.propsSell_Pos = engine::RefOf(sold);
-
-    // The shopkeeper, behind the counter facing the guard, while the display is closed.
-    auto& keeper = w.CreateObject("ShopPerson", &parent);
-    keeper.transform().SetPosition({-3.7f, 0, -0.5f});
-    keeper.transform().SetRotation(kFacingGuard);
-    keeper.AddComponent<engine::MeshRenderer>().materials = {"shopkeeper_apron"};
-    keeper.AddComponent<engine::Animator>().SetController(ShopkeeperController());
-    b.shopPerson = engine::RefOf(keeper);
-    b.shopPerson_Gesture_State = kShopkeeperGesture;
-
+    GameObject& shop = BuildCounter(parent, b);
+    BuildShopkeeper(parent, b);
     // The display.
     auto& display = w.CreateObject("ShopPanels", &parent);
     b.shopPanelsObject = engine::RefOf(display);
-    const char* kPanelNames[6] = {"ShopPanel_Hats", "ShopPanel_Hair", "ShopPanel_Shirts",
-                                  "ShopPanel_Legs", "ShopPanel_Feet", "ShopPanel_Glasses"};
-    const char* kKinds[6] = {"Hat", "Hair", "Shirt", "Leg", "Feet", "Glasses"};
-    struct Range {
-        Templates* templates;
-        Items* live;
-    };
-    const Range girls[6] = {{nullptr, nullptr},
-                            {&b.shopGirlHairs, &b.myShopGirlHairs},
-                            {&b.shopGirlShirts, &b.myShopGirlShirts},
-                            {&b.shopGirlLegs, &b.myShopGirlLegs},
-                            {&b.shopGirlFeet, &b.myShopGirlFeet},
-                            {nullptr, nullptr}};
-    const Range boys[6] = {
-        {&b.shopHats, &b.myShopHats},           {&b.shopBoyHairs, &b.myShopBoyHairs},
-        {&b.shopBoyShirts, &b.myShopBoyShirts}, {&b.shopBoyLegs, &b.myShopBoyLegs},
-        {&b.shopBoyFeet, &b.myShopBoyFeet},     {&b.shopGlasses, &b.myShopGlasses}};
-    b.shopPanels.clear();
-    for (int p = 0; p < 6; ++p) {
-        auto& panel = w.CreateObject(kPanelNames[p], &display);
-        b.shopPanels.push_back(engine::RefOf(panel));
-        const ItemType type = kShelfTypes[p];
-        const std::string kind = std::string("Shop") + kKinds[p] + "_";
-        if (OneRangeForEverybody(type)) {
-            Stock(w, panel, type, Gender::Male, kind, *boys[p].templates, *boys[p].live);
-        } else {
-            // The girls' range first, then the boys'.
-            auto& g = w.CreateObject("Girls", &panel);
-            Stock(w, g, type, Gender::Female, kind + "Girl_", *girls[p].templates, *girls[p].live);
-            auto& m = w.CreateObject("Boys", &panel);
-            Stock(w, m, type, Gender::Male, kind + "Boy_", *boys[p].templates, *boys[p].live);
-        }
-        panel.SetActive(false);
-    }
-
-    // A price tag under every place, and the sparkle over it when its item is bought.
-    auto& tags = w.CreateObject("ShopPriceTags", &display);
-    auto& sparkles = w.CreateObject("ShopSparkles", &display);
-    for (int i = 0; i < kShelfPlaces; ++i) {
-        const std::string n = std::to_string(i + 1);
-        const glm::vec3 item = PlaceOnWall(i);
-        const glm::vec3 at{kTagsAt, item.y - kTagBelow, item.z};
-        auto& tag = Placed(w, "ShopPanelBtn_" + n, tags, at);
-        tag.AddComponent<engine::BoxCollider>().size = {0.22f, 0.08f, 0.04f};
-        tag.AddComponent<engine::MeshRenderer>().materials = {"shop_price_tag"};
-        auto& t = tag.AddComponent<gameplay::Triggers>();
-        t.triggerType = StaticVariables::TriggerType::ShopPanelBtn_Trigger;
-        t.shopPanelBtnNum = static_cast<StaticVariables::ShopPanelBtnNum>(i + 1);
-        t.price = tuning::kNotForSalePrice;
-        tag.AddComponent<engine::Outline>();
-        // Tag > Face > the price.
-        auto& face = w.CreateObject("Face", &tag);
-        auto& price = w.CreateObject("Price", &face).AddComponent<engine::Text>();
-        price.fontSize = 20;
-        price.color = {1.0f, 0.84f, 0.2f, 1};
-
-        auto& sparkle = Placed(w, "Sparkle_" + n, sparkles, at + glm::vec3(0.05f, 0.1f, 0));
-        auto& fx = sparkle.AddComponent<engine::ParticleSystem>();
-        fx.loop = false;
-        fx.playOnAwake = false;
-        fx.duration = 1.0f;
-    }
-    b.shopBtnsObject = engine::RefOf(tags);
-    b.shopBtnsParticlesObject = engine::RefOf(sparkles);
+    BuildShopPanels(display, b);
+    BuildPriceTags(display, b);
     b.shopPrices.assign(tuning::kShopPrices.begin(), tuning::kShopPrices.end());
     display.SetActive(false);
-
-    // The switches: six that open a panel (in panel order, so switch i opens panel i), and the
-    // one that closes the display again.
-    using Btn = StaticVariables::ShopBtnType;
-    b.blueBtnMat = "shop_switch_blue";
-    b.greenBtnMat = "shop_switch_green";
-    Switch(w, shop, Btn::Sell, 0.3f, "shop_switch_red", "CLOSE");
-    auto& switches = w.CreateObject("ShopPanelBtns", &shop);
-    const Btn kOpens[6] = {Btn::Hat, Btn::Hair, Btn::Shirt, Btn::Leg, Btn::Feet, Btn::Glasses};
-    const char* kCaptions[6] = {"HATS", "HAIR", "SHIRTS", "LEGS", "SHOES", "GLASSES"};
-    for (int p = 0; p < 6; ++p)
-        Switch(w, switches, kOpens[p], 0.0f - 0.28f * static_cast<float>(p), b.blueBtnMat,
-               kCaptions[p]);
-    b.shopPanelBtns = engine::RefOf(switches);
+    BuildSwitches(shop, b);
 }
 
 }  // namespace content

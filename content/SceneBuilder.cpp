@@ -1,0 +1,82 @@
+#include "content/SceneBuilder.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/BoxCollider.h"
+#include "engine/CapsuleCollider.h"
+#include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Outline.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "gameplay/Triggers.h"
+
+namespace content {
+
+engine::GameObject& Child(const std::string& name, engine::GameObject& parent, glm::vec3 at) {
+    auto& g = parent.world().CreateObject(name, &parent);
+    g.transform().localPosition = at;
+    return g;
+}
+
+engine::GameObject& Marker(const std::string& name, engine::GameObject& parent, glm::vec3 at,
+                           float yaw) {
+    auto& m = parent.world().CreateObject(name, &parent);
+    m.transform().SetPosition(at);
+    m.transform().SetRotation(engine::Euler(0, yaw, 0));
+    return m;
+}
+
+engine::MeshRenderer& Mesh(engine::GameObject& g, std::string material) {
+    auto& m = g.AddComponent<engine::MeshRenderer>();
+    m.materials = {std::move(material)};
+    return m;
+}
+
+engine::BoxCollider& Box(engine::GameObject& g, glm::vec3 size) {
+    auto& box = g.AddComponent<engine::BoxCollider>();
+    box.size = size;
+    return box;
+}
+
+engine::CapsuleCollider& Capsule(engine::GameObject& g, float radius, float height, int direction) {
+    auto& cap = g.AddComponent<engine::CapsuleCollider>();
+    cap.radius = radius;
+    cap.height = height;
+    cap.direction = direction;
+    return cap;
+}
+
+engine::GameObject& Solid(const std::string& name, engine::GameObject& parent, glm::vec3 at,
+                          glm::vec3 size, const std::string& material) {
+    auto& g = Marker(name, parent, at);
+    Box(g, size);
+    Mesh(g, material);
+    return g;
+}
+
+engine::ParticleSystem& Burst(engine::GameObject& g, float seconds) {
+    auto& fx = g.AddComponent<engine::ParticleSystem>();
+    fx.loop = false;
+    fx.duration = seconds;
+    return fx;
+}
+
+gameplay::Triggers& Aimable(engine::GameObject& g, gameplay::StaticVariables::TriggerType type,
+                            int price) {
+    auto& t = g.AddComponent<gameplay::Triggers>();
+    t.triggerType = type;
+    t.price = price;
+    g.AddComponent<engine::Outline>();
+    return t;
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+}  // namespace content
