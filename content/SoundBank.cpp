@@ -133,7 +133,10 @@ Clip BeesBuzzing() {
     return c;
 }
 
-void FillSoundBank(gameplay::SoundController& sc) {
+namespace {
+
+// The two music tracks and the single effects of the level and the menus.
+void FillMusicAndEffects(gameplay::SoundController& sc) {
     sc.enableMusic = tuning::kEnableMusic;
     sc.musicAudioClip = Sfx("music_menu_theme", 96.0f);
     sc.musicAudioClip_Gameplay = Sfx("music_checkpoint_loop", 128.0f);
@@ -157,12 +160,18 @@ void FillSoundBank(gameplay::SoundController& sc) {
     sc.flyGrab = Sfx("sfx_fly_grab", 0.5f);
     sc.flyNoise = Sfx("sfx_fly_noise", 2.0f);
     sc.flyPop = Sfx("sfx_fly_pop", 0.3f);
+}
 
+// The button clicks and the win and fail stings.
+void FillUiSounds(gameplay::SoundController& sc) {
     // Click 0 is the ordinary button; the others are the back, buy and toggle clicks.
     sc.buttonAudioClip = Bank("ui_click", {0.12f, 0.15f, 0.35f, 0.1f});
     sc.levelWinAudioClips = Bank("sting_level_win", {2.8f, 3.1f, 2.5f});
     sc.levelFailAudioClips = Bank("sting_level_fail", {2.6f, 2.2f});
+}
 
+// What clients say at the counter: greetings, the verdict lines and their moods.
+void FillClientVoices(gameplay::SoundController& sc) {
     sc.greetings = MakeVoiceBank("greetings", kGreetings);
     sc.accepted = MakeVoiceBank("accepted", kAccepted);
     sc.rejected = MakeVoiceBank("rejected", kRejected);
@@ -170,7 +179,10 @@ void FillSoundBank(gameplay::SoundController& sc) {
     sc.happy = MakeVoiceBank("happy", kHappy);
     sc.moking = MakeVoiceBank("moking", kMoking);
     sc.threatning = MakeVoiceBank("threatning", kThreatning);
+}
 
+// Taking clothes off a client and dressing him, and picking up any other object.
+void FillClothesSounds(gameplay::SoundController& sc) {
     sc.clothesPick = Bank("sfx_clothes_pick", {0.4f, 0.5f});
     sc.clothesWear = MakeVoiceBank("clothes_wear", kClothesWear);
     sc.clothesRemove = MakeVoiceBank("clothes_remove", kClothesRemove);
@@ -178,7 +190,10 @@ void FillSoundBank(gameplay::SoundController& sc) {
     sc.pantsWear = MakeVoiceBank("pants_wear", kPantsWear);
     sc.pantsRemove = MakeVoiceBank("pants_remove", kPantsRemove);
     sc.pickObject = Bank("sfx_pick_object", {0.3f, 0.35f, 0.3f});
+}
 
+// The guard picks up a tool: its sound and what the client says to it.
+void FillToolPicks(gameplay::SoundController& sc) {
     sc.weaponsPick = Bank("sfx_weapon_pick", {0.5f, 0.45f});
     sc.gunPick = MakeVoiceBank("gun_pick", kGunPick);
     sc.scannerPick = MakeVoiceBank("scanner_pick", kScannerPick);
@@ -193,7 +208,10 @@ void FillSoundBank(gameplay::SoundController& sc) {
     sc.jetPackPick = MakeVoiceBank("jetpack_pick", kJetPackPick);
     sc.flameThrowerPick = MakeVoiceBank("flamethrower_pick", kFlameThrowerPick);
     sc.tattooRemoverPick = MakeVoiceBank("odd_tool_pick", kOddToolPick);
+}
 
+// The guard points a tool, or at the shop.
+void FillToolPoints(gameplay::SoundController& sc) {
     sc.shopPoint = MakeVoiceBank("shop_point", kShopPoint);
     sc.gunPoint = Bank("sfx_gun_point", {0.25f});
     sc.scannerPoint = Bank("sfx_scanner_point", {0.2f});
@@ -208,7 +226,10 @@ void FillSoundBank(gameplay::SoundController& sc) {
     sc.jetPackPoint = Bank("sfx_jetpack_point", {0.2f});
     sc.flameThrowerPoint = Bank("sfx_flamethrower_point", {0.25f});
     sc.tattooRemoverPoint = Bank("sfx_tattoo_remover_point", {0.2f});
+}
 
+// The guard uses a tool on the client: its working sound, or the client's cry when it hits.
+void FillToolActions(gameplay::SoundController& sc) {
     sc.scannerAction = Bank("sfx_scanner_sweep", {1.6f, 1.4f});
     sc.metalDetectorAction = Bank("sfx_metal_detector_sweep", {1.8f});
     sc.thermometerAction = Bank("sfx_thermometer_read", {1.2f});
@@ -221,6 +242,18 @@ void FillSoundBank(gameplay::SoundController& sc) {
     sc.jetPackAction = {JetPackRoar()};
     sc.flameThrowerAction = Bank("sfx_flamethrower_burst", {2.2f});
     sc.tattooRemoverAction = Bank("sfx_tattoo_remover_buzz", {1.8f});
+}
+
+}  // namespace
+
+void FillSoundBank(gameplay::SoundController& sc) {
+    FillMusicAndEffects(sc);
+    FillUiSounds(sc);
+    FillClientVoices(sc);
+    FillClothesSounds(sc);
+    FillToolPicks(sc);
+    FillToolPoints(sc);
+    FillToolActions(sc);
 }
 
 engine::GameObject& AddSoundController(engine::World& world) {
