@@ -1,15 +1,13 @@
 #include "engine/Light.h"
 
-#include "engine/Inspect.h"
-
 namespace engine {
 
-void Light::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "type", type);
-    Field(fields, "color", color);
-    Field(fields, "intensity", intensity);
-    Field(fields, "range", range);
-    Field(fields, "spotAngle", spotAngle);
+void Light::RegisterBindings(BindingBuilder<Light>& b) {
+    b.Field("type", &Light::type)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range)
+        .Field("spotAngle", &Light::spotAngle);
 }
 
 }  // namespace engine

@@ -1,13 +1,9 @@
 #include "engine/Text.h"
 
-#include "engine/Inspect.h"
-
 namespace engine {
 
-void Text::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "text", text);
-    Field(fields, "color", color);
-    Field(fields, "fontSize", fontSize);
+void Text::RegisterBindings(BindingBuilder<Text>& b) {
+    b.Field("text", &Text::text).Field("color", &Text::color).Field("fontSize", &Text::fontSize);
 }
 
 }  // namespace engine

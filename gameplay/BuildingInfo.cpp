@@ -7,7 +7,6 @@
 
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
-#include "engine/Inspect.h"
 #include "engine/Log.h"
 #include "engine/PathFollower.h"
 #include "engine/PreferenceStore.h"
@@ -112,18 +111,6 @@ engine::BoxCollider* ColliderOf(GameObject* g) {
 
 void EnableCollider(GameObject* g, bool on) {
     if (engine::BoxCollider* b = ColliderOf(g)) b->SetEnabled(on);
-}
-
-nlohmann::json ToField(const TransformValues& v) {
-    return {{"scales", engine::ToField(v.scales)},
-            {"positions", engine::ToField(v.positions)},
-            {"rotations", engine::ToField(v.rotations)}};
-}
-
-nlohmann::json ToField(const std::vector<engine::ObjectTemplate>& templates) {
-    nlohmann::json a = nlohmann::json::array();
-    for (const auto& t : templates) a.push_back(t.name);
-    return a;
 }
 
 }  // namespace
@@ -554,81 +541,6 @@ void BuildingInfo::CalculateUnockedCount(int panelNum) {
 
 // ---------------------------------------------------------------- tools
 
-void BuildingInfo::InspectFields(nlohmann::json& f) const {
-    using engine::Field;
-    Field(f, "ai", ai);
-    Field(f, "aiCount", aiCount);
-    Field(f, "instantiateAI", instantiateAI);
-    nlohmann::json templates = nlohmann::json::array();
-    for (const auto& t : aiCharacters) templates.push_back(t.name);
-    f["aiCharacters"] = templates;
-    Field(f, "aiObjects", aiObjects);
-    Field(f, "pathManagers", pathManagers);
-    Field(f, "pathManager_Into_Bank", pathManager_Into_Bank);
-    Field(f, "pathManager_Out_Of_Bank", pathManager_Out_Of_Bank);
-    Field(f, "shopPerson", shopPerson);
-    Field(f, "shopPerson_Gesture_State", shopPerson_Gesture_State);
-    Field(f, "playerPos_Facing_AI", playerPos_Facing_AI);
-    Field(f, "aiPos_Observation", aiPos_Observation);
-    Field(f, "aiPos_FlyAway", aiPos_FlyAway);
-    f["hiveObject"] =
-        hiveObject.name.empty() ? nlohmann::json(nullptr) : nlohmann::json(hiveObject.name);
-    Field(f, "hivePos", hivePos);
-    Field(f, "propsDrop_Pos", propsDrop_Pos);
-    Field(f, "propsSell_Pos", propsSell_Pos);
-    Field(f, "shop", shop);
-    Field(f, "extraObjects", extraObjects);
-    Field(f, "playerPos_Facing_Scanner", playerPos_Facing_Scanner);
-    Field(f, "playerPos_Facing_Stamp_Reject", playerPos_Facing_Stamp_Reject);
-    Field(f, "playerPos_Facing_Stamp_Accept", playerPos_Facing_Stamp_Accept);
-
-    Field(f, "pickupObjects_OnTable", pickupObjects_OnTable);
-    f["pickupObjectsOnTableTransformValues"] = ToField(pickupObjectsOnTableTransformValues);
-    Field(f, "rndPickableObjects", rndPickableObjects);
-    Field(f, "arrayNum", arrayNum);
-    Field(f, "shopPanelsObject", shopPanelsObject);
-    Field(f, "shopPanels", shopPanels);
-    Field(f, "shopPanelBtns", shopPanelBtns);
-    Field(f, "blueBtnMat", blueBtnMat);
-    Field(f, "greenBtnMat", greenBtnMat);
-    Field(f, "shopBtnsObject", shopBtnsObject);
-    Field(f, "shopBtnsParticlesObject", shopBtnsParticlesObject);
-    Field(f, "shopPrices", shopPrices);
-    f["shopHats"] = ToField(shopHats);
-    f["shopGirlHairs"] = ToField(shopGirlHairs);
-    f["shopBoyHairs"] = ToField(shopBoyHairs);
-    f["shopGirlShirts"] = ToField(shopGirlShirts);
-    f["shopBoyShirts"] = ToField(shopBoyShirts);
-    f["shopGirlLegs"] = ToField(shopGirlLegs);
-    f["shopBoyLegs"] = ToField(shopBoyLegs);
-    f["shopGirlFeet"] = ToField(shopGirlFeet);
-    f["shopBoyFeet"] = ToField(shopBoyFeet);
-    f["shopGlasses"] = ToField(shopGlasses);
-    Field(f, "myShopHats", myShopHats);
-    Field(f, "myShopGirlHairs", myShopGirlHairs);
-    Field(f, "myShopBoyHairs", myShopBoyHairs);
-    Field(f, "myShopGirlShirts", myShopGirlShirts);
-    Field(f, "myShopBoyShirts", myShopBoyShirts);
-    Field(f, "myShopGirlLegs", myShopGirlLegs);
-    Field(f, "myShopBoyLegs", myShopBoyLegs);
-    Field(f, "myShopGirlFeet", myShopGirlFeet);
-    Field(f, "myShopBoyFeet", myShopBoyFeet);
-    Field(f, "myShopGlasses", myShopGlasses);
-    f["shopHatsTransformValues"] = ToField(shopHatsTransformValues);
-    f["shopGirlHairsTransformValues"] = ToField(shopGirlHairsTransformValues);
-    f["shopBoyHairsTransformValues"] = ToField(shopBoyHairsTransformValues);
-    f["shopGirlShirtsTransformValues"] = ToField(shopGirlShirtsTransformValues);
-    f["shopBoyShirtsTransformValues"] = ToField(shopBoyShirtsTransformValues);
-    f["shopGirlLegsTransformValues"] = ToField(shopGirlLegsTransformValues);
-    f["shopBoyLegsTransformValues"] = ToField(shopBoyLegsTransformValues);
-    f["shopGirlFeetTransformValues"] = ToField(shopGirlFeetTransformValues);
-    f["shopBoyFeetTransformValues"] = ToField(shopBoyFeetTransformValues);
-    f["shopGlassesTransformValues"] = ToField(shopGlassesTransformValues);
-    Field(f, "selectedShopPanelNum", selectedShopPanelNum);
-    Field(f, "selectedShopPanel", selectedShopPanel);
-    Field(f, "unlockedCount", unlockedCount);
-}
-
 void BuildingInfo::RegisterBindings(engine::BindingBuilder<BuildingInfo>& b) {
     b.Op("SetupBuilding", &BuildingInfo::SetupBuilding)
         .Op("Create_First_AI", &BuildingInfo::Create_First_AI)
@@ -645,6 +557,74 @@ void BuildingInfo::RegisterBindings(engine::BindingBuilder<BuildingInfo>& b) {
         .Op("OpenShopPanel", &BuildingInfo::OpenShopPanel)
         .Op("CheckShopBtns", &BuildingInfo::CheckShopBtns)
         .Op("CalculateUnockedCount", &BuildingInfo::CalculateUnockedCount);
+    b.Field("ai", &BuildingInfo::ai)
+        .Field("aiCount", &BuildingInfo::aiCount)
+        .Field("instantiateAI", &BuildingInfo::instantiateAI)
+        .Field("aiCharacters", &BuildingInfo::aiCharacters)
+        .Field("aiObjects", &BuildingInfo::aiObjects)
+        .Field("pathManagers", &BuildingInfo::pathManagers)
+        .Field("pathManager_Into_Bank", &BuildingInfo::pathManager_Into_Bank)
+        .Field("pathManager_Out_Of_Bank", &BuildingInfo::pathManager_Out_Of_Bank)
+        .Field("shopPerson", &BuildingInfo::shopPerson)
+        .Field("shopPerson_Gesture_State", &BuildingInfo::shopPerson_Gesture_State)
+        .Field("playerPos_Facing_AI", &BuildingInfo::playerPos_Facing_AI)
+        .Field("aiPos_Observation", &BuildingInfo::aiPos_Observation)
+        .Field("aiPos_FlyAway", &BuildingInfo::aiPos_FlyAway)
+        .Field("hiveObject", &BuildingInfo::hiveObject)
+        .Field("hivePos", &BuildingInfo::hivePos)
+        .Field("propsDrop_Pos", &BuildingInfo::propsDrop_Pos)
+        .Field("propsSell_Pos", &BuildingInfo::propsSell_Pos)
+        .Field("shop", &BuildingInfo::shop)
+        .Field("extraObjects", &BuildingInfo::extraObjects)
+        .Field("playerPos_Facing_Scanner", &BuildingInfo::playerPos_Facing_Scanner)
+        .Field("playerPos_Facing_Stamp_Reject", &BuildingInfo::playerPos_Facing_Stamp_Reject)
+        .Field("playerPos_Facing_Stamp_Accept", &BuildingInfo::playerPos_Facing_Stamp_Accept)
+        .Field("pickupObjects_OnTable", &BuildingInfo::pickupObjects_OnTable)
+        .Field("pickupObjectsOnTableTransformValues",
+               &BuildingInfo::pickupObjectsOnTableTransformValues)
+        .Field("rndPickableObjects", &BuildingInfo::rndPickableObjects)
+        .Field("arrayNum", &BuildingInfo::arrayNum)
+        .Field("shopPanelsObject", &BuildingInfo::shopPanelsObject)
+        .Field("shopPanels", &BuildingInfo::shopPanels)
+        .Field("shopPanelBtns", &BuildingInfo::shopPanelBtns)
+        .Field("blueBtnMat", &BuildingInfo::blueBtnMat)
+        .Field("greenBtnMat", &BuildingInfo::greenBtnMat)
+        .Field("shopBtnsObject", &BuildingInfo::shopBtnsObject)
+        .Field("shopBtnsParticlesObject", &BuildingInfo::shopBtnsParticlesObject)
+        .Field("shopPrices", &BuildingInfo::shopPrices)
+        .Field("shopHats", &BuildingInfo::shopHats)
+        .Field("shopGirlHairs", &BuildingInfo::shopGirlHairs)
+        .Field("shopBoyHairs", &BuildingInfo::shopBoyHairs)
+        .Field("shopGirlShirts", &BuildingInfo::shopGirlShirts)
+        .Field("shopBoyShirts", &BuildingInfo::shopBoyShirts)
+        .Field("shopGirlLegs", &BuildingInfo::shopGirlLegs)
+        .Field("shopBoyLegs", &BuildingInfo::shopBoyLegs)
+        .Field("shopGirlFeet", &BuildingInfo::shopGirlFeet)
+        .Field("shopBoyFeet", &BuildingInfo::shopBoyFeet)
+        .Field("shopGlasses", &BuildingInfo::shopGlasses)
+        .Field("myShopHats", &BuildingInfo::myShopHats)
+        .Field("myShopGirlHairs", &BuildingInfo::myShopGirlHairs)
+        .Field("myShopBoyHairs", &BuildingInfo::myShopBoyHairs)
+        .Field("myShopGirlShirts", &BuildingInfo::myShopGirlShirts)
+        .Field("myShopBoyShirts", &BuildingInfo::myShopBoyShirts)
+        .Field("myShopGirlLegs", &BuildingInfo::myShopGirlLegs)
+        .Field("myShopBoyLegs", &BuildingInfo::myShopBoyLegs)
+        .Field("myShopGirlFeet", &BuildingInfo::myShopGirlFeet)
+        .Field("myShopBoyFeet", &BuildingInfo::myShopBoyFeet)
+        .Field("myShopGlasses", &BuildingInfo::myShopGlasses)
+        .Field("shopHatsTransformValues", &BuildingInfo::shopHatsTransformValues)
+        .Field("shopGirlHairsTransformValues", &BuildingInfo::shopGirlHairsTransformValues)
+        .Field("shopBoyHairsTransformValues", &BuildingInfo::shopBoyHairsTransformValues)
+        .Field("shopGirlShirtsTransformValues", &BuildingInfo::shopGirlShirtsTransformValues)
+        .Field("shopBoyShirtsTransformValues", &BuildingInfo::shopBoyShirtsTransformValues)
+        .Field("shopGirlLegsTransformValues", &BuildingInfo::shopGirlLegsTransformValues)
+        .Field("shopBoyLegsTransformValues", &BuildingInfo::shopBoyLegsTransformValues)
+        .Field("shopGirlFeetTransformValues", &BuildingInfo::shopGirlFeetTransformValues)
+        .Field("shopBoyFeetTransformValues", &BuildingInfo::shopBoyFeetTransformValues)
+        .Field("shopGlassesTransformValues", &BuildingInfo::shopGlassesTransformValues)
+        .Field("selectedShopPanelNum", &BuildingInfo::selectedShopPanelNum)
+        .Field("selectedShopPanel", &BuildingInfo::selectedShopPanel)
+        .Field("unlockedCount", &BuildingInfo::unlockedCount);
 }
 
 }  // namespace gameplay

@@ -677,75 +677,6 @@ engine::Sequence GamePlayManager::ReviveCountdownSequence() {
 
 // --- engine
 
-void GamePlayManager::InspectFields(nlohmann::json& f) const {
-    using engine::Field;
-    Field(f, "coins", coins);
-    Field(f, "currentLevel", currentLevel);
-    Field(f, "gameWin", gameWin);
-    Field(f, "levelAdvanced", levelAdvanced);
-    Field(f, "gameFail", gameFail);
-    Field(f, "peopleChecked", peopleChecked);
-    Field(f, "modeType", modeType);
-    Field(f, "time", time);
-    Field(f, "currentAI", currentAI);
-    Field(f, "checkedAI", checkedAI);
-    Field(f, "adAfterTime_Timer", adAfterTime_Timer);
-    Field(f, "isAdAfterTime_Timer_Running", isAdAfterTime_Timer_Running);
-    Field(f, "dailyWadgesCoinsCount", dailyWadgesCoinsCount);
-    Field(f, "goodJudjmentCoinsCount", goodJudjmentCoinsCount);
-    Field(f, "penaltiesCoinsCount", penaltiesCoinsCount);
-    Field(f, "goodJudjmentReward", goodJudjmentReward);
-    Field(f, "penaltiesReward", penaltiesReward);
-    Field(f, "coinsCountStart", coinsCountStart);
-    Field(f, "completeCoinsCountInterval", completeCoinsCountInterval);
-    Field(f, "revived", revived);
-
-    Field(f, "levelInfo", levelInfo);
-    Field(f, "playerInfo", playerInfo);
-    Field(f, "buildingInfo", buildingInfo);
-    Field(f, "Testing", Testing);
-    Field(f, "LevelNumForTesting", LevelNumForTesting);
-    Field(f, "coinsTexts", coinsTexts);
-    Field(f, "CF2Canvas", CF2Canvas);
-    Field(f, "gameplayCanvas", gameplayCanvas);
-    Field(f, "gameplayPanel", gameplayPanel);
-    Field(f, "levelWinPanel", levelWinPanel);
-    Field(f, "levelFailPanel", levelFailPanel);
-    Field(f, "levelPausePanel", levelPausePanel);
-    Field(f, "vipStatusPanel", vipStatusPanel);
-    Field(f, "revivePanel", revivePanel);
-    Field(f, "reviveCountText", reviveCountText);
-    Field(f, "levelNoText", levelNoText);
-    Field(f, "hitImage", hitImage);
-    Field(f, "instructionObject", instructionObject);
-    Field(f, "notEnoughCoinsPanel", notEnoughCoinsPanel);
-    Field(f, "decissionPanel", decissionPanel);
-    Field(f, "decissionMessage", decissionMessage);
-    Field(f, "decissionCoinsText", decissionCoinsText);
-    Field(f, "useBtn", useBtn);
-    Field(f, "sellBtn", sellBtn);
-    Field(f, "grabBtn", grabBtn);
-    Field(f, "wearBtn", wearBtn);
-    Field(f, "throwBtn", throwBtn);
-    nlohmann::json sprites = nlohmann::json::array();
-    for (const auto& s : useBtnSprites) sprites.push_back(s.name);
-    f["useBtnSprites"] = sprites;
-    Field(f, "rulesPointer", rulesPointer);
-    Field(f, "horizontalLayoutGroup_Rules", horizontalLayoutGroup_Rules);
-    Field(f, "verticalLayoutGroup_TextRules", verticalLayoutGroup_TextRules);
-    Field(f, "horizontalLayoutGroup_Rules_Spacing", horizontalLayoutGroup_Rules_Spacing);
-    Field(f, "verticalLayoutGroup_TextRules_Spacing", verticalLayoutGroup_TextRules_Spacing);
-    Field(f, "rulesObjects", rulesObjects);
-    Field(f, "rulesTextObjects", rulesTextObjects);
-    Field(f, "adAfterTime_Timer_MAX", adAfterTime_Timer_MAX);
-    Field(f, "adAfterTime_Image", adAfterTime_Image);
-    Field(f, "completeButtonsPanel", completeButtonsPanel);
-    Field(f, "dailyWadges_Reward_Text", dailyWadges_Reward_Text);
-    Field(f, "goodJudjment_Reward_Text", goodJudjment_Reward_Text);
-    Field(f, "penalties_Reward_Text", penalties_Reward_Text);
-    Field(f, "dailyWadgesReward", dailyWadgesReward);
-}
-
 void GamePlayManager::RegisterBindings(engine::BindingBuilder<GamePlayManager>& b) {
     b.Op("Pause_Btn_Function", &GamePlayManager::Pause_Btn_Function)
         .Op("Resume_Btn_Function", &GamePlayManager::Resume_Btn_Function)
@@ -788,6 +719,70 @@ void GamePlayManager::RegisterBindings(engine::BindingBuilder<GamePlayManager>& 
         .Op("Accept_VIP_Client", &GamePlayManager::Accept_VIP_Client)
         .Op("Revive_Player", &GamePlayManager::Revive_Player)
         .Op("Start_Revive_Countdown", &GamePlayManager::Start_Revive_Countdown);
+    b.Field("coins", &GamePlayManager::coins)
+        .Field("currentLevel", &GamePlayManager::currentLevel)
+        .Field("gameWin", &GamePlayManager::gameWin)
+        .Field("levelAdvanced", &GamePlayManager::levelAdvanced)
+        .Field("gameFail", &GamePlayManager::gameFail)
+        .Field("peopleChecked", &GamePlayManager::peopleChecked)
+        .Field("modeType", &GamePlayManager::modeType)
+        .Field("time", &GamePlayManager::time)
+        .Field("currentAI", &GamePlayManager::currentAI)
+        .Field("checkedAI", &GamePlayManager::checkedAI)
+        .Field("adAfterTime_Timer", &GamePlayManager::adAfterTime_Timer)
+        .Field("isAdAfterTime_Timer_Running", &GamePlayManager::isAdAfterTime_Timer_Running)
+        .Field("dailyWadgesCoinsCount", &GamePlayManager::dailyWadgesCoinsCount)
+        .Field("goodJudjmentCoinsCount", &GamePlayManager::goodJudjmentCoinsCount)
+        .Field("penaltiesCoinsCount", &GamePlayManager::penaltiesCoinsCount)
+        .Field("goodJudjmentReward", &GamePlayManager::goodJudjmentReward)
+        .Field("penaltiesReward", &GamePlayManager::penaltiesReward)
+        .Field("coinsCountStart", &GamePlayManager::coinsCountStart)
+        .Field("completeCoinsCountInterval", &GamePlayManager::completeCoinsCountInterval)
+        .Field("revived", &GamePlayManager::revived)
+        .Field("levelInfo", &GamePlayManager::levelInfo)
+        .Field("playerInfo", &GamePlayManager::playerInfo)
+        .Field("buildingInfo", &GamePlayManager::buildingInfo)
+        .Field("Testing", &GamePlayManager::Testing)
+        .Field("LevelNumForTesting", &GamePlayManager::LevelNumForTesting)
+        .Field("coinsTexts", &GamePlayManager::coinsTexts)
+        .Field("CF2Canvas", &GamePlayManager::CF2Canvas)
+        .Field("gameplayCanvas", &GamePlayManager::gameplayCanvas)
+        .Field("gameplayPanel", &GamePlayManager::gameplayPanel)
+        .Field("levelWinPanel", &GamePlayManager::levelWinPanel)
+        .Field("levelFailPanel", &GamePlayManager::levelFailPanel)
+        .Field("levelPausePanel", &GamePlayManager::levelPausePanel)
+        .Field("vipStatusPanel", &GamePlayManager::vipStatusPanel)
+        .Field("revivePanel", &GamePlayManager::revivePanel)
+        .Field("reviveCountText", &GamePlayManager::reviveCountText)
+        .Field("levelNoText", &GamePlayManager::levelNoText)
+        .Field("hitImage", &GamePlayManager::hitImage)
+        .Field("instructionObject", &GamePlayManager::instructionObject)
+        .Field("notEnoughCoinsPanel", &GamePlayManager::notEnoughCoinsPanel)
+        .Field("decissionPanel", &GamePlayManager::decissionPanel)
+        .Field("decissionMessage", &GamePlayManager::decissionMessage)
+        .Field("decissionCoinsText", &GamePlayManager::decissionCoinsText)
+        .Field("useBtn", &GamePlayManager::useBtn)
+        .Field("sellBtn", &GamePlayManager::sellBtn)
+        .Field("grabBtn", &GamePlayManager::grabBtn)
+        .Field("wearBtn", &GamePlayManager::wearBtn)
+        .Field("throwBtn", &GamePlayManager::throwBtn)
+        .Field("useBtnSprites", &GamePlayManager::useBtnSprites)
+        .Field("rulesPointer", &GamePlayManager::rulesPointer)
+        .Field("horizontalLayoutGroup_Rules", &GamePlayManager::horizontalLayoutGroup_Rules)
+        .Field("verticalLayoutGroup_TextRules", &GamePlayManager::verticalLayoutGroup_TextRules)
+        .Field("horizontalLayoutGroup_Rules_Spacing",
+               &GamePlayManager::horizontalLayoutGroup_Rules_Spacing)
+        .Field("verticalLayoutGroup_TextRules_Spacing",
+               &GamePlayManager::verticalLayoutGroup_TextRules_Spacing)
+        .Field("rulesObjects", &GamePlayManager::rulesObjects)
+        .Field("rulesTextObjects", &GamePlayManager::rulesTextObjects)
+        .Field("adAfterTime_Timer_MAX", &GamePlayManager::adAfterTime_Timer_MAX)
+        .Field("adAfterTime_Image", &GamePlayManager::adAfterTime_Image)
+        .Field("completeButtonsPanel", &GamePlayManager::completeButtonsPanel)
+        .Field("dailyWadges_Reward_Text", &GamePlayManager::dailyWadges_Reward_Text)
+        .Field("goodJudjment_Reward_Text", &GamePlayManager::goodJudjment_Reward_Text)
+        .Field("penalties_Reward_Text", &GamePlayManager::penalties_Reward_Text)
+        .Field("dailyWadgesReward", &GamePlayManager::dailyWadgesReward);
 }
 
 }  // namespace gameplay

@@ -381,33 +381,29 @@ void LevelInfo::ApplySpacing() {
 
 // --- engine
 
-void LevelInfo::InspectFields(nlohmann::json& f) const {
-    using engine::Field;
-    Field(f, "totalRules", totalRules);
-    Field(f, "penalties", penalties);
-    Field(f, "goodJudjment", goodJudjment);
-    Field(f, "weaponRule", weaponRule);
-    Field(f, "genderRule", genderRule);
-    Field(f, "glassesRule", glassesRule);
-    Field(f, "hatRule", hatRule);
-    Field(f, "headphonesRule", headphonesRule);
-    Field(f, "briefcaseRule", briefcaseRule);
-    Field(f, "tempratureRule", tempratureRule);
-    Field(f, "rule_Digit_Gender", rule_Digit_Gender);
-    Field(f, "rule_Digit_Weapon", rule_Digit_Weapon);
-    Field(f, "rule_Digit_Glasses", rule_Digit_Glasses);
-    Field(f, "rule_Digit_Hat", rule_Digit_Hat);
-    Field(f, "rule_Digit_Headphones", rule_Digit_Headphones);
-    Field(f, "rule_Digit_Briefcase", rule_Digit_Briefcase);
-    Field(f, "rule_Digit_Temprature", rule_Digit_Temprature);
-}
-
 void LevelInfo::RegisterBindings(engine::BindingBuilder<LevelInfo>& b) {
     b.Op("SetupLevel", &LevelInfo::SetupLevel)
         .Op("Update_People_Check", &LevelInfo::Update_People_Check)
         .Op("PlayClickSound", &LevelInfo::PlayClickSound)
         .Op("Set_Rules", &LevelInfo::Set_Rules_For)
         .Op("Check_Rules", &LevelInfo::Check_Rules_For);
+    b.Field("totalRules", &LevelInfo::totalRules)
+        .Field("penalties", &LevelInfo::penalties)
+        .Field("goodJudjment", &LevelInfo::goodJudjment)
+        .Field("weaponRule", &LevelInfo::weaponRule)
+        .Field("genderRule", &LevelInfo::genderRule)
+        .Field("glassesRule", &LevelInfo::glassesRule)
+        .Field("hatRule", &LevelInfo::hatRule)
+        .Field("headphonesRule", &LevelInfo::headphonesRule)
+        .Field("briefcaseRule", &LevelInfo::briefcaseRule)
+        .Field("tempratureRule", &LevelInfo::tempratureRule)
+        .Field("rule_Digit_Gender", &LevelInfo::rule_Digit_Gender)
+        .Field("rule_Digit_Weapon", &LevelInfo::rule_Digit_Weapon)
+        .Field("rule_Digit_Glasses", &LevelInfo::rule_Digit_Glasses)
+        .Field("rule_Digit_Hat", &LevelInfo::rule_Digit_Hat)
+        .Field("rule_Digit_Headphones", &LevelInfo::rule_Digit_Headphones)
+        .Field("rule_Digit_Briefcase", &LevelInfo::rule_Digit_Briefcase)
+        .Field("rule_Digit_Temprature", &LevelInfo::rule_Digit_Temprature);
 }
 
 }  // namespace gameplay

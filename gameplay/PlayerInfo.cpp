@@ -1270,64 +1270,6 @@ void PlayerInfo::FlyAnimal(Triggers& T) {
 
 // ---------------------------------------------------------------- inspect and bindings
 
-void PlayerInfo::InspectFields(nlohmann::json& f) const {
-    using engine::Field;
-    Field(f, "pickedObjectType", pickedObjectType);
-    Field(f, "pickedObjectType_Old", pickedObjectType_Old);
-    Field(f, "startRayCast", startRayCast);
-    Field(f, "pickedObject_Num", pickedObject_Num);
-    Field(f, "pickedObject", pickedObject);
-    Field(f, "pickedObject_Old", pickedObject_Old);
-    Field(f, "pickedPropsObject", pickedPropsObject);
-    Field(f, "droppedObjects", droppedObjects);
-    Field(f, "resetingDroppedObjects", resetingDroppedObjects);
-    Field(f, "useableObjects", useableObjects);
-    Field(f, "pickedProps_Pos", pickedProps_Pos);
-    Field(f, "pickedObject_Pos", pickedObject_Pos);
-    Field(f, "firstPersonController", firstPersonController);
-    Field(f, "pointerImage", pointerImage);
-    Field(f, "pointerAdImage", pointerAdImage);
-    Field(f, "pointerText", pointerText);
-    Field(f, "pointerCounterText", pointerCounterText);
-    Field(f, "pointerCoinsBG", pointerCoinsBG);
-    // Templates show as their names.
-    using Named = std::pair<const char*, const engine::ObjectTemplate*>;
-    for (const Named& t : std::initializer_list<Named>{{"nailPrefab", &nailPrefab},
-                                                       {"bulletPrefab", &bulletPrefab},
-                                                       {"bullet_AK47_Prefab", &bullet_AK47_Prefab},
-                                                       {"bananaPrefab", &bananaPrefab},
-                                                       {"eggPrefab", &eggPrefab},
-                                                       {"rocketPrefab", &rocketPrefab},
-                                                       {"crowPrefab", &crowPrefab},
-                                                       {"nailHitParticles", &nailHitParticles},
-                                                       {"bulletHitParticles", &bulletHitParticles},
-                                                       {"rocketHitParticles", &rocketHitParticles},
-                                                       {"crowHitParticles", &crowHitParticles},
-                                                       {"eggHitParticles", &eggHitParticles}})
-        f[t.first] = t.second->name;
-    Field(f, "distance", distance);
-    Field(f, "maxDistance", maxDistance);
-    Field(f, "defaultDistance", defaultDistance);
-    Field(f, "fullScannerStarted", fullScannerStarted);
-    Field(f, "myObject", myObject);
-    Field(f, "triggers", triggers);
-    Field(f, "triggers_AfterBtn", triggers_AfterBtn);
-    Field(f, "layersToCheck", layersToCheck);
-    Field(f, "destinationPoint", destinationPoint);
-    Field(f, "destinationScale", destinationScale);
-    Field(f, "destinationPosition", destinationPosition);
-    Field(f, "destinationRotation", destinationRotation);
-    f["myHitInfo"] = {{"gameObject", engine::ToField(myHitInfo.gameObject)},
-                      {"point", engine::ToField(myHitInfo.point)},
-                      {"distance", myHitInfo.distance}};
-    Field(f, "outlineObject", outlineObject);
-    Field(f, "shoot", shoot);
-    nlohmann::json weapons = nlohmann::json::array();
-    for (const auto& w : weaponsPrefabs) weapons.push_back(w.name);
-    f["weaponsPrefabs"] = weapons;
-    Field(f, "hitting", hitting);
-}
-
 void PlayerInfo::RegisterBindings(engine::BindingBuilder<PlayerInfo>& b) {
     b.Op("SetupPlayer", &PlayerInfo::SetupPlayer)
         .Op("RotatePlayerView", &PlayerInfo::RotatePlayerViewByName)
@@ -1346,6 +1288,53 @@ void PlayerInfo::RegisterBindings(engine::BindingBuilder<PlayerInfo>& b) {
         .Op("ThrowGunAfterTime", &PlayerInfo::ThrowGunAfterTime)
         .Op("ChangePos", &PlayerInfo::ChangePos);
     RegisterToolUseBindings(b);
+    b.Field("pickedObjectType", &PlayerInfo::pickedObjectType)
+        .Field("pickedObjectType_Old", &PlayerInfo::pickedObjectType_Old)
+        .Field("startRayCast", &PlayerInfo::startRayCast)
+        .Field("pickedObject_Num", &PlayerInfo::pickedObject_Num)
+        .Field("pickedObject", &PlayerInfo::pickedObject)
+        .Field("pickedObject_Old", &PlayerInfo::pickedObject_Old)
+        .Field("pickedPropsObject", &PlayerInfo::pickedPropsObject)
+        .Field("droppedObjects", &PlayerInfo::droppedObjects)
+        .Field("resetingDroppedObjects", &PlayerInfo::resetingDroppedObjects)
+        .Field("useableObjects", &PlayerInfo::useableObjects)
+        .Field("pickedProps_Pos", &PlayerInfo::pickedProps_Pos)
+        .Field("pickedObject_Pos", &PlayerInfo::pickedObject_Pos)
+        .Field("firstPersonController", &PlayerInfo::firstPersonController)
+        .Field("pointerImage", &PlayerInfo::pointerImage)
+        .Field("pointerAdImage", &PlayerInfo::pointerAdImage)
+        .Field("pointerText", &PlayerInfo::pointerText)
+        .Field("pointerCounterText", &PlayerInfo::pointerCounterText)
+        .Field("pointerCoinsBG", &PlayerInfo::pointerCoinsBG)
+        .Field("nailPrefab", &PlayerInfo::nailPrefab)
+        .Field("bulletPrefab", &PlayerInfo::bulletPrefab)
+        .Field("bullet_AK47_Prefab", &PlayerInfo::bullet_AK47_Prefab)
+        .Field("bananaPrefab", &PlayerInfo::bananaPrefab)
+        .Field("eggPrefab", &PlayerInfo::eggPrefab)
+        .Field("rocketPrefab", &PlayerInfo::rocketPrefab)
+        .Field("crowPrefab", &PlayerInfo::crowPrefab)
+        .Field("nailHitParticles", &PlayerInfo::nailHitParticles)
+        .Field("bulletHitParticles", &PlayerInfo::bulletHitParticles)
+        .Field("rocketHitParticles", &PlayerInfo::rocketHitParticles)
+        .Field("crowHitParticles", &PlayerInfo::crowHitParticles)
+        .Field("eggHitParticles", &PlayerInfo::eggHitParticles)
+        .Field("distance", &PlayerInfo::distance)
+        .Field("maxDistance", &PlayerInfo::maxDistance)
+        .Field("defaultDistance", &PlayerInfo::defaultDistance)
+        .Field("fullScannerStarted", &PlayerInfo::fullScannerStarted)
+        .Field("myObject", &PlayerInfo::myObject)
+        .Field("triggers", &PlayerInfo::triggers)
+        .Field("triggers_AfterBtn", &PlayerInfo::triggers_AfterBtn)
+        .Field("layersToCheck", &PlayerInfo::layersToCheck)
+        .Field("destinationPoint", &PlayerInfo::destinationPoint)
+        .Field("destinationScale", &PlayerInfo::destinationScale)
+        .Field("destinationPosition", &PlayerInfo::destinationPosition)
+        .Field("destinationRotation", &PlayerInfo::destinationRotation)
+        .Field("myHitInfo", &PlayerInfo::myHitInfo)
+        .Field("outlineObject", &PlayerInfo::outlineObject)
+        .Field("shoot", &PlayerInfo::shoot)
+        .Field("weaponsPrefabs", &PlayerInfo::weaponsPrefabs)
+        .Field("hitting", &PlayerInfo::hitting);
 }
 
 }  // namespace gameplay

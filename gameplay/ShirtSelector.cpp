@@ -1,13 +1,10 @@
 #include "gameplay/ShirtSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void ShirtSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Shirt", Shirt);
-    engine::Field(f, "Shirts", Shirts);
+void ShirtSelector::RegisterBindings(engine::BindingBuilder<ShirtSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Shirt", &ShirtSelector::Shirt).Field("Shirts", &ShirtSelector::Shirts);
 }
 
 }  // namespace gameplay

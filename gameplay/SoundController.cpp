@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Inspect.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
@@ -39,15 +38,6 @@ void PlayClip(const engine::Ref<engine::AudioSource>& s, const SoundController::
 }
 void Stop(const engine::Ref<engine::AudioSource>& s) {
     if (s) s->Stop();
-}
-
-nlohmann::json ClipName(const SoundController::Clip& c) {
-    return c ? nlohmann::json(c->name()) : nlohmann::json(nullptr);
-}
-nlohmann::json BankNames(const SoundController::ClipBank& bank) {
-    nlohmann::json a = nlohmann::json::array();
-    for (const auto& c : bank) a.push_back(ClipName(c));
-    return a;
 }
 
 }  // namespace
@@ -220,97 +210,90 @@ void SoundController::RegisterBindings(engine::BindingBuilder<SoundController>& 
     b.Op("PlayMusic", &SoundController::PlayMusic);
     b.Op("PlayGameplayMusic", &SoundController::PlayGameplayMusic);
     b.Op("PlayBtnSound", &SoundController::PlayBtnSound);
-}
-
-void SoundController::InspectFields(nlohmann::json& f) const {
-    engine::Field(f, "enableMusic", enableMusic);
-    engine::Field(f, "instance", instance);
-    engine::Field(f, "fxAudioSource", fxAudioSource);
-    engine::Field(f, "musicAudioSource", musicAudioSource);
-    engine::Field(f, "musicAudioSource_Gameplay", musicAudioSource_Gameplay);
-    engine::Field(f, "coinsCountAudioSource", coinsCountAudioSource);
-#define CLIP(x) f[#x] = ClipName(x)
-#define BANK(x) f[#x] = BankNames(x)
-    CLIP(musicAudioClip);
-    CLIP(musicAudioClip_Gameplay);
-    CLIP(scrollAudioClip);
-    CLIP(countdownAudioClip);
-    CLIP(startRaceAudioClip);
-    CLIP(levelupAudioClip);
-    CLIP(counterAudioClip);
-    CLIP(confettiAudioClip);
-    CLIP(acceptAudioClip);
-    CLIP(rejectAudioClip);
-    CLIP(coinsCountAudioClip);
-    CLIP(bananaHitAudioClip);
-    CLIP(beeFlying);
-    CLIP(beep_1);
-    CLIP(beep_2);
-    CLIP(cashRegister);
-    CLIP(crackling);
-    CLIP(explosion);
-    CLIP(flyGrab);
-    CLIP(flyNoise);
-    CLIP(flyPop);
-    BANK(buttonAudioClip);
-    BANK(levelWinAudioClips);
-    BANK(levelFailAudioClips);
-    BANK(angry);
-    BANK(happy);
-    BANK(moking);
-    BANK(accepted);
-    BANK(rejected);
-    BANK(greetings);
-    BANK(threatning);
-    BANK(clothesPick);
-    BANK(clothesWear);
-    BANK(clothesRemove);
-    BANK(pantsPick);
-    BANK(pantsWear);
-    BANK(pantsRemove);
-    BANK(pickObject);
-    BANK(weaponsPick);
-    BANK(gunPick);
-    BANK(scannerPick);
-    BANK(metalDetectorPick);
-    BANK(thermometerPick);
-    BANK(hammerPick);
-    BANK(waterGunPick);
-    BANK(acceptStampPick);
-    BANK(rejectStampPick);
-    BANK(baseballBatPick);
-    BANK(boxingGlovePick);
-    BANK(jetPackPick);
-    BANK(flameThrowerPick);
-    BANK(tattooRemoverPick);
-    BANK(shopPoint);
-    BANK(gunPoint);
-    BANK(scannerPoint);
-    BANK(metalDetectorPoint);
-    BANK(thermometerPoint);
-    BANK(hammerPoint);
-    BANK(waterGunPoint);
-    BANK(acceptStampPoint);
-    BANK(rejectStampPoint);
-    BANK(baseballBatPoint);
-    BANK(boxingGlovePoint);
-    BANK(jetPackPoint);
-    BANK(flameThrowerPoint);
-    BANK(tattooRemoverPoint);
-    BANK(scannerAction);
-    BANK(metalDetectorAction);
-    BANK(thermometerAction);
-    BANK(hammerAction);
-    BANK(waterGunAction);
-    BANK(acceptStampAction);
-    BANK(rejectStampAction);
-    BANK(baseballBatAction);
-    BANK(boxingGloveAction);
-    BANK(jetPackAction);
-    BANK(flameThrowerAction);
-    BANK(tattooRemoverAction);
-#undef CLIP
-#undef BANK
+    b.Field("enableMusic", &SoundController::enableMusic)
+        .Get("instance", [](const SoundController&) { return instance; })
+        .Field("fxAudioSource", &SoundController::fxAudioSource)
+        .Field("musicAudioSource", &SoundController::musicAudioSource)
+        .Field("musicAudioSource_Gameplay", &SoundController::musicAudioSource_Gameplay)
+        .Field("coinsCountAudioSource", &SoundController::coinsCountAudioSource)
+        .Field("musicAudioClip", &SoundController::musicAudioClip)
+        .Field("musicAudioClip_Gameplay", &SoundController::musicAudioClip_Gameplay)
+        .Field("scrollAudioClip", &SoundController::scrollAudioClip)
+        .Field("countdownAudioClip", &SoundController::countdownAudioClip)
+        .Field("startRaceAudioClip", &SoundController::startRaceAudioClip)
+        .Field("levelupAudioClip", &SoundController::levelupAudioClip)
+        .Field("counterAudioClip", &SoundController::counterAudioClip)
+        .Field("confettiAudioClip", &SoundController::confettiAudioClip)
+        .Field("acceptAudioClip", &SoundController::acceptAudioClip)
+        .Field("rejectAudioClip", &SoundController::rejectAudioClip)
+        .Field("coinsCountAudioClip", &SoundController::coinsCountAudioClip)
+        .Field("bananaHitAudioClip", &SoundController::bananaHitAudioClip)
+        .Field("beeFlying", &SoundController::beeFlying)
+        .Field("beep_1", &SoundController::beep_1)
+        .Field("beep_2", &SoundController::beep_2)
+        .Field("cashRegister", &SoundController::cashRegister)
+        .Field("crackling", &SoundController::crackling)
+        .Field("explosion", &SoundController::explosion)
+        .Field("flyGrab", &SoundController::flyGrab)
+        .Field("flyNoise", &SoundController::flyNoise)
+        .Field("flyPop", &SoundController::flyPop)
+        .Field("buttonAudioClip", &SoundController::buttonAudioClip)
+        .Field("levelWinAudioClips", &SoundController::levelWinAudioClips)
+        .Field("levelFailAudioClips", &SoundController::levelFailAudioClips)
+        .Field("angry", &SoundController::angry)
+        .Field("happy", &SoundController::happy)
+        .Field("moking", &SoundController::moking)
+        .Field("accepted", &SoundController::accepted)
+        .Field("rejected", &SoundController::rejected)
+        .Field("greetings", &SoundController::greetings)
+        .Field("threatning", &SoundController::threatning)
+        .Field("clothesPick", &SoundController::clothesPick)
+        .Field("clothesWear", &SoundController::clothesWear)
+        .Field("clothesRemove", &SoundController::clothesRemove)
+        .Field("pantsPick", &SoundController::pantsPick)
+        .Field("pantsWear", &SoundController::pantsWear)
+        .Field("pantsRemove", &SoundController::pantsRemove)
+        .Field("pickObject", &SoundController::pickObject)
+        .Field("weaponsPick", &SoundController::weaponsPick)
+        .Field("gunPick", &SoundController::gunPick)
+        .Field("scannerPick", &SoundController::scannerPick)
+        .Field("metalDetectorPick", &SoundController::metalDetectorPick)
+        .Field("thermometerPick", &SoundController::thermometerPick)
+        .Field("hammerPick", &SoundController::hammerPick)
+        .Field("waterGunPick", &SoundController::waterGunPick)
+        .Field("acceptStampPick", &SoundController::acceptStampPick)
+        .Field("rejectStampPick", &SoundController::rejectStampPick)
+        .Field("baseballBatPick", &SoundController::baseballBatPick)
+        .Field("boxingGlovePick", &SoundController::boxingGlovePick)
+        .Field("jetPackPick", &SoundController::jetPackPick)
+        .Field("flameThrowerPick", &SoundController::flameThrowerPick)
+        .Field("tattooRemoverPick", &SoundController::tattooRemoverPick)
+        .Field("shopPoint", &SoundController::shopPoint)
+        .Field("gunPoint", &SoundController::gunPoint)
+        .Field("scannerPoint", &SoundController::scannerPoint)
+        .Field("metalDetectorPoint", &SoundController::metalDetectorPoint)
+        .Field("thermometerPoint", &SoundController::thermometerPoint)
+        .Field("hammerPoint", &SoundController::hammerPoint)
+        .Field("waterGunPoint", &SoundController::waterGunPoint)
+        .Field("acceptStampPoint", &SoundController::acceptStampPoint)
+        .Field("rejectStampPoint", &SoundController::rejectStampPoint)
+        .Field("baseballBatPoint", &SoundController::baseballBatPoint)
+        .Field("boxingGlovePoint", &SoundController::boxingGlovePoint)
+        .Field("jetPackPoint", &SoundController::jetPackPoint)
+        .Field("flameThrowerPoint", &SoundController::flameThrowerPoint)
+        .Field("tattooRemoverPoint", &SoundController::tattooRemoverPoint)
+        .Field("scannerAction", &SoundController::scannerAction)
+        .Field("metalDetectorAction", &SoundController::metalDetectorAction)
+        .Field("thermometerAction", &SoundController::thermometerAction)
+        .Field("hammerAction", &SoundController::hammerAction)
+        .Field("waterGunAction", &SoundController::waterGunAction)
+        .Field("acceptStampAction", &SoundController::acceptStampAction)
+        .Field("rejectStampAction", &SoundController::rejectStampAction)
+        .Field("baseballBatAction", &SoundController::baseballBatAction)
+        .Field("boxingGloveAction", &SoundController::boxingGloveAction)
+        .Field("jetPackAction", &SoundController::jetPackAction)
+        .Field("flameThrowerAction", &SoundController::flameThrowerAction)
+        .Field("tattooRemoverAction", &SoundController::tattooRemoverAction);
 }
 
 }  // namespace gameplay

@@ -431,50 +431,44 @@ void Triggers::Destroy_Egg_After_Time_ByName(std::string obj, float sec) {
 
 // ---------------------------------------------------------------- inspect, bindings
 
-void Triggers::InspectFields(nlohmann::json& f) const {
-    engine::Field(f, "gender", gender);
-    engine::Field(f, "triggerType", triggerType);
-    engine::Field(f, "itemType", itemType);
-    engine::Field(f, "weaponType", weaponType);
-    engine::Field(f, "animalType", animalType);
-    engine::Field(f, "useableObjectType", useableObjectType);
-    engine::Field(f, "useableObjectByVideo", useableObjectByVideo);
-    engine::Field(f, "itemFromShop", itemFromShop);
-    engine::Field(f, "itemWore", itemWore);
-    engine::Field(f, "parentObject", parentObject);
-    engine::Field(f, "shopBtnType", shopBtnType);
-    engine::Field(f, "shopPanelBtnNum", shopPanelBtnNum);
-    engine::Field(f, "itemMaterialType", itemMaterialType);
-    engine::Field(f, "animator", animator);
-    engine::Field(f, "audioSource", audioSource);
-    engine::Field(f, "boxCollider", boxCollider);
-    engine::Field(f, "itemsSelection", itemsSelection);
-    engine::Field(f, "itemMaterials", itemMaterials);
-    engine::Field(f, "targetTrigger", targetTrigger);
-    engine::Field(f, "num", num);
-    engine::Field(f, "matNum", matNum);
-    engine::Field(f, "shopNum", shopNum);
-    engine::Field(f, "outline", outline);
-    engine::Field(f, "speed", speed);
-    nlohmann::json infos = nlohmann::json::array();
-    for (const auto& i : changeableMaterialInfos)
-        infos.push_back({{"matIndex", i.matIndex}, {"renderer", engine::ToField(i.renderer)}});
-    f["changeableMaterialInfos"] = infos;
-    engine::Field(f, "cashParticles", cashParticles);
-    engine::Field(f, "aiInfo", aiInfo);
-    engine::Field(f, "bulletPoint", bulletPoint);
-    engine::Field(f, "info", info);
-    engine::Field(f, "price", price);
-    engine::Field(f, "picked", picked);
-    engine::Field(f, "droped", droped);
-    engine::Field(f, "wear", wear);
-    engine::Field(f, "hitParticles", hitParticles);
-}
-
 void Triggers::RegisterBindings(engine::BindingBuilder<Triggers>& b) {
     // Designer events name the object to remove; an empty name means this object.
     b.Op("Destroy_Bullet_After_Time", &Triggers::Destroy_Bullet_After_Time_ByName)
         .Op("Destroy_Egg_After_Time", &Triggers::Destroy_Egg_After_Time_ByName);
+    b.Field("gender", &Triggers::gender)
+        .Field("triggerType", &Triggers::triggerType)
+        .Field("itemType", &Triggers::itemType)
+        .Field("weaponType", &Triggers::weaponType)
+        .Field("animalType", &Triggers::animalType)
+        .Field("useableObjectType", &Triggers::useableObjectType)
+        .Field("useableObjectByVideo", &Triggers::useableObjectByVideo)
+        .Field("itemFromShop", &Triggers::itemFromShop)
+        .Field("itemWore", &Triggers::itemWore)
+        .Field("parentObject", &Triggers::parentObject)
+        .Field("shopBtnType", &Triggers::shopBtnType)
+        .Field("shopPanelBtnNum", &Triggers::shopPanelBtnNum)
+        .Field("itemMaterialType", &Triggers::itemMaterialType)
+        .Field("animator", &Triggers::animator)
+        .Field("audioSource", &Triggers::audioSource)
+        .Field("boxCollider", &Triggers::boxCollider)
+        .Field("itemsSelection", &Triggers::itemsSelection)
+        .Field("itemMaterials", &Triggers::itemMaterials)
+        .Field("targetTrigger", &Triggers::targetTrigger)
+        .Field("num", &Triggers::num)
+        .Field("matNum", &Triggers::matNum)
+        .Field("shopNum", &Triggers::shopNum)
+        .Field("outline", &Triggers::outline)
+        .Field("speed", &Triggers::speed)
+        .Field("changeableMaterialInfos", &Triggers::changeableMaterialInfos)
+        .Field("cashParticles", &Triggers::cashParticles)
+        .Field("aiInfo", &Triggers::aiInfo)
+        .Field("bulletPoint", &Triggers::bulletPoint)
+        .Field("info", &Triggers::info)
+        .Field("price", &Triggers::price)
+        .Field("picked", &Triggers::picked)
+        .Field("droped", &Triggers::droped)
+        .Field("wear", &Triggers::wear)
+        .Field("hitParticles", &Triggers::hitParticles);
 }
 
 }  // namespace gameplay
