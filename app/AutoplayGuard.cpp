@@ -267,11 +267,11 @@ engine::Sequence AutoplayGuard::Play() {
 }
 
 void AutoplayGuard::RegisterBindings(engine::BindingBuilder<AutoplayGuard>& b) {
-    b.Field("clientsToJudge", &AutoplayGuard::clientsToJudge)
-        .Field("judged", &AutoplayGuard::judged)
-        .Field("right", &AutoplayGuard::right)
-        .Field("wrong", &AutoplayGuard::wrong)
-        .Field("directJudgements", &AutoplayGuard::directJudgements);
+    b.Field("clientsToJudge", &AutoplayGuard::clientsToJudge);
+    b.Field("judged", &AutoplayGuard::judged);
+    b.Field("right", &AutoplayGuard::right);
+    b.Field("wrong", &AutoplayGuard::wrong);
+    b.Field("directJudgements", &AutoplayGuard::directJudgements);
 }
 
 }  // namespace app

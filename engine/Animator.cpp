@@ -15,20 +15,18 @@ void Animator::RegisterBindings(BindingBuilder<Animator>& b) {
     b.Op("SetTrigger", &Animator::SetTrigger);
     b.Op("ResetTrigger", &Animator::ResetTrigger);
     b.Op("SetInteger", &Animator::SetInteger);
-    b.Get("controller",
-          [](const Animator& a) {
-              return a.controller_ ? nlohmann::json(a.controller_->name) : nlohmann::json(nullptr);
-          })
-        .Get("state", &Animator::currentStateName)
-        .Get("normalizedTime", &Animator::normalizedTime)
-        .Field("speed", &Animator::speed)
-        .Get("playing", &Animator::playing)
-        .Get("inTransition", &Animator::isInTransition)
-        .Get("triggers",
-             [](const Animator& a) {
-                 return std::vector<std::string>(a.triggers_.begin(), a.triggers_.end());
-             })
-        .Get("integers", [](const Animator& a) { return nlohmann::json(a.integers_); });
+    b.Get("controller", [](const Animator& a) {
+        return a.controller_ ? nlohmann::json(a.controller_->name) : nlohmann::json(nullptr);
+    });
+    b.Get("state", &Animator::currentStateName);
+    b.Get("normalizedTime", &Animator::normalizedTime);
+    b.Field("speed", &Animator::speed);
+    b.Get("playing", &Animator::playing);
+    b.Get("inTransition", &Animator::isInTransition);
+    b.Get("triggers", [](const Animator& a) {
+        return std::vector<std::string>(a.triggers_.begin(), a.triggers_.end());
+    });
+    b.Get("integers", [](const Animator& a) { return nlohmann::json(a.integers_); });
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

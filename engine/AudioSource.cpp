@@ -12,15 +12,15 @@ namespace engine {
 void AudioSource::RegisterBindings(BindingBuilder<AudioSource>& b) {
     b.Op("Play", &AudioSource::Play);
     b.Op("Stop", &AudioSource::Stop);
-    b.Field("clip", &AudioSource::clip)
-        .Field("volume", &AudioSource::volume, &AudioSource::SetVolume)
-        .Field("loop", &AudioSource::loop)
-        .Field("playOnAwake", &AudioSource::playOnAwake)
-        .Field("mute", &AudioSource::mute)
-        .Get("isPlaying", &AudioSource::isPlaying)
-        .Get("time", &AudioSource::time)
-        .Get("playCount", &AudioSource::playCount)
-        .Get("lastClipName", &AudioSource::lastClipName);
+    b.Field("clip", &AudioSource::clip);
+    b.Field("volume", &AudioSource::volume, &AudioSource::SetVolume);
+    b.Field("loop", &AudioSource::loop);
+    b.Field("playOnAwake", &AudioSource::playOnAwake);
+    b.Field("mute", &AudioSource::mute);
+    b.Get("isPlaying", &AudioSource::isPlaying);
+    b.Get("time", &AudioSource::time);
+    b.Get("playCount", &AudioSource::playCount);
+    b.Get("lastClipName", &AudioSource::lastClipName);
 }
 
 // Sounds are timed against the world's real clock rather than counted down frame by frame,

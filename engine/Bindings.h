@@ -4,9 +4,16 @@
 // end of a scene build when a scene must set them. A component type declares both, once, in a
 // static RegisterBindings(BindingBuilder<T>&), one line each:
 //
-//     b.Op("Pause_Btn_Function", &GamePlayManager::Pause_Btn_Function)
-//         .Field("coins", &GamePlayManager::coins)
-//         .Field("levelInfo", &GamePlayManager::levelInfo).Required();
+//     b.Op("Pause_Btn_Function", &GamePlayManager::Pause_Btn_Function);
+//     b.Field("coins", &GamePlayManager::coins);
+//     b.Field("levelInfo", &GamePlayManager::levelInfo).Required();
+//     b.Get("usable", &Button::usable);
+//
+// How a field works: Field() turns the member pointer into a few small functions kept in the
+// type's FieldInfo list — read (through the ToField that fits the member's type), write and
+// check (through FromField) — so the rest of the engine handles every field alike without
+// knowing its type. The types a registration refers to must be complete where it is compiled:
+// its .cpp includes the headers of the components its references point at.
 //
 // The engine registers a type when its first component is added. A base class declares what
 // it shares in a template RegisterBindings<T> that its derived types call first.
@@ -71,9 +78,9 @@ struct FieldInfo {
     std::function<nlohmann::json(const Component&)> read;
     // Writes a value typed by a designer into the field, or into entry `index` of a list
     // field, and returns what was wrong with it. Empty for a read-only field.
-    using Write = std::function<std::string(Component&, const nlohmann::json&,
-                                            std::optional<size_t> index, const FindObject&)>;
-    Write write;
+    std::function<std::string(Component&, const nlohmann::json&, std::optional<size_t> index,
+                              const FindObject&)>
+        write;
     // The same checks without a component, before any scene exists (references in form only).
     std::function<std::string(const nlohmann::json&, bool indexed)> check;
     // Whether nothing is assigned; set for the kinds a scene can be required to set.

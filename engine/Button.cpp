@@ -24,11 +24,11 @@ bool Button::usable() const { return CanvasGroup::WhyNotUsable(*this, interactab
 Image* Button::image() const { return gameObject().GetComponent<Image>(); }
 
 void Button::RegisterBindings(BindingBuilder<Button>& b) {
-    b.Field("interactable", &Button::interactable)
-        .Get("usable", &Button::usable)
-        .Get("clickCount", &Button::clickCount_)
-        .Get("onClick", [](const Button& c) { return c.onClick.Describe(); })
-        .Get("listeners", [](const Button& c) { return c.onClick.listenerCount(); });
+    b.Field("interactable", &Button::interactable);
+    b.Get("usable", &Button::usable);
+    b.Get("clickCount", &Button::clickCount_);
+    b.Get("onClick", [](const Button& c) { return c.onClick.Describe(); });
+    b.Get("listeners", [](const Button& c) { return c.onClick.listenerCount(); });
 }
 
 }  // namespace engine

@@ -30,9 +30,9 @@ std::string CanvasGroup::WhyNotUsable(const Component& element, bool interactabl
 }
 
 void CanvasGroup::RegisterBindings(BindingBuilder<CanvasGroup>& b) {
-    b.Field("alpha", &CanvasGroup::alpha)
-        .Field("interactable", &CanvasGroup::interactable)
-        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    b.Field("alpha", &CanvasGroup::alpha);
+    b.Field("interactable", &CanvasGroup::interactable);
+    b.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
 }  // namespace engine

@@ -22,9 +22,9 @@ Collider::Shape CapsuleCollider::WorldShape(const glm::vec3& scale) const {
 
 void CapsuleCollider::RegisterBindings(BindingBuilder<CapsuleCollider>& b) {
     Collider::RegisterBindings(b);
-    b.Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height)
-        .Field("direction", &CapsuleCollider::direction);
+    b.Field("radius", &CapsuleCollider::radius);
+    b.Field("height", &CapsuleCollider::height);
+    b.Field("direction", &CapsuleCollider::direction);
 }
 
 }  // namespace engine

@@ -58,7 +58,8 @@ class Collider : public Component {
     // The fields every collider shows; each kind of collider adds its own after them.
     template <class T>
     static void RegisterBindings(BindingBuilder<T>& b) {
-        b.Field("center", &Collider::center).Field("isTrigger", &Collider::isTrigger);
+        b.Field("center", &Collider::center);
+        b.Field("isTrigger", &Collider::isTrigger);
     }
 
   protected:

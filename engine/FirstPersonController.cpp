@@ -23,16 +23,16 @@ void FirstPersonController::RegisterBindings(BindingBuilder<FirstPersonControlle
     b.Op("Walk", static_cast<void (Self::*)(float, float)>(&Self::Walk));
     b.Op("Look", static_cast<void (Self::*)(float, float)>(&Self::Look));
     b.Op("SetYawPitch", &Self::SetYawPitch);
-    b.Field("controllerOn", &Self::controllerOn)
-        .Field("minPitch", &Self::minPitch)
-        .Field("maxPitch", &Self::maxPitch)
-        .Field("moveSpeed", &Self::moveSpeed)
-        .Field("lookSensitivity", &Self::lookSensitivity)
-        .Get("yaw", &Self::yaw)
-        .Get("pitch", &Self::pitch)
-        .Get("walkInput", &Self::walkInput)
-        .Get("position", [](const Self& c) { return c.transform().position(); })
-        .Field("cameraObject", &Self::cameraObject);
+    b.Field("controllerOn", &Self::controllerOn);
+    b.Field("minPitch", &Self::minPitch);
+    b.Field("maxPitch", &Self::maxPitch);
+    b.Field("moveSpeed", &Self::moveSpeed);
+    b.Field("lookSensitivity", &Self::lookSensitivity);
+    b.Get("yaw", &Self::yaw);
+    b.Get("pitch", &Self::pitch);
+    b.Get("walkInput", &Self::walkInput);
+    b.Get("position", [](const Self& c) { return c.transform().position(); });
+    b.Field("cameraObject", &Self::cameraObject);
 }
 
 void FirstPersonController::Awake() { EnsureCamera(); }

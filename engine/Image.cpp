@@ -26,11 +26,11 @@ void Image::SetNativeSize() {
 }
 
 void Image::RegisterBindings(BindingBuilder<Image>& b) {
-    b.Field("sprite", &Image::sprite)
-        .Get("spriteSize", [](const Image& c) { return c.sprite.size; })
-        .Field("color", &Image::color)
-        .Field("fillAmount", &Image::fillAmount, &Image::SetFillAmount)
-        .Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
+    b.Field("sprite", &Image::sprite);
+    b.Get("spriteSize", [](const Image& c) { return c.sprite.size; });
+    b.Field("color", &Image::color);
+    b.Field("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+    b.Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
 }
 
 }  // namespace engine

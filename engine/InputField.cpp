@@ -16,10 +16,10 @@ bool InputField::SetTextAndEndEdit(std::string newText, std::string* whyNot) {
 }
 
 void InputField::RegisterBindings(BindingBuilder<InputField>& b) {
-    b.Field("text", &InputField::text)
-        .Field("interactable", &InputField::interactable)
-        .Get("onEndEdit", [](const InputField& c) { return c.onEndEdit.Describe(); })
-        .Get("listeners", [](const InputField& c) { return c.onEndEdit.listenerCount(); });
+    b.Field("text", &InputField::text);
+    b.Field("interactable", &InputField::interactable);
+    b.Get("onEndEdit", [](const InputField& c) { return c.onEndEdit.Describe(); });
+    b.Get("listeners", [](const InputField& c) { return c.onEndEdit.listenerCount(); });
 }
 
 }  // namespace engine

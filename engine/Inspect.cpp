@@ -11,7 +11,7 @@ nlohmann::json ToField(const GameObject* g) {
 }
 
 std::string FromField(const nlohmann::json& j, bool& out, const FindObject&) {
-    if (!j.is_boolean()) return "'" + j.dump() + "' is not true or false";
+    if (!j.is_boolean()) return Quoted(j) + " is not true or false";
     out = j.get<bool>();
     return {};
 }
@@ -23,7 +23,7 @@ std::string FromField(const nlohmann::json& j, std::string& out, const FindObjec
     else if (j.is_number() || j.is_boolean())
         out = j.dump();
     else
-        return "'" + j.dump() + "' is not text";
+        return Quoted(j) + " is not text";
     return {};
 }
 
@@ -32,7 +32,7 @@ template <class V>
 std::string VectorFromField(const nlohmann::json& j, V& out, int n) {
     if (!j.is_array() || j.size() != static_cast<size_t>(n) ||
         !std::all_of(j.begin(), j.end(), [](const auto& e) { return e.is_number(); }))
-        return "'" + j.dump() + "' is not a list of " + std::to_string(n) + " numbers";
+        return Quoted(j) + " is not a list of " + std::to_string(n) + " numbers";
     for (int i = 0; i < n; ++i) out[i] = j[static_cast<size_t>(i)].get<float>();
     return {};
 }
@@ -61,7 +61,7 @@ std::string FindObjectNamed(const nlohmann::json& j, const FindObject& find, Gam
     object = nullptr;
     if (j.is_null()) return {};
     if (!j.is_string() || j.get_ref<const std::string&>().empty())
-        return "'" + j.dump() + "' is not an object name or null";
+        return Quoted(j) + " is not an object name or null";
     if (!find) return {};
     object = find(j.get<std::string>());
     if (!object) return "no object or component '" + j.get<std::string>() + "'";

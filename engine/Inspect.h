@@ -91,7 +91,11 @@ template <class T>
 struct Typable<std::vector<T>> : Typable<T> {};
 
 // Each FromField reads `j` into `out` and returns what was wrong with it, leaving `out` as it
-// was; empty on success.
+// was; empty on success. Messages quote the value as it was typed.
+inline std::string Quoted(const nlohmann::json& j) {
+    return "'" + (j.is_string() ? j.get<std::string>() : j.dump()) + "'";
+}
+
 std::string FromField(const nlohmann::json& j, bool& out, const FindObject&);
 std::string FromField(const nlohmann::json& j, std::string& out, const FindObject&);
 std::string FromField(const nlohmann::json& j, glm::vec2& out, const FindObject&);
@@ -105,13 +109,13 @@ std::string FromField(const nlohmann::json& j, V& out, const FindObject&)
     requires((std::is_integral_v<V> && !std::is_same_v<V, bool>) || std::is_enum_v<V>)
 {
     using Number = std::conditional_t<std::is_enum_v<V>, int, V>;
-    if (!j.is_number_integer()) return "'" + j.dump() + "' is not a whole number";
+    if (!j.is_number_integer()) return Quoted(j) + " is not a whole number";
     // Compared as long double so both signed and unsigned limits hold exactly enough.
     const auto v = j.is_number_unsigned() ? static_cast<long double>(j.get<unsigned long long>())
                                           : static_cast<long double>(j.get<long long>());
     if (v < static_cast<long double>(std::numeric_limits<Number>::lowest()) ||
         v > static_cast<long double>(std::numeric_limits<Number>::max()))
-        return "'" + j.dump() + "' is out of range";
+        return Quoted(j) + " is out of range";
     out = static_cast<V>(static_cast<Number>(v));
     return {};
 }
@@ -120,7 +124,7 @@ template <class V>
 std::string FromField(const nlohmann::json& j, V& out, const FindObject&)
     requires std::is_floating_point_v<V>
 {
-    if (!j.is_number()) return "'" + j.dump() + "' is not a number";
+    if (!j.is_number()) return Quoted(j) + " is not a number";
     out = j.get<V>();
     return {};
 }
@@ -146,7 +150,7 @@ std::string FromField(const nlohmann::json& j, Ref<T>& out, const FindObject& fi
 
 template <class T>
 std::string FromField(const nlohmann::json& j, std::vector<T>& out, const FindObject& find) {
-    if (!j.is_array()) return "'" + j.dump() + "' is not a list [...]";
+    if (!j.is_array()) return Quoted(j) + " is not a list [...]";
     std::vector<T> list(j.size());
     for (size_t i = 0; i < j.size(); ++i)
         if (auto error = FromField(j[i], list[i], find); !error.empty())

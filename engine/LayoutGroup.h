@@ -36,13 +36,12 @@ class LayoutGroup : public Component {
     // Horizontal and vertical groups show the same fields.
     template <class T>
     static void RegisterBindings(BindingBuilder<T>& b) {
-        b.Field("spacing", &LayoutGroup::spacing)
-            .Get("padding",
-                 [](const LayoutGroup& g) {
-                     const Padding& p = g.padding;
-                     return glm::vec4(p.left, p.right, p.top, p.bottom);
-                 })
-            .Field("childAlignment", &LayoutGroup::childAlignment);
+        b.Field("spacing", &LayoutGroup::spacing);
+        b.Get("padding", [](const LayoutGroup& g) {
+            const Padding& p = g.padding;
+            return glm::vec4(p.left, p.right, p.top, p.bottom);
+        });
+        b.Field("childAlignment", &LayoutGroup::childAlignment);
     }
 
   protected:

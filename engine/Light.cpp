@@ -3,11 +3,11 @@
 namespace engine {
 
 void Light::RegisterBindings(BindingBuilder<Light>& b) {
-    b.Field("type", &Light::type)
-        .Field("color", &Light::color)
-        .Field("intensity", &Light::intensity)
-        .Field("range", &Light::range)
-        .Field("spotAngle", &Light::spotAngle);
+    b.Field("type", &Light::type);
+    b.Field("color", &Light::color);
+    b.Field("intensity", &Light::intensity);
+    b.Field("range", &Light::range);
+    b.Field("spotAngle", &Light::spotAngle);
 }
 
 }  // namespace engine

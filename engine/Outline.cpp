@@ -6,11 +6,11 @@ void Outline::RegisterBindings(BindingBuilder<Outline>& b) {
     b.Op("OutlineOn", &Outline::OutlineOn);
     b.Op("OutlineOff", &Outline::OutlineOff);
     b.Op("SetPermanentRed", &Outline::SetPermanentRed);
-    b.Get("isOn", &Outline::isOn)
-        .Get("fixedRed", &Outline::fixedRed)
-        .Get("visible", &Outline::visible)
-        .Get("color", &Outline::displayColor)
-        .Field("width", &Outline::width);
+    b.Get("isOn", &Outline::isOn);
+    b.Get("fixedRed", &Outline::fixedRed);
+    b.Get("visible", &Outline::visible);
+    b.Get("color", &Outline::displayColor);
+    b.Field("width", &Outline::width);
 }
 
 void Outline::SetOutline(bool on) {

@@ -9,13 +9,13 @@ namespace engine {
 void ParticleSystem::RegisterBindings(BindingBuilder<ParticleSystem>& b) {
     b.Op("Play", &ParticleSystem::Play);
     b.Op("Stop", &ParticleSystem::Stop);
-    b.Field("duration", &ParticleSystem::duration)
-        .Field("loop", &ParticleSystem::loop)
-        .Field("playOnAwake", &ParticleSystem::playOnAwake)
-        .Field("emissionEnabled", &ParticleSystem::emissionEnabled)
-        .Get("isPlaying", &ParticleSystem::isPlaying)
-        .Get("time", &ParticleSystem::time)
-        .Get("playCount", &ParticleSystem::playCount);
+    b.Field("duration", &ParticleSystem::duration);
+    b.Field("loop", &ParticleSystem::loop);
+    b.Field("playOnAwake", &ParticleSystem::playOnAwake);
+    b.Field("emissionEnabled", &ParticleSystem::emissionEnabled);
+    b.Get("isPlaying", &ParticleSystem::isPlaying);
+    b.Get("time", &ParticleSystem::time);
+    b.Get("playCount", &ParticleSystem::playCount);
 }
 
 void ParticleSystem::Play() {

@@ -12,14 +12,14 @@ namespace engine {
 void PathFollower::RegisterBindings(BindingBuilder<PathFollower>& b) {
     b.Op("StartMove", &PathFollower::StartMove);
     b.Op("Stop", &PathFollower::Stop);
-    b.Field("pathContainer", &PathFollower::pathContainer)
-        .Field("speed", &PathFollower::speed)
-        .Field("rotateTowards", &PathFollower::rotateTowards)
-        .Field("startFromClosest", &PathFollower::startFromClosest)
-        .Get("isMoving", &PathFollower::isMoving)
-        .Get("currentWaypoint", &PathFollower::currentWaypoint)
-        .Get("onMoveStart", [](const PathFollower& p) { return p.onMoveStart.operation; })
-        .Get("onPathEnd", [](const PathFollower& p) { return p.onPathEnd.operation; });
+    b.Field("pathContainer", &PathFollower::pathContainer);
+    b.Field("speed", &PathFollower::speed);
+    b.Field("rotateTowards", &PathFollower::rotateTowards);
+    b.Field("startFromClosest", &PathFollower::startFromClosest);
+    b.Get("isMoving", &PathFollower::isMoving);
+    b.Get("currentWaypoint", &PathFollower::currentWaypoint);
+    b.Get("onMoveStart", [](const PathFollower& p) { return p.onMoveStart.operation; });
+    b.Get("onPathEnd", [](const PathFollower& p) { return p.onPathEnd.operation; });
 }
 
 void PathFollower::StartMove() {

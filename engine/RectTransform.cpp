@@ -104,13 +104,13 @@ void RectTransform::Awake() { Place(); }
 
 void RectTransform::RegisterBindings(BindingBuilder<RectTransform>& b) {
     using RT = RectTransform;
-    b.Field("anchorMin", &RT::anchorMin, &RT::SetAnchorMin)
-        .Field("anchorMax", &RT::anchorMax, &RT::SetAnchorMax)
-        .Field("pivot", &RT::pivot, &RT::SetPivot)
-        .Field("anchoredPosition", &RT::anchoredPosition, &RT::SetAnchoredPosition)
-        .Field("sizeDelta", &RT::sizeDelta, &RT::SetSizeDelta)
-        .Get("size", [](const RT& c) { return c.rect().size(); })
-        .Get("worldRect", &RT::worldRect);
+    b.Field("anchorMin", &RT::anchorMin, &RT::SetAnchorMin);
+    b.Field("anchorMax", &RT::anchorMax, &RT::SetAnchorMax);
+    b.Field("pivot", &RT::pivot, &RT::SetPivot);
+    b.Field("anchoredPosition", &RT::anchoredPosition, &RT::SetAnchoredPosition);
+    b.Field("sizeDelta", &RT::sizeDelta, &RT::SetSizeDelta);
+    b.Get("size", [](const RT& c) { return c.rect().size(); });
+    b.Get("worldRect", &RT::worldRect);
 }
 
 }  // namespace engine

@@ -28,11 +28,11 @@ void Rigidbody::OnEnable() { PhysicsWorld::Of(world()).Add(*this); }
 void Rigidbody::OnDisable() { PhysicsWorld::Leave(*this); }
 
 void Rigidbody::RegisterBindings(BindingBuilder<Rigidbody>& b) {
-    b.Field("mass", &Rigidbody::mass)
-        .Field("isKinematic", &Rigidbody::isKinematic)
-        .Field("useGravity", &Rigidbody::useGravity)
-        .Field("velocity", &Rigidbody::velocity)
-        .Field("angularVelocity", &Rigidbody::angularVelocity);
+    b.Field("mass", &Rigidbody::mass);
+    b.Field("isKinematic", &Rigidbody::isKinematic);
+    b.Field("useGravity", &Rigidbody::useGravity);
+    b.Field("velocity", &Rigidbody::velocity);
+    b.Field("angularVelocity", &Rigidbody::angularVelocity);
 }
 
 }  // namespace engine

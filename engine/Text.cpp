@@ -3,7 +3,9 @@
 namespace engine {
 
 void Text::RegisterBindings(BindingBuilder<Text>& b) {
-    b.Field("text", &Text::text).Field("color", &Text::color).Field("fontSize", &Text::fontSize);
+    b.Field("text", &Text::text);
+    b.Field("color", &Text::color);
+    b.Field("fontSize", &Text::fontSize);
 }
 
 }  // namespace engine

@@ -4,7 +4,8 @@ namespace gameplay {
 
 void BeardSelector::RegisterBindings(engine::BindingBuilder<BeardSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Beard", &BeardSelector::Beard).Field("Beards", &BeardSelector::Beards);
+    b.Field("Beard", &BeardSelector::Beard);
+    b.Field("Beards", &BeardSelector::Beards);
 }
 
 }  // namespace gameplay

@@ -4,8 +4,8 @@ namespace gameplay {
 
 void BraceletSelector::RegisterBindings(engine::BindingBuilder<BraceletSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Bracelet", &BraceletSelector::Bracelet)
-        .Field("Bracelets", &BraceletSelector::Bracelets);
+    b.Field("Bracelet", &BraceletSelector::Bracelet);
+    b.Field("Bracelets", &BraceletSelector::Bracelets);
 }
 
 }  // namespace gameplay

@@ -4,8 +4,8 @@ namespace gameplay {
 
 void BriefcaseSelector::RegisterBindings(engine::BindingBuilder<BriefcaseSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Briefcase", &BriefcaseSelector::Briefcase)
-        .Field("Briefcases", &BriefcaseSelector::Briefcases);
+    b.Field("Briefcase", &BriefcaseSelector::Briefcase);
+    b.Field("Briefcases", &BriefcaseSelector::Briefcases);
 }
 
 }  // namespace gameplay

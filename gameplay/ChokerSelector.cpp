@@ -4,7 +4,8 @@ namespace gameplay {
 
 void ChokerSelector::RegisterBindings(engine::BindingBuilder<ChokerSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Choker", &ChokerSelector::Choker).Field("Chokers", &ChokerSelector::Chokers);
+    b.Field("Choker", &ChokerSelector::Choker);
+    b.Field("Chokers", &ChokerSelector::Chokers);
 }
 
 }  // namespace gameplay

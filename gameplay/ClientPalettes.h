@@ -35,34 +35,34 @@ struct ClientPalettes {
     // The palettes show as fields of the client that carries them.
     template <class T>
     static void RegisterBindings(engine::BindingBuilder<T>& b) {
-        b.Field("tattooMaterials", &ClientPalettes::tattooMaterials)
-            .Field("eyeMaterials", &ClientPalettes::eyeMaterials)
-            .Field("bodyMaterials", &ClientPalettes::bodyMaterials)
-            .Field("hairMaterials", &ClientPalettes::hairMaterials)
-            .Field("hair_A_Materials", &ClientPalettes::hair_A_Materials)
-            .Field("hair_B_Materials", &ClientPalettes::hair_B_Materials)
-            .Field("hair_C_Materials", &ClientPalettes::hair_C_Materials)
-            .Field("hair_D_Materials", &ClientPalettes::hair_D_Materials)
-            .Field("hair_E_Materials", &ClientPalettes::hair_E_Materials)
-            .Field("hair_F_Materials", &ClientPalettes::hair_F_Materials)
-            .Field("jacketMaterials", &ClientPalettes::jacketMaterials)
-            .Field("shirtMaterials", &ClientPalettes::shirtMaterials)
-            .Field("footMaterials", &ClientPalettes::footMaterials)
-            .Field("foot_A_Materials", &ClientPalettes::foot_A_Materials)
-            .Field("foot_B_Materials", &ClientPalettes::foot_B_Materials)
-            .Field("foot_C_Materials", &ClientPalettes::foot_C_Materials)
-            .Field("glassesMaterials", &ClientPalettes::glassesMaterials)
-            .Field("glasses_A_Materials", &ClientPalettes::glasses_A_Materials)
-            .Field("glasses_B_Materials", &ClientPalettes::glasses_B_Materials)
-            .Field("glasses_C_Materials", &ClientPalettes::glasses_C_Materials)
-            .Field("glasses_D_Materials", &ClientPalettes::glasses_D_Materials)
-            .Field("glasses_E_Materials", &ClientPalettes::glasses_E_Materials)
-            .Field("hatMaterials", &ClientPalettes::hatMaterials)
-            .Field("hat_A_Materials", &ClientPalettes::hat_A_Materials)
-            .Field("hat_B_Materials", &ClientPalettes::hat_B_Materials)
-            .Field("hoodMaterials", &ClientPalettes::hoodMaterials)
-            .Field("legMaterials", &ClientPalettes::legMaterials)
-            .Field("sweaterMaterials", &ClientPalettes::sweaterMaterials);
+        b.Field("tattooMaterials", &ClientPalettes::tattooMaterials);
+        b.Field("eyeMaterials", &ClientPalettes::eyeMaterials);
+        b.Field("bodyMaterials", &ClientPalettes::bodyMaterials);
+        b.Field("hairMaterials", &ClientPalettes::hairMaterials);
+        b.Field("hair_A_Materials", &ClientPalettes::hair_A_Materials);
+        b.Field("hair_B_Materials", &ClientPalettes::hair_B_Materials);
+        b.Field("hair_C_Materials", &ClientPalettes::hair_C_Materials);
+        b.Field("hair_D_Materials", &ClientPalettes::hair_D_Materials);
+        b.Field("hair_E_Materials", &ClientPalettes::hair_E_Materials);
+        b.Field("hair_F_Materials", &ClientPalettes::hair_F_Materials);
+        b.Field("jacketMaterials", &ClientPalettes::jacketMaterials);
+        b.Field("shirtMaterials", &ClientPalettes::shirtMaterials);
+        b.Field("footMaterials", &ClientPalettes::footMaterials);
+        b.Field("foot_A_Materials", &ClientPalettes::foot_A_Materials);
+        b.Field("foot_B_Materials", &ClientPalettes::foot_B_Materials);
+        b.Field("foot_C_Materials", &ClientPalettes::foot_C_Materials);
+        b.Field("glassesMaterials", &ClientPalettes::glassesMaterials);
+        b.Field("glasses_A_Materials", &ClientPalettes::glasses_A_Materials);
+        b.Field("glasses_B_Materials", &ClientPalettes::glasses_B_Materials);
+        b.Field("glasses_C_Materials", &ClientPalettes::glasses_C_Materials);
+        b.Field("glasses_D_Materials", &ClientPalettes::glasses_D_Materials);
+        b.Field("glasses_E_Materials", &ClientPalettes::glasses_E_Materials);
+        b.Field("hatMaterials", &ClientPalettes::hatMaterials);
+        b.Field("hat_A_Materials", &ClientPalettes::hat_A_Materials);
+        b.Field("hat_B_Materials", &ClientPalettes::hat_B_Materials);
+        b.Field("hoodMaterials", &ClientPalettes::hoodMaterials);
+        b.Field("legMaterials", &ClientPalettes::legMaterials);
+        b.Field("sweaterMaterials", &ClientPalettes::sweaterMaterials);
     }
 };
 

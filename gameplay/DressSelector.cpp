@@ -4,7 +4,8 @@ namespace gameplay {
 
 void DressSelector::RegisterBindings(engine::BindingBuilder<DressSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Dress", &DressSelector::Dress).Field("Dresses", &DressSelector::Dresses);
+    b.Field("Dress", &DressSelector::Dress);
+    b.Field("Dresses", &DressSelector::Dresses);
 }
 
 }  // namespace gameplay

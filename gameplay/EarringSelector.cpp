@@ -4,7 +4,8 @@ namespace gameplay {
 
 void EarringSelector::RegisterBindings(engine::BindingBuilder<EarringSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Earring", &EarringSelector::Earring).Field("Earrings", &EarringSelector::Earrings);
+    b.Field("Earring", &EarringSelector::Earring);
+    b.Field("Earrings", &EarringSelector::Earrings);
 }
 
 }  // namespace gameplay

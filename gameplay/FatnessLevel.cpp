@@ -28,7 +28,8 @@ void FatnessLevel::RegisterBindings(engine::BindingBuilder<FatnessLevel>& b) {
     b.Op("SetFatValueForGameObject", &FatnessLevel::SetFatValueForGameObject);
     b.Op("OnValidate", &FatnessLevel::OnValidate);
     b.Op("Setup", &FatnessLevel::Setup);
-    b.Field("MasterFatSlider", &FatnessLevel::MasterFatSlider).Field("rnd", &FatnessLevel::rnd);
+    b.Field("MasterFatSlider", &FatnessLevel::MasterFatSlider);
+    b.Field("rnd", &FatnessLevel::rnd);
 }
 
 }  // namespace gameplay

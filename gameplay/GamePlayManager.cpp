@@ -719,70 +719,70 @@ void GamePlayManager::RegisterBindings(engine::BindingBuilder<GamePlayManager>& 
         .Op("Accept_VIP_Client", &GamePlayManager::Accept_VIP_Client)
         .Op("Revive_Player", &GamePlayManager::Revive_Player)
         .Op("Start_Revive_Countdown", &GamePlayManager::Start_Revive_Countdown);
-    b.Field("coins", &GamePlayManager::coins)
-        .Field("currentLevel", &GamePlayManager::currentLevel)
-        .Field("gameWin", &GamePlayManager::gameWin)
-        .Field("levelAdvanced", &GamePlayManager::levelAdvanced)
-        .Field("gameFail", &GamePlayManager::gameFail)
-        .Field("peopleChecked", &GamePlayManager::peopleChecked)
-        .Field("modeType", &GamePlayManager::modeType)
-        .Field("time", &GamePlayManager::time)
-        .Field("currentAI", &GamePlayManager::currentAI)
-        .Field("checkedAI", &GamePlayManager::checkedAI)
-        .Field("adAfterTime_Timer", &GamePlayManager::adAfterTime_Timer)
-        .Field("isAdAfterTime_Timer_Running", &GamePlayManager::isAdAfterTime_Timer_Running)
-        .Field("dailyWadgesCoinsCount", &GamePlayManager::dailyWadgesCoinsCount)
-        .Field("goodJudjmentCoinsCount", &GamePlayManager::goodJudjmentCoinsCount)
-        .Field("penaltiesCoinsCount", &GamePlayManager::penaltiesCoinsCount)
-        .Field("goodJudjmentReward", &GamePlayManager::goodJudjmentReward)
-        .Field("penaltiesReward", &GamePlayManager::penaltiesReward)
-        .Field("coinsCountStart", &GamePlayManager::coinsCountStart)
-        .Field("completeCoinsCountInterval", &GamePlayManager::completeCoinsCountInterval)
-        .Field("revived", &GamePlayManager::revived)
-        .Field("levelInfo", &GamePlayManager::levelInfo)
-        .Field("playerInfo", &GamePlayManager::playerInfo)
-        .Field("buildingInfo", &GamePlayManager::buildingInfo)
-        .Field("Testing", &GamePlayManager::Testing)
-        .Field("LevelNumForTesting", &GamePlayManager::LevelNumForTesting)
-        .Field("coinsTexts", &GamePlayManager::coinsTexts)
-        .Field("CF2Canvas", &GamePlayManager::CF2Canvas)
-        .Field("gameplayCanvas", &GamePlayManager::gameplayCanvas)
-        .Field("gameplayPanel", &GamePlayManager::gameplayPanel)
-        .Field("levelWinPanel", &GamePlayManager::levelWinPanel)
-        .Field("levelFailPanel", &GamePlayManager::levelFailPanel)
-        .Field("levelPausePanel", &GamePlayManager::levelPausePanel)
-        .Field("vipStatusPanel", &GamePlayManager::vipStatusPanel)
-        .Field("revivePanel", &GamePlayManager::revivePanel)
-        .Field("reviveCountText", &GamePlayManager::reviveCountText)
-        .Field("levelNoText", &GamePlayManager::levelNoText)
-        .Field("hitImage", &GamePlayManager::hitImage)
-        .Field("instructionObject", &GamePlayManager::instructionObject)
-        .Field("notEnoughCoinsPanel", &GamePlayManager::notEnoughCoinsPanel)
-        .Field("decissionPanel", &GamePlayManager::decissionPanel)
-        .Field("decissionMessage", &GamePlayManager::decissionMessage)
-        .Field("decissionCoinsText", &GamePlayManager::decissionCoinsText)
-        .Field("useBtn", &GamePlayManager::useBtn)
-        .Field("sellBtn", &GamePlayManager::sellBtn)
-        .Field("grabBtn", &GamePlayManager::grabBtn)
-        .Field("wearBtn", &GamePlayManager::wearBtn)
-        .Field("throwBtn", &GamePlayManager::throwBtn)
-        .Field("useBtnSprites", &GamePlayManager::useBtnSprites)
-        .Field("rulesPointer", &GamePlayManager::rulesPointer)
-        .Field("horizontalLayoutGroup_Rules", &GamePlayManager::horizontalLayoutGroup_Rules)
-        .Field("verticalLayoutGroup_TextRules", &GamePlayManager::verticalLayoutGroup_TextRules)
-        .Field("horizontalLayoutGroup_Rules_Spacing",
-               &GamePlayManager::horizontalLayoutGroup_Rules_Spacing)
-        .Field("verticalLayoutGroup_TextRules_Spacing",
-               &GamePlayManager::verticalLayoutGroup_TextRules_Spacing)
-        .Field("rulesObjects", &GamePlayManager::rulesObjects)
-        .Field("rulesTextObjects", &GamePlayManager::rulesTextObjects)
-        .Field("adAfterTime_Timer_MAX", &GamePlayManager::adAfterTime_Timer_MAX)
-        .Field("adAfterTime_Image", &GamePlayManager::adAfterTime_Image)
-        .Field("completeButtonsPanel", &GamePlayManager::completeButtonsPanel)
-        .Field("dailyWadges_Reward_Text", &GamePlayManager::dailyWadges_Reward_Text)
-        .Field("goodJudjment_Reward_Text", &GamePlayManager::goodJudjment_Reward_Text)
-        .Field("penalties_Reward_Text", &GamePlayManager::penalties_Reward_Text)
-        .Field("dailyWadgesReward", &GamePlayManager::dailyWadgesReward);
+    b.Field("coins", &GamePlayManager::coins);
+    b.Field("currentLevel", &GamePlayManager::currentLevel);
+    b.Field("gameWin", &GamePlayManager::gameWin);
+    b.Field("levelAdvanced", &GamePlayManager::levelAdvanced);
+    b.Field("gameFail", &GamePlayManager::gameFail);
+    b.Field("peopleChecked", &GamePlayManager::peopleChecked);
+    b.Field("modeType", &GamePlayManager::modeType);
+    b.Field("time", &GamePlayManager::time);
+    b.Field("currentAI", &GamePlayManager::currentAI);
+    b.Field("checkedAI", &GamePlayManager::checkedAI);
+    b.Field("adAfterTime_Timer", &GamePlayManager::adAfterTime_Timer);
+    b.Field("isAdAfterTime_Timer_Running", &GamePlayManager::isAdAfterTime_Timer_Running);
+    b.Field("dailyWadgesCoinsCount", &GamePlayManager::dailyWadgesCoinsCount);
+    b.Field("goodJudjmentCoinsCount", &GamePlayManager::goodJudjmentCoinsCount);
+    b.Field("penaltiesCoinsCount", &GamePlayManager::penaltiesCoinsCount);
+    b.Field("goodJudjmentReward", &GamePlayManager::goodJudjmentReward);
+    b.Field("penaltiesReward", &GamePlayManager::penaltiesReward);
+    b.Field("coinsCountStart", &GamePlayManager::coinsCountStart);
+    b.Field("completeCoinsCountInterval", &GamePlayManager::completeCoinsCountInterval);
+    b.Field("revived", &GamePlayManager::revived);
+    b.Field("levelInfo", &GamePlayManager::levelInfo).Required();
+    b.Field("playerInfo", &GamePlayManager::playerInfo).Required();
+    b.Field("buildingInfo", &GamePlayManager::buildingInfo).Required();
+    b.Field("Testing", &GamePlayManager::Testing);
+    b.Field("LevelNumForTesting", &GamePlayManager::LevelNumForTesting);
+    b.Field("coinsTexts", &GamePlayManager::coinsTexts).Required();
+    b.Field("CF2Canvas", &GamePlayManager::CF2Canvas).Required();
+    b.Field("gameplayCanvas", &GamePlayManager::gameplayCanvas);
+    b.Field("gameplayPanel", &GamePlayManager::gameplayPanel).Required();
+    b.Field("levelWinPanel", &GamePlayManager::levelWinPanel).Required();
+    b.Field("levelFailPanel", &GamePlayManager::levelFailPanel).Required();
+    b.Field("levelPausePanel", &GamePlayManager::levelPausePanel).Required();
+    b.Field("vipStatusPanel", &GamePlayManager::vipStatusPanel);
+    b.Field("revivePanel", &GamePlayManager::revivePanel).Required();
+    b.Field("reviveCountText", &GamePlayManager::reviveCountText).Required();
+    b.Field("levelNoText", &GamePlayManager::levelNoText).Required();
+    b.Field("hitImage", &GamePlayManager::hitImage);
+    b.Field("instructionObject", &GamePlayManager::instructionObject);
+    b.Field("notEnoughCoinsPanel", &GamePlayManager::notEnoughCoinsPanel);
+    b.Field("decissionPanel", &GamePlayManager::decissionPanel).Required();
+    b.Field("decissionMessage", &GamePlayManager::decissionMessage);
+    b.Field("decissionCoinsText", &GamePlayManager::decissionCoinsText).Required();
+    b.Field("useBtn", &GamePlayManager::useBtn).Required();
+    b.Field("sellBtn", &GamePlayManager::sellBtn).Required();
+    b.Field("grabBtn", &GamePlayManager::grabBtn).Required();
+    b.Field("wearBtn", &GamePlayManager::wearBtn).Required();
+    b.Field("throwBtn", &GamePlayManager::throwBtn).Required();
+    b.Field("useBtnSprites", &GamePlayManager::useBtnSprites);
+    b.Field("rulesPointer", &GamePlayManager::rulesPointer);
+    b.Field("horizontalLayoutGroup_Rules", &GamePlayManager::horizontalLayoutGroup_Rules);
+    b.Field("verticalLayoutGroup_TextRules", &GamePlayManager::verticalLayoutGroup_TextRules);
+    b.Field("horizontalLayoutGroup_Rules_Spacing",
+            &GamePlayManager::horizontalLayoutGroup_Rules_Spacing);
+    b.Field("verticalLayoutGroup_TextRules_Spacing",
+            &GamePlayManager::verticalLayoutGroup_TextRules_Spacing);
+    b.Field("rulesObjects", &GamePlayManager::rulesObjects).Required();
+    b.Field("rulesTextObjects", &GamePlayManager::rulesTextObjects).Required();
+    b.Field("adAfterTime_Timer_MAX", &GamePlayManager::adAfterTime_Timer_MAX);
+    b.Field("adAfterTime_Image", &GamePlayManager::adAfterTime_Image);
+    b.Field("completeButtonsPanel", &GamePlayManager::completeButtonsPanel);
+    b.Field("dailyWadges_Reward_Text", &GamePlayManager::dailyWadges_Reward_Text);
+    b.Field("goodJudjment_Reward_Text", &GamePlayManager::goodJudjment_Reward_Text);
+    b.Field("penalties_Reward_Text", &GamePlayManager::penalties_Reward_Text);
+    b.Field("dailyWadgesReward", &GamePlayManager::dailyWadgesReward);
 }
 
 }  // namespace gameplay

@@ -6,7 +6,8 @@ namespace gameplay {
 
 void GlassesSelector::RegisterBindings(engine::BindingBuilder<GlassesSelector>& b) {
     ClientVariantSelector::RegisterBindings(b);
-    b.Field("Glass", &GlassesSelector::Glass).Field("Glasses", &GlassesSelector::Glasses);
+    b.Field("Glass", &GlassesSelector::Glass);
+    b.Field("Glasses", &GlassesSelector::Glasses);
 }
 
 }  // namespace gameplay

@@ -4,7 +4,8 @@ namespace gameplay {
 
 void HairSelector::RegisterBindings(engine::BindingBuilder<HairSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Hairstyle", &HairSelector::Hairstyle).Field("Hairstyles", &HairSelector::Hairstyles);
+    b.Field("Hairstyle", &HairSelector::Hairstyle);
+    b.Field("Hairstyles", &HairSelector::Hairstyles);
 }
 
 }  // namespace gameplay

@@ -6,7 +6,8 @@ namespace gameplay {
 
 void HatSelector::RegisterBindings(engine::BindingBuilder<HatSelector>& b) {
     ClientVariantSelector::RegisterBindings(b);
-    b.Field("Hat", &HatSelector::Hat).Field("Hats", &HatSelector::Hats);
+    b.Field("Hat", &HatSelector::Hat);
+    b.Field("Hats", &HatSelector::Hats);
 }
 
 }  // namespace gameplay

@@ -6,7 +6,8 @@ namespace gameplay {
 
 void HeadSelector::RegisterBindings(engine::BindingBuilder<HeadSelector>& b) {
     ClientVariantSelector::RegisterBindings(b);
-    b.Field("Head", &HeadSelector::Head).Field("Heads", &HeadSelector::Heads);
+    b.Field("Head", &HeadSelector::Head);
+    b.Field("Heads", &HeadSelector::Heads);
 }
 
 }  // namespace gameplay

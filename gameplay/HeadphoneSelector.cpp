@@ -6,8 +6,8 @@ namespace gameplay {
 
 void HeadphoneSelector::RegisterBindings(engine::BindingBuilder<HeadphoneSelector>& b) {
     ClientVariantSelector::RegisterBindings(b);
-    b.Field("Headphone", &HeadphoneSelector::Headphone)
-        .Field("Headphones", &HeadphoneSelector::Headphones);
+    b.Field("Headphone", &HeadphoneSelector::Headphone);
+    b.Field("Headphones", &HeadphoneSelector::Headphones);
 }
 
 }  // namespace gameplay

@@ -177,16 +177,16 @@ void ItemsSelection::RegisterBindings(engine::BindingBuilder<ItemsSelection>& b)
     b.Op("Disable_All_Items", &ItemsSelection::Disable_All_Items);
     b.Op("Enable_Items", &ItemsSelection::Enable_Items);
     b.Op("Remove_Item", &ItemsSelection::Remove_Item);
-    b.Field("parentObject", &ItemsSelection::parentObject)
-        .Field("parentObject_Second", &ItemsSelection::parentObject_Second)
-        .Field("selectedItem", &ItemsSelection::selectedItem)
-        .Field("itemType", &ItemsSelection::itemType)
-        .Field("items", &ItemsSelection::items)
-        .Field("rndNum", &ItemsSelection::rndNum)
-        .Field("haveItem", &ItemsSelection::haveItem)
-        .Field("aiInfo", &ItemsSelection::aiInfo)
-        .Field("itemsList", &ItemsSelection::itemsList)
-        .Field("itemsTransformValues", &ItemsSelection::itemsTransformValues);
+    b.Field("parentObject", &ItemsSelection::parentObject);
+    b.Field("parentObject_Second", &ItemsSelection::parentObject_Second);
+    b.Field("selectedItem", &ItemsSelection::selectedItem);
+    b.Field("itemType", &ItemsSelection::itemType);
+    b.Field("items", &ItemsSelection::items);
+    b.Field("rndNum", &ItemsSelection::rndNum);
+    b.Field("haveItem", &ItemsSelection::haveItem);
+    b.Field("aiInfo", &ItemsSelection::aiInfo);
+    b.Field("itemsList", &ItemsSelection::itemsList);
+    b.Field("itemsTransformValues", &ItemsSelection::itemsTransformValues);
 }
 
 }  // namespace gameplay

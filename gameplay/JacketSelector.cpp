@@ -4,7 +4,8 @@ namespace gameplay {
 
 void JacketSelector::RegisterBindings(engine::BindingBuilder<JacketSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Jacket", &JacketSelector::Jacket).Field("Jackets", &JacketSelector::Jackets);
+    b.Field("Jacket", &JacketSelector::Jacket);
+    b.Field("Jackets", &JacketSelector::Jackets);
 }
 
 }  // namespace gameplay

@@ -387,23 +387,23 @@ void LevelInfo::RegisterBindings(engine::BindingBuilder<LevelInfo>& b) {
         .Op("PlayClickSound", &LevelInfo::PlayClickSound)
         .Op("Set_Rules", &LevelInfo::Set_Rules_For)
         .Op("Check_Rules", &LevelInfo::Check_Rules_For);
-    b.Field("totalRules", &LevelInfo::totalRules)
-        .Field("penalties", &LevelInfo::penalties)
-        .Field("goodJudjment", &LevelInfo::goodJudjment)
-        .Field("weaponRule", &LevelInfo::weaponRule)
-        .Field("genderRule", &LevelInfo::genderRule)
-        .Field("glassesRule", &LevelInfo::glassesRule)
-        .Field("hatRule", &LevelInfo::hatRule)
-        .Field("headphonesRule", &LevelInfo::headphonesRule)
-        .Field("briefcaseRule", &LevelInfo::briefcaseRule)
-        .Field("tempratureRule", &LevelInfo::tempratureRule)
-        .Field("rule_Digit_Gender", &LevelInfo::rule_Digit_Gender)
-        .Field("rule_Digit_Weapon", &LevelInfo::rule_Digit_Weapon)
-        .Field("rule_Digit_Glasses", &LevelInfo::rule_Digit_Glasses)
-        .Field("rule_Digit_Hat", &LevelInfo::rule_Digit_Hat)
-        .Field("rule_Digit_Headphones", &LevelInfo::rule_Digit_Headphones)
-        .Field("rule_Digit_Briefcase", &LevelInfo::rule_Digit_Briefcase)
-        .Field("rule_Digit_Temprature", &LevelInfo::rule_Digit_Temprature);
+    b.Field("totalRules", &LevelInfo::totalRules);
+    b.Field("penalties", &LevelInfo::penalties);
+    b.Field("goodJudjment", &LevelInfo::goodJudjment);
+    b.Field("weaponRule", &LevelInfo::weaponRule);
+    b.Field("genderRule", &LevelInfo::genderRule);
+    b.Field("glassesRule", &LevelInfo::glassesRule);
+    b.Field("hatRule", &LevelInfo::hatRule);
+    b.Field("headphonesRule", &LevelInfo::headphonesRule);
+    b.Field("briefcaseRule", &LevelInfo::briefcaseRule);
+    b.Field("tempratureRule", &LevelInfo::tempratureRule);
+    b.Field("rule_Digit_Gender", &LevelInfo::rule_Digit_Gender);
+    b.Field("rule_Digit_Weapon", &LevelInfo::rule_Digit_Weapon);
+    b.Field("rule_Digit_Glasses", &LevelInfo::rule_Digit_Glasses);
+    b.Field("rule_Digit_Hat", &LevelInfo::rule_Digit_Hat);
+    b.Field("rule_Digit_Headphones", &LevelInfo::rule_Digit_Headphones);
+    b.Field("rule_Digit_Briefcase", &LevelInfo::rule_Digit_Briefcase);
+    b.Field("rule_Digit_Temprature", &LevelInfo::rule_Digit_Temprature);
 }
 
 }  // namespace gameplay

@@ -4,7 +4,8 @@ namespace gameplay {
 
 void PantSelector::RegisterBindings(engine::BindingBuilder<PantSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Pant", &PantSelector::Pant).Field("Pants", &PantSelector::Pants);
+    b.Field("Pant", &PantSelector::Pant);
+    b.Field("Pants", &PantSelector::Pants);
 }
 
 }  // namespace gameplay

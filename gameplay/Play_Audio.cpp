@@ -38,14 +38,14 @@ void Play_Audio::RegisterBindings(engine::BindingBuilder<Play_Audio>& b) {
     b.Op("Stop_MyAudio_2", &Play_Audio::Stop_MyAudio_2);
     b.Op("Stop_MyAudio_3", &Play_Audio::Stop_MyAudio_3);
     b.Op("Play_Particles", &Play_Audio::Play_Particles);
-    b.Field("playOnLoop", &Play_Audio::playOnLoop)
-        .Field("playOnAwake", &Play_Audio::playOnAwake)
-        .Field("audioClip_1", &Play_Audio::audioClip_1)
-        .Field("audioClip_2", &Play_Audio::audioClip_2)
-        .Field("audioClip_3", &Play_Audio::audioClip_3)
-        .Field("audioSource", &Play_Audio::audioSource)
-        .Field("bulletPoint", &Play_Audio::bulletPoint)
-        .Field("particles", &Play_Audio::particles);
+    b.Field("playOnLoop", &Play_Audio::playOnLoop);
+    b.Field("playOnAwake", &Play_Audio::playOnAwake);
+    b.Field("audioClip_1", &Play_Audio::audioClip_1);
+    b.Field("audioClip_2", &Play_Audio::audioClip_2);
+    b.Field("audioClip_3", &Play_Audio::audioClip_3);
+    b.Field("audioSource", &Play_Audio::audioSource);
+    b.Field("bulletPoint", &Play_Audio::bulletPoint);
+    b.Field("particles", &Play_Audio::particles);
 }
 
 }  // namespace gameplay

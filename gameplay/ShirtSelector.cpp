@@ -4,7 +4,8 @@ namespace gameplay {
 
 void ShirtSelector::RegisterBindings(engine::BindingBuilder<ShirtSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Shirt", &ShirtSelector::Shirt).Field("Shirts", &ShirtSelector::Shirts);
+    b.Field("Shirt", &ShirtSelector::Shirt);
+    b.Field("Shirts", &ShirtSelector::Shirts);
 }
 
 }  // namespace gameplay

@@ -4,7 +4,8 @@ namespace gameplay {
 
 void ShoeSelector::RegisterBindings(engine::BindingBuilder<ShoeSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Shoe", &ShoeSelector::Shoe).Field("Shoes", &ShoeSelector::Shoes);
+    b.Field("Shoe", &ShoeSelector::Shoe);
+    b.Field("Shoes", &ShoeSelector::Shoes);
 }
 
 }  // namespace gameplay

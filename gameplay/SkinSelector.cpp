@@ -4,7 +4,8 @@ namespace gameplay {
 
 void SkinSelector::RegisterBindings(engine::BindingBuilder<SkinSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Skin", &SkinSelector::Skin).Field("Skins", &SkinSelector::Skins);
+    b.Field("Skin", &SkinSelector::Skin);
+    b.Field("Skins", &SkinSelector::Skins);
 }
 
 }  // namespace gameplay

@@ -4,7 +4,8 @@ namespace gameplay {
 
 void SkirtSelector::RegisterBindings(engine::BindingBuilder<SkirtSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Skirt", &SkirtSelector::Skirt).Field("Skirts", &SkirtSelector::Skirts);
+    b.Field("Skirt", &SkirtSelector::Skirt);
+    b.Field("Skirts", &SkirtSelector::Skirts);
 }
 
 }  // namespace gameplay

@@ -98,16 +98,16 @@ void SoundManager::RegisterBindings(engine::BindingBuilder<SoundManager>& b) {
     b.Op("StopMusic", &SoundManager::StopMusic);
     b.Op("StopSound", &SoundManager::StopSound);
     b.Op("StartSound", &SoundManager::StartSound);
-    b.Field("levelSuccessSound", &SoundManager::levelSuccessSound)
-        .Field("levelFailSound", &SoundManager::levelFailSound)
-        .Field("RobotConvert", &SoundManager::RobotConvert)
-        .Field("carAccident", &SoundManager::carAccident)
-        .Field("womanshout", &SoundManager::womanshout)
-        .Field("ambulanc", &SoundManager::ambulanc)
-        .Field("flySound", &SoundManager::flySound)
-        .Field("webthrow", &SoundManager::webthrow)
-        .Field("buttonClickSound", &SoundManager::buttonClickSound)
-        .Field("SoundAudioSource", &SoundManager::SoundAudioSource);
+    b.Field("levelSuccessSound", &SoundManager::levelSuccessSound);
+    b.Field("levelFailSound", &SoundManager::levelFailSound);
+    b.Field("RobotConvert", &SoundManager::RobotConvert);
+    b.Field("carAccident", &SoundManager::carAccident);
+    b.Field("womanshout", &SoundManager::womanshout);
+    b.Field("ambulanc", &SoundManager::ambulanc);
+    b.Field("flySound", &SoundManager::flySound);
+    b.Field("webthrow", &SoundManager::webthrow);
+    b.Field("buttonClickSound", &SoundManager::buttonClickSound);
+    b.Field("SoundAudioSource", &SoundManager::SoundAudioSource).Required();
 }
 
 }  // namespace gameplay

@@ -4,7 +4,8 @@ namespace gameplay {
 
 void TieSelector::RegisterBindings(engine::BindingBuilder<TieSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Tie", &TieSelector::Tie).Field("Ties", &TieSelector::Ties);
+    b.Field("Tie", &TieSelector::Tie);
+    b.Field("Ties", &TieSelector::Ties);
 }
 
 }  // namespace gameplay

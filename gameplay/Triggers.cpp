@@ -435,40 +435,40 @@ void Triggers::RegisterBindings(engine::BindingBuilder<Triggers>& b) {
     // Designer events name the object to remove; an empty name means this object.
     b.Op("Destroy_Bullet_After_Time", &Triggers::Destroy_Bullet_After_Time_ByName)
         .Op("Destroy_Egg_After_Time", &Triggers::Destroy_Egg_After_Time_ByName);
-    b.Field("gender", &Triggers::gender)
-        .Field("triggerType", &Triggers::triggerType)
-        .Field("itemType", &Triggers::itemType)
-        .Field("weaponType", &Triggers::weaponType)
-        .Field("animalType", &Triggers::animalType)
-        .Field("useableObjectType", &Triggers::useableObjectType)
-        .Field("useableObjectByVideo", &Triggers::useableObjectByVideo)
-        .Field("itemFromShop", &Triggers::itemFromShop)
-        .Field("itemWore", &Triggers::itemWore)
-        .Field("parentObject", &Triggers::parentObject)
-        .Field("shopBtnType", &Triggers::shopBtnType)
-        .Field("shopPanelBtnNum", &Triggers::shopPanelBtnNum)
-        .Field("itemMaterialType", &Triggers::itemMaterialType)
-        .Field("animator", &Triggers::animator)
-        .Field("audioSource", &Triggers::audioSource)
-        .Field("boxCollider", &Triggers::boxCollider)
-        .Field("itemsSelection", &Triggers::itemsSelection)
-        .Field("itemMaterials", &Triggers::itemMaterials)
-        .Field("targetTrigger", &Triggers::targetTrigger)
-        .Field("num", &Triggers::num)
-        .Field("matNum", &Triggers::matNum)
-        .Field("shopNum", &Triggers::shopNum)
-        .Field("outline", &Triggers::outline)
-        .Field("speed", &Triggers::speed)
-        .Field("changeableMaterialInfos", &Triggers::changeableMaterialInfos)
-        .Field("cashParticles", &Triggers::cashParticles)
-        .Field("aiInfo", &Triggers::aiInfo)
-        .Field("bulletPoint", &Triggers::bulletPoint)
-        .Field("info", &Triggers::info)
-        .Field("price", &Triggers::price)
-        .Field("picked", &Triggers::picked)
-        .Field("droped", &Triggers::droped)
-        .Field("wear", &Triggers::wear)
-        .Field("hitParticles", &Triggers::hitParticles);
+    b.Field("gender", &Triggers::gender);
+    b.Field("triggerType", &Triggers::triggerType);
+    b.Field("itemType", &Triggers::itemType);
+    b.Field("weaponType", &Triggers::weaponType);
+    b.Field("animalType", &Triggers::animalType);
+    b.Field("useableObjectType", &Triggers::useableObjectType);
+    b.Field("useableObjectByVideo", &Triggers::useableObjectByVideo);
+    b.Field("itemFromShop", &Triggers::itemFromShop);
+    b.Field("itemWore", &Triggers::itemWore);
+    b.Field("parentObject", &Triggers::parentObject);
+    b.Field("shopBtnType", &Triggers::shopBtnType);
+    b.Field("shopPanelBtnNum", &Triggers::shopPanelBtnNum);
+    b.Field("itemMaterialType", &Triggers::itemMaterialType);
+    b.Field("animator", &Triggers::animator);
+    b.Field("audioSource", &Triggers::audioSource);
+    b.Field("boxCollider", &Triggers::boxCollider);
+    b.Field("itemsSelection", &Triggers::itemsSelection);
+    b.Field("itemMaterials", &Triggers::itemMaterials);
+    b.Field("targetTrigger", &Triggers::targetTrigger);
+    b.Field("num", &Triggers::num);
+    b.Field("matNum", &Triggers::matNum);
+    b.Field("shopNum", &Triggers::shopNum);
+    b.Field("outline", &Triggers::outline);
+    b.Field("speed", &Triggers::speed);
+    b.Field("changeableMaterialInfos", &Triggers::changeableMaterialInfos);
+    b.Field("cashParticles", &Triggers::cashParticles);
+    b.Field("aiInfo", &Triggers::aiInfo);
+    b.Field("bulletPoint", &Triggers::bulletPoint);
+    b.Field("info", &Triggers::info);
+    b.Field("price", &Triggers::price);
+    b.Field("picked", &Triggers::picked);
+    b.Field("droped", &Triggers::droped);
+    b.Field("wear", &Triggers::wear);
+    b.Field("hitParticles", &Triggers::hitParticles);
 }
 
 }  // namespace gameplay

@@ -33,9 +33,9 @@ class VariantSelector : public engine::Component {
     static void RegisterBindings(engine::BindingBuilder<T>& b) {
         b.Op("Setup", &VariantSelector::Setup);
         b.Op("OnValidate", &VariantSelector::OnValidate);
-        b.Field("emptyValues", &VariantSelector::emptyValues)
-            .Field("rnd", &VariantSelector::rnd)
-            .Field("have", &VariantSelector::have);
+        b.Field("emptyValues", &VariantSelector::emptyValues);
+        b.Field("rnd", &VariantSelector::rnd);
+        b.Field("have", &VariantSelector::have);
     }
 
   protected:

@@ -4,7 +4,8 @@ namespace gameplay {
 
 void WatchSelector::RegisterBindings(engine::BindingBuilder<WatchSelector>& b) {
     VariantSelector::RegisterBindings(b);
-    b.Field("Watch", &WatchSelector::Watch).Field("Watches", &WatchSelector::Watches);
+    b.Field("Watch", &WatchSelector::Watch);
+    b.Field("Watches", &WatchSelector::Watches);
 }
 
 }  // namespace gameplay

@@ -13,8 +13,8 @@ void WeaponHiddenSelector::Setup() {
 
 void WeaponHiddenSelector::RegisterBindings(engine::BindingBuilder<WeaponHiddenSelector>& b) {
     ClientVariantSelector::RegisterBindings(b);
-    b.Field("WeaponsHidden", &WeaponHiddenSelector::WeaponsHidden)
-        .Field("selectedObject", &WeaponHiddenSelector::selectedObject);
+    b.Field("WeaponsHidden", &WeaponHiddenSelector::WeaponsHidden);
+    b.Field("selectedObject", &WeaponHiddenSelector::selectedObject);
 }
 
 }  // namespace gameplay

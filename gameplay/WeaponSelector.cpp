@@ -6,9 +6,9 @@ namespace gameplay {
 
 void WeaponSelector::RegisterBindings(engine::BindingBuilder<WeaponSelector>& b) {
     ClientVariantSelector::RegisterBindings(b);
-    b.Field("Weapon", &WeaponSelector::Weapon)
-        .Field("Weapons", &WeaponSelector::Weapons)
-        .Field("selectedObject", &WeaponSelector::selectedObject);
+    b.Field("Weapon", &WeaponSelector::Weapon);
+    b.Field("Weapons", &WeaponSelector::Weapons);
+    b.Field("selectedObject", &WeaponSelector::selectedObject);
 }
 
 void WeaponSelector::Setup() {
