@@ -91,16 +91,13 @@ bool ReadField(const nlohmann::json& fields, const std::string& path, nlohmann::
     return true;
 }
 
-bool IsTypeDotField(const std::string& s) {
-    return s.find('.') != std::string::npos && s.front() != '.' && s.back() != '.';
-}
-
 // What can be known of a `set` line before anything runs: its form, and for a component type
 // already registered its field and the kind of the value.
 std::string CheckSetLine(const std::vector<std::string>& w) {
     if (w.size() != 4) return "usage: set TARGET TYPE.FIELD VALUE";
-    if (!IsTypeDotField(w[2])) return "'" + w[2] + "' is not TYPE.FIELD";
     const auto dot = w[2].find('.');
+    if (dot == std::string::npos || dot == 0 || w[2].back() == '.')
+        return "'" + w[2] + "' is not TYPE.FIELD";
     const std::string type = w[2].substr(0, dot);
     if (type == "GameObject") return "GameObject fields are read-only: set writes component fields";
     if (!engine::BindingTable::Global().TypeRegistered(type)) return {};
@@ -209,7 +206,8 @@ std::string ScenarioScript::Check(const ScriptLine& line) const {
             return {};
         }
         if (n != 5) return usage("expect TARGET TYPE.FIELD OP VALUE, or expect pref KEY OP VALUE");
-        if (!IsTypeDotField(w[2])) return "'" + w[2] + "' is not TYPE.FIELD";
+        if (w[2].find('.') == std::string::npos || w[2].front() == '.' || w[2].back() == '.')
+            return "'" + w[2] + "' is not TYPE.FIELD";
         if (!kOps.contains(w[3])) return "unknown comparison '" + w[3] + "'";
     } else if (cmd == "set") {
         return CheckSetLine(w);

@@ -1,6 +1,7 @@
 #include "engine/Inspect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 
@@ -31,7 +32,9 @@ namespace {
 template <class V>
 std::string VectorFromField(const nlohmann::json& j, V& out, int n) {
     if (!j.is_array() || j.size() != static_cast<size_t>(n) ||
-        !std::all_of(j.begin(), j.end(), [](const auto& e) { return e.is_number(); }))
+        !std::all_of(j.begin(), j.end(), [](const nlohmann::json& e) {
+            return e.is_number() && std::isfinite(e.get<double>());
+        }))
         return Quoted(j) + " is not a list of " + std::to_string(n) + " numbers";
     for (int i = 0; i < n; ++i) out[i] = j[static_cast<size_t>(i)].get<float>();
     return {};

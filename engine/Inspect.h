@@ -7,12 +7,13 @@
 // its own namespace, where the field list finds it by argument-dependent lookup.
 #pragma once
 
+#include <cmath>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -110,13 +111,10 @@ std::string FromField(const nlohmann::json& j, V& out, const FindObject&)
 {
     using Number = std::conditional_t<std::is_enum_v<V>, int, V>;
     if (!j.is_number_integer()) return Quoted(j) + " is not a whole number";
-    // Compared as long double so both signed and unsigned limits hold exactly enough.
-    const auto v = j.is_number_unsigned() ? static_cast<long double>(j.get<unsigned long long>())
-                                          : static_cast<long double>(j.get<long long>());
-    if (v < static_cast<long double>(std::numeric_limits<Number>::lowest()) ||
-        v > static_cast<long double>(std::numeric_limits<Number>::max()))
-        return Quoted(j) + " is out of range";
-    out = static_cast<V>(static_cast<Number>(v));
+    const bool fits = j.is_number_unsigned() ? std::in_range<Number>(j.get<unsigned long long>())
+                                             : std::in_range<Number>(j.get<long long>());
+    if (!fits) return Quoted(j) + " is out of range";
+    out = static_cast<V>(j.get<Number>());
     return {};
 }
 
@@ -124,8 +122,8 @@ template <class V>
 std::string FromField(const nlohmann::json& j, V& out, const FindObject&)
     requires std::is_floating_point_v<V>
 {
-    if (!j.is_number()) return Quoted(j) + " is not a number";
-    out = j.get<V>();
+    if (!j.is_number() || !std::isfinite(j.get<double>())) return Quoted(j) + " is not a number";
+    out = static_cast<V>(j.get<double>());
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -167,8 +168,10 @@ TEST_F(FieldsTest, ABadSetSaysWhatIsWrongAndLeavesTheComponentAsItWas) {
              {"visitors", "many", "LaneGate.visitors: 'many' is not a whole number"},
              {"visitors", 2.5, "'2.5' is not a whole number"},
              {"visitors", 9999999999LL, "'9999999999' is out of range"},
+             {"visitors", -9999999999LL, "'-9999999999' is out of range"},
              {"open", 1, "'1' is not true or false"},
              {"speed", "fast", "'fast' is not a number"},
+             {"speed", std::numeric_limits<double>::infinity(), "is not a number"},
              {"sign", nullptr, "'null' is not text"},
              {"offset", {1, 2}, "is not a list of 3 numbers"},
              {"offset", {1, "a", 3}, "is not a list of 3 numbers"},
