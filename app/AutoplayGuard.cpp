@@ -266,12 +266,12 @@ engine::Sequence AutoplayGuard::Play() {
     }
 }
 
-void AutoplayGuard::InspectFields(nlohmann::json& f) const {
-    engine::Field(f, "clientsToJudge", clientsToJudge);
-    engine::Field(f, "judged", judged);
-    engine::Field(f, "right", right);
-    engine::Field(f, "wrong", wrong);
-    engine::Field(f, "directJudgements", directJudgements);
+void AutoplayGuard::RegisterBindings(engine::BindingBuilder<AutoplayGuard>& b) {
+    b.Field("clientsToJudge", &AutoplayGuard::clientsToJudge);
+    b.Field("judged", &AutoplayGuard::judged);
+    b.Field("right", &AutoplayGuard::right);
+    b.Field("wrong", &AutoplayGuard::wrong);
+    b.Field("directJudgements", &AutoplayGuard::directJudgements);
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/Sequence.h"
 
@@ -40,7 +41,7 @@ class AutoplayGuard : public engine::Component {
     bool done() const { return judged >= clientsToJudge; }
 
     void Start() override;
-    void InspectFields(nlohmann::json& fields) const override;
+    static void RegisterBindings(engine::BindingBuilder<AutoplayGuard>& b);
 
   private:
     engine::Sequence Play();

@@ -103,6 +103,19 @@ bool ReadField(const nlohmann::json& fields, const std::string& path, nlohmann::
     return true;
 }
 
+// What can be known of a `set` line before anything runs: its form, and for a component type
+// already registered its field and the kind of the value.
+std::string CheckSetLine(const std::vector<std::string>& w) {
+    if (w.size() != 4) return "usage: set TARGET TYPE.FIELD VALUE";
+    const auto dot = w[2].find('.');
+    if (dot == std::string::npos || dot == 0 || w[2].back() == '.')
+        return "'" + w[2] + "' is not TYPE.FIELD";
+    const std::string type = w[2].substr(0, dot);
+    if (type == "GameObject") return "GameObject fields are read-only: set writes component fields";
+    if (!engine::BindingTable::Global().TypeRegistered(type)) return {};
+    return engine::CheckSetField(type, w[2].substr(dot + 1), ParseValue(w[3]));
+}
+
 nlohmann::json ObjectFields(const engine::GameObject& g) {
     const auto& t = g.transform();
     return {{"name", g.name},
@@ -224,6 +237,8 @@ std::string ScenarioScript::CheckLine(const ScriptLine& line) const {
             (w[2].find('.') == std::string::npos || w[2].front() == '.' || w[2].back() == '.'))
             return "'" + w[2] + "' is not TYPE.FIELD";
         if (!kOps.contains(w[3])) return "unknown comparison '" + w[3] + "'";
+    } else if (cmd == "set") {
+        return CheckSetLine(w);
     } else {
         return "unknown command '" + cmd + "'";
     }
@@ -340,6 +355,7 @@ int ScenarioScript::Execute(const ScriptLine& line) {
         return print({{"call", g->name}, {"operation", w[2]}, {"handled", handled}});
     }
     if (cmd == "press") return Press(line);
+    if (cmd == "set") return Set(line);
     if (cmd == "aim") return Aim(line);
     if (cmd == "inspect") {
         auto* g = Resolve(w[1]);
@@ -392,6 +408,26 @@ int ScenarioScript::Press(const ScriptLine& line) {
     if (!button->Press(&whyNot))
         return Fail(line, "button '" + g->name + "' did not click: " + whyNot);
     Emit({{"press", g->name}, {"line", line.number}});
+    return kPassed;
+}
+
+int ScenarioScript::Set(const ScriptLine& line) {
+    const auto& w = line.words;
+    auto* g = Resolve(w[1]);
+    if (!g) return Fail(line, "no object or component '" + w[1] + "'");
+    const auto dot = w[2].find('.');
+    const std::string type = w[2].substr(0, dot), field = w[2].substr(dot + 1);
+    auto* c = g->GetComponentByTypeName(type);
+    if (!c) return Fail(line, "'" + g->name + "' has no " + type);
+    const auto find = [this](const std::string& name) { return Resolve(name); };
+    if (auto error = engine::SetField(*c, field, ParseValue(w[3]), find); !error.empty())
+        return Fail(line, error);
+    nlohmann::json fields;
+    c->InspectFields(fields);
+    nlohmann::json value;
+    ReadField(fields, field, value);
+    nlohmann::json j = {{"set", g->name}, {"field", w[2]}, {"value", value}, {"line", line.number}};
+    out_ << j.dump() << '\n';
     return kPassed;
 }
 

@@ -15,6 +15,18 @@ void Animator::RegisterBindings(BindingBuilder<Animator>& b) {
     b.Op("SetTrigger", &Animator::SetTrigger);
     b.Op("ResetTrigger", &Animator::ResetTrigger);
     b.Op("SetInteger", &Animator::SetInteger);
+    b.Get("controller", [](const Animator& a) {
+        return a.controller_ ? nlohmann::json(a.controller_->name) : nlohmann::json(nullptr);
+    });
+    b.Get("state", &Animator::currentStateName);
+    b.Get("normalizedTime", &Animator::normalizedTime);
+    b.Field("speed", &Animator::speed);
+    b.Get("playing", &Animator::playing);
+    b.Get("inTransition", &Animator::isInTransition);
+    b.Get("triggers", [](const Animator& a) {
+        return std::vector<std::string>(a.triggers_.begin(), a.triggers_.end());
+    });
+    b.Get("integers", [](const Animator& a) { return nlohmann::json(a.integers_); });
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -174,21 +186,6 @@ bool Animator::FireEvents(const AnimatorState& s, float from, float to, bool inc
             return false;
     }
     return true;
-}
-
-void Animator::InspectFields(nlohmann::json& fields) const {
-    fields["controller"] =
-        controller_ ? nlohmann::json(controller_->name) : nlohmann::json(nullptr);
-    fields["state"] = currentStateName();
-    fields["normalizedTime"] = normalizedTime();
-    fields["speed"] = speed;
-    fields["playing"] = playing();
-    fields["inTransition"] = isInTransition();
-    fields["triggers"] =
-        nlohmann::json(std::vector<std::string>(triggers_.begin(), triggers_.end()));
-    nlohmann::json ints = nlohmann::json::object();
-    for (const auto& [name, value] : integers_) ints[name] = value;
-    fields["integers"] = ints;
 }
 
 }  // namespace engine

@@ -55,7 +55,6 @@ class Animator : public Component {
 
     void Update() override;
     void OnDisable() override;
-    void InspectFields(nlohmann::json& fields) const override;
     static void RegisterBindings(BindingBuilder<Animator>& b);
 
   private:

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 class AudioClip {
@@ -20,5 +22,10 @@ class AudioClip {
     std::string name_;
     float length_;
 };
+
+// A sound field shows as the clip's name, or null.
+inline nlohmann::json ToField(const std::shared_ptr<const AudioClip>& c) {
+    return c ? nlohmann::json(c->name()) : nlohmann::json(nullptr);
+}
 
 }  // namespace engine

@@ -12,6 +12,15 @@ namespace engine {
 void AudioSource::RegisterBindings(BindingBuilder<AudioSource>& b) {
     b.Op("Play", &AudioSource::Play);
     b.Op("Stop", &AudioSource::Stop);
+    b.Field("clip", &AudioSource::clip);
+    b.Field("volume", &AudioSource::volume, &AudioSource::SetVolume);
+    b.Field("loop", &AudioSource::loop);
+    b.Field("playOnAwake", &AudioSource::playOnAwake);
+    b.Field("mute", &AudioSource::mute);
+    b.Get("isPlaying", &AudioSource::isPlaying);
+    b.Get("time", &AudioSource::time);
+    b.Get("playCount", &AudioSource::playCount);
+    b.Get("lastClipName", &AudioSource::lastClipName);
 }
 
 // Sounds are timed against the world's real clock rather than counted down frame by frame,
@@ -90,17 +99,5 @@ void AudioSource::OnEnable() {
 
 // A disabled source falls silent, as on the device.
 void AudioSource::OnDisable() { Stop(); }
-
-void AudioSource::InspectFields(nlohmann::json& fields) const {
-    fields["clip"] = clip ? nlohmann::json(clip->name()) : nlohmann::json(nullptr);
-    fields["volume"] = volume_;
-    fields["loop"] = loop;
-    fields["playOnAwake"] = playOnAwake;
-    fields["mute"] = mute;
-    fields["isPlaying"] = isPlaying();
-    fields["time"] = time();
-    fields["playCount"] = playCount_;
-    fields["lastClipName"] = lastClipName_;
-}
 
 }  // namespace engine

@@ -53,7 +53,6 @@ class AudioSource : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
-    void InspectFields(nlohmann::json& fields) const override;
     static void RegisterBindings(BindingBuilder<AudioSource>& b);
 
   private:

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Inspect.h"
-
 namespace engine {
 
 Collider::Shape BoxCollider::WorldShape(const glm::vec3& scale) const {
@@ -13,9 +11,9 @@ Collider::Shape BoxCollider::WorldShape(const glm::vec3& scale) const {
     return s;
 }
 
-void BoxCollider::InspectFields(nlohmann::json& fields) const {
-    Collider::InspectFields(fields);
-    Field(fields, "size", size);
+void BoxCollider::RegisterBindings(BindingBuilder<BoxCollider>& b) {
+    Collider::RegisterBindings(b);
+    b.Field("size", &BoxCollider::size);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Bindings.h"
 #include "engine/Collider.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class BoxCollider : public Collider {
     glm::vec3 size{1.0f};  // edge lengths in the object's own axes, before its scale
 
     Shape WorldShape(const glm::vec3& scale) const override;
-    void InspectFields(nlohmann::json& fields) const override;
+    static void RegisterBindings(BindingBuilder<BoxCollider>& b);
 };
 
 }  // namespace engine

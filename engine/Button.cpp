@@ -3,7 +3,6 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Inspect.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -24,12 +23,12 @@ bool Button::usable() const { return CanvasGroup::WhyNotUsable(*this, interactab
 
 Image* Button::image() const { return gameObject().GetComponent<Image>(); }
 
-void Button::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "interactable", interactable);
-    Field(fields, "usable", usable());
-    Field(fields, "clickCount", clickCount_);
-    Field(fields, "onClick", onClick.Describe());
-    Field(fields, "listeners", onClick.listenerCount());
+void Button::RegisterBindings(BindingBuilder<Button>& b) {
+    b.Field("interactable", &Button::interactable);
+    b.Get("usable", &Button::usable);
+    b.Get("clickCount", &Button::clickCount_);
+    b.Get("onClick", [](const Button& c) { return c.onClick.Describe(); });
+    b.Get("listeners", [](const Button& c) { return c.onClick.listenerCount(); });
 }
 
 }  // namespace engine

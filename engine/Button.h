@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/UiEvent.h"
 
@@ -31,7 +32,7 @@ class Button : public Component {
     // The button's face, when it has one on its object.
     Image* image() const;
 
-    void InspectFields(nlohmann::json& fields) const override;
+    static void RegisterBindings(BindingBuilder<Button>& b);
 
   private:
     int clickCount_ = 0;

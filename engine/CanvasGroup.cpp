@@ -1,7 +1,6 @@
 #include "engine/CanvasGroup.h"
 
 #include "engine/GameObject.h"
-#include "engine/Inspect.h"
 
 namespace engine {
 
@@ -30,10 +29,10 @@ std::string CanvasGroup::WhyNotUsable(const Component& element, bool interactabl
     return {};
 }
 
-void CanvasGroup::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "alpha", alpha);
-    Field(fields, "interactable", interactable);
-    Field(fields, "blocksRaycasts", blocksRaycasts);
+void CanvasGroup::RegisterBindings(BindingBuilder<CanvasGroup>& b) {
+    b.Field("alpha", &CanvasGroup::alpha);
+    b.Field("interactable", &CanvasGroup::interactable);
+    b.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
 }  // namespace engine

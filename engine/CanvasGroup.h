@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/Bindings.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class CanvasGroup : public Component {
     // empty string when they can.
     static std::string WhyNotUsable(const Component& element, bool interactable);
 
-    void InspectFields(nlohmann::json& fields) const override;
+    static void RegisterBindings(BindingBuilder<CanvasGroup>& b);
 };
 
 }  // namespace engine

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Inspect.h"
-
 namespace engine {
 
 Collider::Shape CapsuleCollider::WorldShape(const glm::vec3& scale) const {
@@ -22,11 +20,11 @@ Collider::Shape CapsuleCollider::WorldShape(const glm::vec3& scale) const {
     return shape;
 }
 
-void CapsuleCollider::InspectFields(nlohmann::json& fields) const {
-    Collider::InspectFields(fields);
-    Field(fields, "radius", radius);
-    Field(fields, "height", height);
-    Field(fields, "direction", direction);
+void CapsuleCollider::RegisterBindings(BindingBuilder<CapsuleCollider>& b) {
+    Collider::RegisterBindings(b);
+    b.Field("radius", &CapsuleCollider::radius);
+    b.Field("height", &CapsuleCollider::height);
+    b.Field("direction", &CapsuleCollider::direction);
 }
 
 }  // namespace engine

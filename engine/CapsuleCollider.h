@@ -1,6 +1,7 @@
 // A capsule-shaped collider: nails, bullets, rockets and other projectiles, and the player.
 #pragma once
 
+#include "engine/Bindings.h"
 #include "engine/Collider.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class CapsuleCollider : public Collider {
     int direction = 1;    // the axis it lies along: 0 = X, 1 = Y, 2 = Z
 
     Shape WorldShape(const glm::vec3& scale) const override;
-    void InspectFields(nlohmann::json& fields) const override;
+    static void RegisterBindings(BindingBuilder<CapsuleCollider>& b);
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/Collider.h"
 
 #include "engine/GameObject.h"
-#include "engine/Inspect.h"
 #include "engine/Rigidbody.h"
 
 namespace engine {
@@ -17,10 +16,5 @@ Rigidbody* Collider::attachedRigidbody() const {
 void Collider::OnEnable() { PhysicsWorld::Of(world()).Add(*this); }
 
 void Collider::OnDisable() { PhysicsWorld::Leave(*this); }
-
-void Collider::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "center", center);
-    Field(fields, "isTrigger", isTrigger);
-}
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Ref.h"
@@ -54,7 +55,12 @@ class Collider : public Component {
     };
     virtual Shape WorldShape(const glm::vec3& scale) const = 0;
 
-    void InspectFields(nlohmann::json& fields) const override;
+    // The fields every collider shows; each kind of collider adds its own after them.
+    template <class T>
+    static void RegisterBindings(BindingBuilder<T>& b) {
+        b.Field("center", &Collider::center);
+        b.Field("isTrigger", &Collider::isTrigger);
+    }
 
   protected:
     static constexpr float kMinExtent = 0.0001f;  // smaller sizes are taken as this

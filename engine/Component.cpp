@@ -27,6 +27,10 @@ void Component::SetEnabled(bool on) {
     }
 }
 
+void Component::InspectFields(nlohmann::json& fields) const {
+    for (const auto& f : BindingTable::Global().Fields(TypeName())) fields[f.name] = f.read(*this);
+}
+
 SequenceHandle Component::StartSequence(Sequence body) {
     // As in the editor's engine, a sequence cannot start on an inactive object.
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyPending_) {

@@ -61,8 +61,9 @@ public:
     void CancelInvoke();
     bool IsInvoking(const std::string& op) const;
 
-    // What `inspect` shows: the component's fields by their names in code.
-    virtual void InspectFields(nlohmann::json& fields) const { (void)fields; }
+    // What `inspect` shows: the fields its type declares in RegisterBindings, by their names
+    // in code.
+    void InspectFields(nlohmann::json& fields) const;
 
     // Engine callbacks.
     virtual void Awake() {}

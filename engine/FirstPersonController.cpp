@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Inspect.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 
@@ -24,6 +23,16 @@ void FirstPersonController::RegisterBindings(BindingBuilder<FirstPersonControlle
     b.Op("Walk", static_cast<void (Self::*)(float, float)>(&Self::Walk));
     b.Op("Look", static_cast<void (Self::*)(float, float)>(&Self::Look));
     b.Op("SetYawPitch", &Self::SetYawPitch);
+    b.Field("controllerOn", &Self::controllerOn);
+    b.Field("minPitch", &Self::minPitch);
+    b.Field("maxPitch", &Self::maxPitch);
+    b.Field("moveSpeed", &Self::moveSpeed);
+    b.Field("lookSensitivity", &Self::lookSensitivity);
+    b.Get("yaw", &Self::yaw);
+    b.Get("pitch", &Self::pitch);
+    b.Get("walkInput", &Self::walkInput);
+    b.Get("position", [](const Self& c) { return c.transform().position(); });
+    b.Field("cameraObject", &Self::cameraObject);
 }
 
 void FirstPersonController::Awake() { EnsureCamera(); }
@@ -87,19 +96,6 @@ void FirstPersonController::Update() {
     const glm::quat heading = Euler(0, yaw(), 0);
     const glm::vec3 step = heading * glm::vec3(walkInput_.x, 0, walkInput_.y);
     transform().Translate(step * moveSpeed * world().time().deltaTime);
-}
-
-void FirstPersonController::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "controllerOn", controllerOn);
-    Field(fields, "minPitch", minPitch);
-    Field(fields, "maxPitch", maxPitch);
-    Field(fields, "moveSpeed", moveSpeed);
-    Field(fields, "lookSensitivity", lookSensitivity);
-    Field(fields, "yaw", yaw());
-    Field(fields, "pitch", pitch());
-    Field(fields, "walkInput", walkInput_);
-    Field(fields, "position", transform().position());
-    Field(fields, "cameraObject", cameraObject);
 }
 
 }  // namespace engine

@@ -61,7 +61,6 @@ class FirstPersonController : public Component {
 
     void Awake() override;
     void Update() override;
-    void InspectFields(nlohmann::json& fields) const override;
 
   private:
     GameObject& EnsureCamera();

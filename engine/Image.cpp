@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Inspect.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 
@@ -26,12 +25,12 @@ void Image::SetNativeSize() {
     rt->SetSizeDelta(sprite.size);
 }
 
-void Image::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "sprite", sprite.name);
-    Field(fields, "spriteSize", sprite.size);
-    Field(fields, "color", color);
-    Field(fields, "fillAmount", fillAmount_);
-    Field(fields, "alphaHitTestMinimumThreshold", alphaHitTestMinimumThreshold);
+void Image::RegisterBindings(BindingBuilder<Image>& b) {
+    b.Field("sprite", &Image::sprite);
+    b.Get("spriteSize", [](const Image& c) { return c.sprite.size; });
+    b.Field("color", &Image::color);
+    b.Field("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+    b.Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/Sprite.h"
 
@@ -25,7 +26,7 @@ class Image : public Component {
     // RectTransform it warns and changes nothing.
     void SetNativeSize();
 
-    void InspectFields(nlohmann::json& fields) const override;
+    static void RegisterBindings(BindingBuilder<Image>& b);
 
   private:
     float fillAmount_ = 1;

@@ -1,7 +1,6 @@
 #include "engine/InputField.h"
 
 #include "engine/CanvasGroup.h"
-#include "engine/Inspect.h"
 
 namespace engine {
 
@@ -16,11 +15,11 @@ bool InputField::SetTextAndEndEdit(std::string newText, std::string* whyNot) {
     return true;
 }
 
-void InputField::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "text", text);
-    Field(fields, "interactable", interactable);
-    Field(fields, "onEndEdit", onEndEdit.Describe());
-    Field(fields, "listeners", onEndEdit.listenerCount());
+void InputField::RegisterBindings(BindingBuilder<InputField>& b) {
+    b.Field("text", &InputField::text);
+    b.Field("interactable", &InputField::interactable);
+    b.Get("onEndEdit", [](const InputField& c) { return c.onEndEdit.Describe(); });
+    b.Get("listeners", [](const InputField& c) { return c.onEndEdit.listenerCount(); });
 }
 
 }  // namespace engine

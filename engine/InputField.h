@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/UiEvent.h"
 
@@ -22,7 +23,7 @@ class InputField : public Component {
     // Refused, as Button::Press is, when the player cannot reach the field.
     bool SetTextAndEndEdit(std::string newText, std::string* whyNot = nullptr);
 
-    void InspectFields(nlohmann::json& fields) const override;
+    static void RegisterBindings(BindingBuilder<InputField>& b);
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Inspect.h"
 #include "engine/RectTransform.h"
 
 namespace engine {
@@ -50,12 +49,6 @@ void LayoutGroup::LayoutChildren() {
         }
         rt->SetAnchoredPosition(min - rt->rect().min() - rt->anchorReference());
     }
-}
-
-void LayoutGroup::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "spacing", spacing);
-    Field(fields, "padding", glm::vec4(padding.left, padding.right, padding.top, padding.bottom));
-    Field(fields, "childAlignment", childAlignment);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/Bindings.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -32,7 +33,16 @@ class LayoutGroup : public Component {
     void LayoutChildren();
 
     void LateUpdate() override { LayoutChildren(); }
-    void InspectFields(nlohmann::json& fields) const override;
+    // Horizontal and vertical groups show the same fields.
+    template <class T>
+    static void RegisterBindings(BindingBuilder<T>& b) {
+        b.Field("spacing", &LayoutGroup::spacing);
+        b.Get("padding", [](const LayoutGroup& g) {
+            const Padding& p = g.padding;
+            return glm::vec4(p.left, p.right, p.top, p.bottom);
+        });
+        b.Field("childAlignment", &LayoutGroup::childAlignment);
+    }
 
   protected:
     explicit LayoutGroup(Axis axis) : axis_(axis) {}

@@ -13,6 +13,20 @@ void LegacyAnimation::RegisterBindings(BindingBuilder<LegacyAnimation>& b) {
     b.Op("Play", &LegacyAnimation::Play);
     b.Op("CrossFade", &LegacyAnimation::CrossFade);
     b.Op("Stop", static_cast<void (LegacyAnimation::*)()>(&LegacyAnimation::Stop));
+    b.Get("clips", [](const LegacyAnimation& a) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& s : a.clips_)
+            list.push_back({{"name", s.name()},
+                            {"length", s.length},
+                            {"loop", s.wrap == AnimationWrap::Loop},
+                            {"time", s.time},
+                            {"speed", s.speed},
+                            {"playing", s.playing()},
+                            {"weight", s.weight()}});
+        return list;
+    });
+    b.Get("poseClip", &LegacyAnimation::poseClip);
+    b.Get("poseTime", &LegacyAnimation::poseTime);
 }
 
 AnimationState& LegacyAnimation::AddClip(std::string name, float length, AnimationWrap wrap) {
@@ -141,21 +155,6 @@ void LegacyAnimation::Advance(AnimationState& s, float seconds, bool posed) {
         return;
     }
     if (posed) poseTime_ = std::clamp(s.time, 0.0f, s.length);
-}
-
-void LegacyAnimation::InspectFields(nlohmann::json& fields) const {
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& s : clips_)
-        list.push_back({{"name", s.name()},
-                        {"length", s.length},
-                        {"loop", s.wrap == AnimationWrap::Loop},
-                        {"time", s.time},
-                        {"speed", s.speed},
-                        {"playing", s.playing()},
-                        {"weight", s.weight()}});
-    fields["clips"] = list;
-    fields["poseClip"] = poseClip();
-    fields["poseTime"] = poseTime_;
 }
 
 }  // namespace engine

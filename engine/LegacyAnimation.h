@@ -72,7 +72,6 @@ class LegacyAnimation : public Component {
     float poseTime() const { return poseTime_; }
 
     void Update() override;
-    void InspectFields(nlohmann::json& fields) const override;
     static void RegisterBindings(BindingBuilder<LegacyAnimation>& b);
 
   private:

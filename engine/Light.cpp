@@ -1,15 +1,13 @@
 #include "engine/Light.h"
 
-#include "engine/Inspect.h"
-
 namespace engine {
 
-void Light::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "type", type);
-    Field(fields, "color", color);
-    Field(fields, "intensity", intensity);
-    Field(fields, "range", range);
-    Field(fields, "spotAngle", spotAngle);
+void Light::RegisterBindings(BindingBuilder<Light>& b) {
+    b.Field("type", &Light::type);
+    b.Field("color", &Light::color);
+    b.Field("intensity", &Light::intensity);
+    b.Field("range", &Light::range);
+    b.Field("spotAngle", &Light::spotAngle);
 }
 
 }  // namespace engine

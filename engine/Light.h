@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Bindings.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class Light : public Component {
     float range = 10;      // point and spot lights
     float spotAngle = 30;  // degrees across the cone, spot lights
 
-    void InspectFields(nlohmann::json& fields) const override;
+    static void RegisterBindings(BindingBuilder<Light>& b);
 };
 
 }  // namespace engine

@@ -1,13 +1,16 @@
 #include "engine/Outline.h"
 
-#include "engine/Inspect.h"
-
 namespace engine {
 
 void Outline::RegisterBindings(BindingBuilder<Outline>& b) {
     b.Op("OutlineOn", &Outline::OutlineOn);
     b.Op("OutlineOff", &Outline::OutlineOff);
     b.Op("SetPermanentRed", &Outline::SetPermanentRed);
+    b.Get("isOn", &Outline::isOn);
+    b.Get("fixedRed", &Outline::fixedRed);
+    b.Get("visible", &Outline::visible);
+    b.Get("color", &Outline::displayColor);
+    b.Field("width", &Outline::width);
 }
 
 void Outline::SetOutline(bool on) {
@@ -19,14 +22,6 @@ void Outline::SetPermanentRed() {
     fixedRed_ = true;
     color = kFixedRed;
     on_ = true;
-}
-
-void Outline::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "isOn", on_);
-    Field(fields, "fixedRed", fixedRed_);
-    Field(fields, "visible", visible());
-    Field(fields, "color", displayColor());
-    Field(fields, "width", width);
 }
 
 }  // namespace engine

@@ -35,8 +35,6 @@ class Outline : public Component {
     bool visible() const { return on_ && isActiveAndEnabled(); }
     glm::vec4 displayColor() const { return fixedRed_ ? kFixedRed : color; }
 
-    void InspectFields(nlohmann::json& fields) const override;
-
   private:
     bool on_ = false;
     bool fixedRed_ = false;

@@ -9,6 +9,13 @@ namespace engine {
 void ParticleSystem::RegisterBindings(BindingBuilder<ParticleSystem>& b) {
     b.Op("Play", &ParticleSystem::Play);
     b.Op("Stop", &ParticleSystem::Stop);
+    b.Field("duration", &ParticleSystem::duration);
+    b.Field("loop", &ParticleSystem::loop);
+    b.Field("playOnAwake", &ParticleSystem::playOnAwake);
+    b.Field("emissionEnabled", &ParticleSystem::emissionEnabled);
+    b.Get("isPlaying", &ParticleSystem::isPlaying);
+    b.Get("time", &ParticleSystem::time);
+    b.Get("playCount", &ParticleSystem::playCount);
 }
 
 void ParticleSystem::Play() {
@@ -39,16 +46,6 @@ void ParticleSystem::Update() {
         return;
     }
     time_ = duration > 0 ? std::fmod(time_, duration) : 0.0f;
-}
-
-void ParticleSystem::InspectFields(nlohmann::json& fields) const {
-    fields["duration"] = duration;
-    fields["loop"] = loop;
-    fields["playOnAwake"] = playOnAwake;
-    fields["emissionEnabled"] = emissionEnabled;
-    fields["isPlaying"] = playing_;
-    fields["time"] = time_;
-    fields["playCount"] = playCount_;
 }
 
 }  // namespace engine

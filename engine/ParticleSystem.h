@@ -31,7 +31,6 @@ class ParticleSystem : public Component {
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void InspectFields(nlohmann::json& fields) const override;
     static void RegisterBindings(BindingBuilder<ParticleSystem>& b);
 
   private:

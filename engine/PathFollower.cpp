@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Inspect.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -13,6 +12,14 @@ namespace engine {
 void PathFollower::RegisterBindings(BindingBuilder<PathFollower>& b) {
     b.Op("StartMove", &PathFollower::StartMove);
     b.Op("Stop", &PathFollower::Stop);
+    b.Field("pathContainer", &PathFollower::pathContainer);
+    b.Field("speed", &PathFollower::speed);
+    b.Field("rotateTowards", &PathFollower::rotateTowards);
+    b.Field("startFromClosest", &PathFollower::startFromClosest);
+    b.Get("isMoving", &PathFollower::isMoving);
+    b.Get("currentWaypoint", &PathFollower::currentWaypoint);
+    b.Get("onMoveStart", [](const PathFollower& p) { return p.onMoveStart.operation; });
+    b.Get("onPathEnd", [](const PathFollower& p) { return p.onPathEnd.operation; });
 }
 
 void PathFollower::StartMove() {
@@ -118,17 +125,6 @@ void PathFollower::Raise(const PathEvent& e, const char* which) {
         LogWarning("PathFollower on '" + gameObject().name + "': " + which + " event '" +
                    e.operation + "' " +
                    (error.empty() ? "found no component offering it" : "failed: " + error));
-}
-
-void PathFollower::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "pathContainer", pathContainer);
-    Field(fields, "speed", speed);
-    Field(fields, "rotateTowards", rotateTowards);
-    Field(fields, "startFromClosest", startFromClosest);
-    Field(fields, "isMoving", moving_);
-    Field(fields, "currentWaypoint", waypoint_);
-    Field(fields, "onMoveStart", onMoveStart.operation);
-    Field(fields, "onPathEnd", onPathEnd.operation);
 }
 
 }  // namespace engine

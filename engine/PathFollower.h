@@ -48,7 +48,6 @@ class PathFollower : public Component {
     int currentWaypoint() const { return waypoint_; }
 
     void Update() override;
-    void InspectFields(nlohmann::json& fields) const override;
 
   private:
     int ClosestEntryWaypoint(const GameObject& path) const;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
+#include "engine/Inspect.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -23,6 +24,13 @@ struct RaycastHit {
     glm::vec3 normal{0.0f};  // surface normal at the point, facing the ray's origin
     float distance = 0;      // from the ray's origin to the point
 };
+
+// A hit shows its object, point and distance.
+inline nlohmann::json ToField(const RaycastHit& h) {
+    return {{"gameObject", ToField(h.gameObject)},
+            {"point", ToField(h.point)},
+            {"distance", h.distance}};
+}
 
 class Physics {
   public:

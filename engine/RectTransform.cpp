@@ -102,14 +102,15 @@ void RectTransform::ApplyLayout() {
 
 void RectTransform::Awake() { Place(); }
 
-void RectTransform::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "anchorMin", anchorMin_);
-    Field(fields, "anchorMax", anchorMax_);
-    Field(fields, "pivot", pivot_);
-    Field(fields, "anchoredPosition", anchoredPosition_);
-    Field(fields, "sizeDelta", sizeDelta_);
-    Field(fields, "size", rect().size());
-    Field(fields, "worldRect", worldRect());
+void RectTransform::RegisterBindings(BindingBuilder<RectTransform>& b) {
+    using RT = RectTransform;
+    b.Field("anchorMin", &RT::anchorMin, &RT::SetAnchorMin);
+    b.Field("anchorMax", &RT::anchorMax, &RT::SetAnchorMax);
+    b.Field("pivot", &RT::pivot, &RT::SetPivot);
+    b.Field("anchoredPosition", &RT::anchoredPosition, &RT::SetAnchoredPosition);
+    b.Field("sizeDelta", &RT::sizeDelta, &RT::SetSizeDelta);
+    b.Get("size", [](const RT& c) { return c.rect().size(); });
+    b.Get("worldRect", &RT::worldRect);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/Bindings.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -70,7 +71,7 @@ class RectTransform : public Component {
     void ApplyLayout();
 
     void Awake() override;
-    void InspectFields(nlohmann::json& fields) const override;
+    static void RegisterBindings(BindingBuilder<RectTransform>& b);
 
   private:
     // The rectangle of what this element is laid out in: its parent's, or the screen's.

@@ -1,7 +1,6 @@
 #include "engine/Renderer.h"
 
 #include "engine/GameObject.h"
-#include "engine/Inspect.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -19,10 +18,6 @@ void Renderer::SetMaterial(int index, std::string material) {
 const std::string& Renderer::material() const {
     static const std::string none;
     return materials.empty() ? none : materials.front();
-}
-
-void Renderer::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "materials", materials);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Bindings.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -20,7 +21,11 @@ class Renderer : public Component {
     // The first slot's material, or empty.
     const std::string& material() const;
 
-    void InspectFields(nlohmann::json& fields) const override;
+    // Mesh renderers and skinned meshes show their materials.
+    template <class T>
+    static void RegisterBindings(BindingBuilder<T>& b) {
+        b.Field("materials", &Renderer::materials);
+    }
 };
 
 }  // namespace engine

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Inspect.h"
-
 namespace engine {
 
 Rigidbody::~Rigidbody() { PhysicsWorld::Leave(*this); }
@@ -29,12 +27,12 @@ void Rigidbody::OnEnable() { PhysicsWorld::Of(world()).Add(*this); }
 
 void Rigidbody::OnDisable() { PhysicsWorld::Leave(*this); }
 
-void Rigidbody::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "mass", mass);
-    Field(fields, "isKinematic", isKinematic);
-    Field(fields, "useGravity", useGravity);
-    Field(fields, "velocity", velocity);
-    Field(fields, "angularVelocity", angularVelocity);
+void Rigidbody::RegisterBindings(BindingBuilder<Rigidbody>& b) {
+    b.Field("mass", &Rigidbody::mass);
+    b.Field("isKinematic", &Rigidbody::isKinematic);
+    b.Field("useGravity", &Rigidbody::useGravity);
+    b.Field("velocity", &Rigidbody::velocity);
+    b.Field("angularVelocity", &Rigidbody::angularVelocity);
 }
 
 }  // namespace engine

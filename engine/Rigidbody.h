@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/PhysicsWorld.h"
 
@@ -35,7 +36,7 @@ class Rigidbody : public Component {
     // Pushes the body along `force`; a kinematic body ignores it.
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
 
-    void InspectFields(nlohmann::json& fields) const override;
+    static void RegisterBindings(BindingBuilder<Rigidbody>& b);
 
   protected:
     void OnEnable() override;

@@ -42,11 +42,13 @@ void SkinnedMesh::SetBlendShapeWeight(std::string_view name, float weight) {
     blendShapes[static_cast<size_t>(index)].weight = weight;
 }
 
-void SkinnedMesh::InspectFields(nlohmann::json& fields) const {
-    Renderer::InspectFields(fields);
-    nlohmann::json shapes = nlohmann::json::object();
-    for (const auto& s : blendShapes) shapes[s.name] = s.weight;
-    fields["blendShapes"] = shapes;
+void SkinnedMesh::RegisterBindings(BindingBuilder<SkinnedMesh>& b) {
+    Renderer::RegisterBindings(b);
+    b.Get("blendShapes", [](const SkinnedMesh& m) {
+        nlohmann::json shapes = nlohmann::json::object();
+        for (const auto& s : m.blendShapes) shapes[s.name] = s.weight;
+        return shapes;
+    });
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Bindings.h"
 #include "engine/Renderer.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class SkinnedMesh : public Renderer {
     void SetBlendShapeWeight(int index, float weight);
     void SetBlendShapeWeight(std::string_view name, float weight);
 
-    void InspectFields(nlohmann::json& fields) const override;
+    static void RegisterBindings(BindingBuilder<SkinnedMesh>& b);
 
   private:
     bool Has(int index) const;

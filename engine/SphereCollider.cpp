@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Inspect.h"
-
 namespace engine {
 
 Collider::Shape SphereCollider::WorldShape(const glm::vec3& scale) const {
@@ -15,9 +13,9 @@ Collider::Shape SphereCollider::WorldShape(const glm::vec3& scale) const {
     return shape;
 }
 
-void SphereCollider::InspectFields(nlohmann::json& fields) const {
-    Collider::InspectFields(fields);
-    Field(fields, "radius", radius);
+void SphereCollider::RegisterBindings(BindingBuilder<SphereCollider>& b) {
+    Collider::RegisterBindings(b);
+    b.Field("radius", &SphereCollider::radius);
 }
 
 }  // namespace engine

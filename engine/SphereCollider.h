@@ -1,6 +1,7 @@
 // A ball-shaped collider: eggs, a loose animal's body, round props.
 #pragma once
 
+#include "engine/Bindings.h"
 #include "engine/Collider.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ class SphereCollider : public Collider {
     float radius = 0.5f;  // before the object's scale (the largest axis of it)
 
     Shape WorldShape(const glm::vec3& scale) const override;
-    void InspectFields(nlohmann::json& fields) const override;
+    static void RegisterBindings(BindingBuilder<SphereCollider>& b);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace engine {
@@ -14,5 +15,8 @@ struct Sprite {
     bool empty() const { return name.empty(); }
     bool operator==(const Sprite&) const = default;
 };
+
+// A sprite field shows as the artwork's name.
+inline nlohmann::json ToField(const Sprite& s) { return s.name; }
 
 }  // namespace engine

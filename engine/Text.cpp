@@ -1,13 +1,11 @@
 #include "engine/Text.h"
 
-#include "engine/Inspect.h"
-
 namespace engine {
 
-void Text::InspectFields(nlohmann::json& fields) const {
-    Field(fields, "text", text);
-    Field(fields, "color", color);
-    Field(fields, "fontSize", fontSize);
+void Text::RegisterBindings(BindingBuilder<Text>& b) {
+    b.Field("text", &Text::text);
+    b.Field("color", &Text::color);
+    b.Field("fontSize", &Text::fontSize);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/Bindings.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class Text : public Component {
     glm::vec4 color{1.0f};  // r, g, b, a from 0 to 1
     int fontSize = 14;
 
-    void InspectFields(nlohmann::json& fields) const override;
+    static void RegisterBindings(BindingBuilder<Text>& b);
 };
 
 }  // namespace engine

@@ -379,6 +379,7 @@ void World::DoLoadScene(int index) {
     activeScene_ = index;
     const auto& scene = scenes_[static_cast<size_t>(index)];
     Trace("scene_loaded", {{"scene", scene.name}, {"buildIndex", index}});
+    const size_t firstObject = objects_.size();  // what survived the load comes before
     BeginBuild();
     try {
         if (scene.recipe) scene.recipe(*this);
@@ -386,8 +387,23 @@ void World::DoLoadScene(int index) {
         LogError("scene '" + scene.name + "' failed to build: " + e.what());
     }
     EndBuild();
+    WarnUnsetRequiredFields(firstObject);
     auto listeners = onSceneLoaded;
     for (auto& l : listeners) l(scene.name);
+}
+
+void World::WarnUnsetRequiredFields(size_t firstObject) const {
+    // A miswired scene is loud at once instead of silently skipping steps later.
+    for (size_t i = firstObject; i < objects_.size(); ++i) {
+        const GameObject& g = *objects_[i];
+        if (g.destroyPending_) continue;
+        for (const auto& c : g.components_) {
+            if (c->destroyPending_) continue;
+            for (const auto& field : UnsetRequiredFields(*c))
+                LogWarning(activeSceneName() + ": " + std::string(c->TypeName()) + "." + field +
+                           " on '" + g.path() + "' is required but not set");
+        }
+    }
 }
 
 // ---------------------------------------------------------------- application events

@@ -34,6 +34,12 @@ struct ObjectTemplate {
     std::function<void(GameObject& root)> build;
 };
 
+// A template field shows as the template's name; a scene that must set one gives it a recipe.
+inline nlohmann::json ToField(const ObjectTemplate& t) {
+    return t.name.empty() ? nlohmann::json(nullptr) : nlohmann::json(t.name);
+}
+inline bool IsUnset(const ObjectTemplate& t) { return !t.build; }
+
 using SceneRecipe = std::function<void(World&)>;
 
 // Engine services that step with the world (physics, animation, audio...).
@@ -173,6 +179,8 @@ private:
     void MarkDestroyPending(GameObject& g);
     void DestroyComponentNow(Component& c);
     void DoLoadScene(int index);
+    // Warns once about every required field left empty on the objects from `firstObject` on.
+    void WarnUnsetRequiredFields(size_t firstObject) const;
 
     Time time_;
     Scheduler scheduler_{time_};

@@ -675,101 +675,6 @@ void AI_Info::Enable_Wear_Coliders(engine::GameObject* wearObject, bool enable) 
 
 // ---------------------------------------------------------------- tools
 
-void AI_Info::InspectFields(nlohmann::json& f) const {
-    using engine::Field;
-    Field(f, "hits", hits);
-    Field(f, "bodyTemp", bodyTemp);
-    Field(f, "audioNum", audioNum);
-    Field(f, "dialogueNum", dialogueNum);
-    Field(f, "dialogueLength", dialogueLength);
-    Field(f, "isFlying", isFlying);
-    Field(f, "isFalling", isFalling);
-    Field(f, "activeAI", activeAI);
-    Field(f, "tutorialAI", tutorialAI);
-    Field(f, "aiChecked", aiChecked);
-    Field(f, "acceptableAI", acceptableAI);
-    Field(f, "audioSource", audioSource);
-    Field(f, "bodyColliders", bodyColliders);
-    Field(f, "aiNum", aiNum);
-    Field(f, "headAnimator", headAnimator);
-    Field(f, "gender", gender);
-    Field(f, "hive", hive);
-    Field(f, "beeHive", beeHive);
-    Field(f, "jetPack", jetPack);
-    Field(f, "haveWeapon", haveWeapon);
-    Field(f, "vipObject", vipObject);
-    Field(f, "hatBees", hatBees);
-    Field(f, "VIPClient", VIPClient);
-    Field(f, "shoeCockroaches", shoeCockroaches);
-    auto infos = [](const std::vector<StaticVariables::ChangeableMaterialInfo>& list) {
-        nlohmann::json a = nlohmann::json::array();
-        for (const auto& i : list)
-            a.push_back({{"matIndex", i.matIndex}, {"renderer", engine::ToField(i.renderer)}});
-        return a;
-    };
-    f["tattooMaterialInfo"] = infos(tattooMaterialInfo);
-    f["eyeMaterialInfo"] = infos(eyeMaterialInfo);
-    f["bodyMaterialInfo"] = infos(bodyMaterialInfo);
-    Field(f, "tattooMaterials", tattooMaterials);
-    Field(f, "eyeMaterials", eyeMaterials);
-    Field(f, "bodyMaterials", bodyMaterials);
-    Field(f, "hairMaterials", hairMaterials);
-    Field(f, "hair_A_Materials", hair_A_Materials);
-    Field(f, "hair_B_Materials", hair_B_Materials);
-    Field(f, "hair_C_Materials", hair_C_Materials);
-    Field(f, "hair_D_Materials", hair_D_Materials);
-    Field(f, "hair_E_Materials", hair_E_Materials);
-    Field(f, "hair_F_Materials", hair_F_Materials);
-    Field(f, "jacketMaterials", jacketMaterials);
-    Field(f, "shirtMaterials", shirtMaterials);
-    Field(f, "footMaterials", footMaterials);
-    Field(f, "foot_A_Materials", foot_A_Materials);
-    Field(f, "foot_B_Materials", foot_B_Materials);
-    Field(f, "foot_C_Materials", foot_C_Materials);
-    Field(f, "glassesMaterials", glassesMaterials);
-    Field(f, "glasses_A_Materials", glasses_A_Materials);
-    Field(f, "glasses_B_Materials", glasses_B_Materials);
-    Field(f, "glasses_C_Materials", glasses_C_Materials);
-    Field(f, "glasses_D_Materials", glasses_D_Materials);
-    Field(f, "glasses_E_Materials", glasses_E_Materials);
-    Field(f, "hatMaterials", hatMaterials);
-    Field(f, "hat_A_Materials", hat_A_Materials);
-    Field(f, "hat_B_Materials", hat_B_Materials);
-    Field(f, "hoodMaterials", hoodMaterials);
-    Field(f, "legMaterials", legMaterials);
-    Field(f, "sweaterMaterials", sweaterMaterials);
-    Field(f, "animator", animator);
-    Field(f, "pathFollower", pathFollower);
-    Field(f, "hat_ItemSelection", hat_ItemSelection);
-    Field(f, "hair_ItemSelection", hair_ItemSelection);
-    Field(f, "jacket_ItemSelection", jacket_ItemSelection);
-    Field(f, "hood_ItemSelection", hood_ItemSelection);
-    Field(f, "shirt_ItemSelection", shirt_ItemSelection);
-    Field(f, "leg_ItemSelection", leg_ItemSelection);
-    Field(f, "feet_ItemSelection", feet_ItemSelection);
-    Field(f, "weaponLeft_ItemSelection", weaponLeft_ItemSelection);
-    Field(f, "weaponRight_ItemSelection", weaponRight_ItemSelection);
-    Field(f, "weaponHidden_ItemSelection", weaponHidden_ItemSelection);
-    Field(f, "animal_ItemSelection", animal_ItemSelection);
-    Field(f, "animalHidden_ItemSelection", animalHidden_ItemSelection);
-    Field(f, "glasses_ItemSelection", glasses_ItemSelection);
-    Field(f, "mask_ItemSelection", mask_ItemSelection);
-    Field(f, "lollipop_ItemSelection", lollipop_ItemSelection);
-    Field(f, "earing_ItemSelection", earing_ItemSelection);
-    Field(f, "teeth_ItemSelection", teeth_ItemSelection);
-    Field(f, "necklace_ItemSelection", necklace_ItemSelection);
-    Field(f, "ringLeft_ItemSelection", ringLeft_ItemSelection);
-    Field(f, "ringRight_ItemSelection", ringRight_ItemSelection);
-    Field(f, "vest_ItemSelection", vest_ItemSelection);
-    Field(f, "braceletLeft_ItemSelection", braceletLeft_ItemSelection);
-    Field(f, "braceletRight_ItemSelection", braceletRight_ItemSelection);
-    Field(f, "briefcaseLeft_ItemSelection", briefcaseLeft_ItemSelection);
-    Field(f, "briefcaseRight_ItemSelection", briefcaseRight_ItemSelection);
-    Field(f, "headphone_ItemSelection", headphone_ItemSelection);
-    Field(f, "inBattle", inBattle);
-    Field(f, "totalHits", totalHits);
-}
-
 void AI_Info::RegisterBindings(engine::BindingBuilder<AI_Info>& b) {
     b.Op("Check_Customization", &AI_Info::Check_Customization)
         .Op("GoTo_Observation_Postion", &AI_Info::GoTo_Observation_Postion)
@@ -792,6 +697,64 @@ void AI_Info::RegisterBindings(engine::BindingBuilder<AI_Info>& b) {
         .Op("Set_BodyCollider_Animator", &AI_Info::Set_BodyCollider_Animator)
         .Op("Enable_Body_Colliders", &AI_Info::Enable_Body_Colliders)
         .Op("Enable_All_AI_Colliders", &AI_Info::Enable_All_AI_Colliders);
+    ClientPalettes::RegisterBindings(b);
+    b.Field("hits", &AI_Info::hits);
+    b.Field("bodyTemp", &AI_Info::bodyTemp);
+    b.Field("audioNum", &AI_Info::audioNum);
+    b.Field("dialogueNum", &AI_Info::dialogueNum);
+    b.Field("dialogueLength", &AI_Info::dialogueLength);
+    b.Field("isFlying", &AI_Info::isFlying);
+    b.Field("isFalling", &AI_Info::isFalling);
+    b.Field("activeAI", &AI_Info::activeAI);
+    b.Field("tutorialAI", &AI_Info::tutorialAI);
+    b.Field("aiChecked", &AI_Info::aiChecked);
+    b.Field("acceptableAI", &AI_Info::acceptableAI);
+    b.Field("audioSource", &AI_Info::audioSource).Required();
+    b.Field("bodyColliders", &AI_Info::bodyColliders);
+    b.Field("aiNum", &AI_Info::aiNum);
+    b.Field("headAnimator", &AI_Info::headAnimator);
+    b.Field("gender", &AI_Info::gender);
+    b.Field("hive", &AI_Info::hive);
+    b.Field("beeHive", &AI_Info::beeHive);
+    b.Field("jetPack", &AI_Info::jetPack);
+    b.Field("haveWeapon", &AI_Info::haveWeapon);
+    b.Field("vipObject", &AI_Info::vipObject);
+    b.Field("hatBees", &AI_Info::hatBees);
+    b.Field("VIPClient", &AI_Info::VIPClient);
+    b.Field("shoeCockroaches", &AI_Info::shoeCockroaches);
+    b.Field("tattooMaterialInfo", &AI_Info::tattooMaterialInfo);
+    b.Field("eyeMaterialInfo", &AI_Info::eyeMaterialInfo);
+    b.Field("bodyMaterialInfo", &AI_Info::bodyMaterialInfo);
+    b.Field("animator", &AI_Info::animator).Required();
+    b.Field("pathFollower", &AI_Info::pathFollower).Required();
+    b.Field("hat_ItemSelection", &AI_Info::hat_ItemSelection);
+    b.Field("hair_ItemSelection", &AI_Info::hair_ItemSelection);
+    b.Field("jacket_ItemSelection", &AI_Info::jacket_ItemSelection);
+    b.Field("hood_ItemSelection", &AI_Info::hood_ItemSelection);
+    b.Field("shirt_ItemSelection", &AI_Info::shirt_ItemSelection);
+    b.Field("leg_ItemSelection", &AI_Info::leg_ItemSelection);
+    b.Field("feet_ItemSelection", &AI_Info::feet_ItemSelection);
+    b.Field("weaponLeft_ItemSelection", &AI_Info::weaponLeft_ItemSelection);
+    b.Field("weaponRight_ItemSelection", &AI_Info::weaponRight_ItemSelection);
+    b.Field("weaponHidden_ItemSelection", &AI_Info::weaponHidden_ItemSelection);
+    b.Field("animal_ItemSelection", &AI_Info::animal_ItemSelection);
+    b.Field("animalHidden_ItemSelection", &AI_Info::animalHidden_ItemSelection);
+    b.Field("glasses_ItemSelection", &AI_Info::glasses_ItemSelection);
+    b.Field("mask_ItemSelection", &AI_Info::mask_ItemSelection);
+    b.Field("lollipop_ItemSelection", &AI_Info::lollipop_ItemSelection);
+    b.Field("earing_ItemSelection", &AI_Info::earing_ItemSelection);
+    b.Field("teeth_ItemSelection", &AI_Info::teeth_ItemSelection);
+    b.Field("necklace_ItemSelection", &AI_Info::necklace_ItemSelection);
+    b.Field("ringLeft_ItemSelection", &AI_Info::ringLeft_ItemSelection);
+    b.Field("ringRight_ItemSelection", &AI_Info::ringRight_ItemSelection);
+    b.Field("vest_ItemSelection", &AI_Info::vest_ItemSelection);
+    b.Field("braceletLeft_ItemSelection", &AI_Info::braceletLeft_ItemSelection);
+    b.Field("braceletRight_ItemSelection", &AI_Info::braceletRight_ItemSelection);
+    b.Field("briefcaseLeft_ItemSelection", &AI_Info::briefcaseLeft_ItemSelection);
+    b.Field("briefcaseRight_ItemSelection", &AI_Info::briefcaseRight_ItemSelection);
+    b.Field("headphone_ItemSelection", &AI_Info::headphone_ItemSelection);
+    b.Field("inBattle", &AI_Info::inBattle);
+    b.Field("totalHits", &AI_Info::totalHits);
 }
 
 }  // namespace gameplay

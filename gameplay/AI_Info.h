@@ -151,7 +151,6 @@ class AI_Info : public engine::Component, public ClientPalettes {
     // --- engine
     void OnEnable() override;
     void Update() override;
-    void InspectFields(nlohmann::json& f) const override;
     static void RegisterBindings(engine::BindingBuilder<AI_Info>& b);
 
   private:

@@ -1,13 +1,11 @@
 #include "gameplay/BeardSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void BeardSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Beard", Beard);
-    engine::Field(f, "Beards", Beards);
+void BeardSelector::RegisterBindings(engine::BindingBuilder<BeardSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Beard", &BeardSelector::Beard);
+    b.Field("Beards", &BeardSelector::Beards);
 }
 
 }  // namespace gameplay

@@ -19,7 +19,7 @@ class BeardSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Beards =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_BEARDS);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<BeardSelector>& b);
 
   protected:
     int* indexField() override { return &Beard; }

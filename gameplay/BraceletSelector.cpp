@@ -1,13 +1,11 @@
 #include "gameplay/BraceletSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void BraceletSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Bracelet", Bracelet);
-    engine::Field(f, "Bracelets", Bracelets);
+void BraceletSelector::RegisterBindings(engine::BindingBuilder<BraceletSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Bracelet", &BraceletSelector::Bracelet);
+    b.Field("Bracelets", &BraceletSelector::Bracelets);
 }
 
 }  // namespace gameplay

@@ -19,7 +19,7 @@ class BraceletSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Bracelets =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_BRACELETS);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<BraceletSelector>& b);
 
   protected:
     int* indexField() override { return &Bracelet; }

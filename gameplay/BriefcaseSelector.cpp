@@ -1,13 +1,11 @@
 #include "gameplay/BriefcaseSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void BriefcaseSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Briefcase", Briefcase);
-    engine::Field(f, "Briefcases", Briefcases);
+void BriefcaseSelector::RegisterBindings(engine::BindingBuilder<BriefcaseSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Briefcase", &BriefcaseSelector::Briefcase);
+    b.Field("Briefcases", &BriefcaseSelector::Briefcases);
 }
 
 }  // namespace gameplay

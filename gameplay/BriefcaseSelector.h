@@ -19,7 +19,7 @@ class BriefcaseSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Briefcases =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_BRIEFCASE);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<BriefcaseSelector>& b);
 
   protected:
     int* indexField() override { return &Briefcase; }

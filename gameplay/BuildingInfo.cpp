@@ -7,7 +7,6 @@
 
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
-#include "engine/Inspect.h"
 #include "engine/Log.h"
 #include "engine/PathFollower.h"
 #include "engine/PreferenceStore.h"
@@ -112,18 +111,6 @@ engine::BoxCollider* ColliderOf(GameObject* g) {
 
 void EnableCollider(GameObject* g, bool on) {
     if (engine::BoxCollider* b = ColliderOf(g)) b->SetEnabled(on);
-}
-
-nlohmann::json ToField(const TransformValues& v) {
-    return {{"scales", engine::ToField(v.scales)},
-            {"positions", engine::ToField(v.positions)},
-            {"rotations", engine::ToField(v.rotations)}};
-}
-
-nlohmann::json ToField(const std::vector<engine::ObjectTemplate>& templates) {
-    nlohmann::json a = nlohmann::json::array();
-    for (const auto& t : templates) a.push_back(t.name);
-    return a;
 }
 
 }  // namespace
@@ -554,81 +541,6 @@ void BuildingInfo::CalculateUnockedCount(int panelNum) {
 
 // ---------------------------------------------------------------- tools
 
-void BuildingInfo::InspectFields(nlohmann::json& f) const {
-    using engine::Field;
-    Field(f, "ai", ai);
-    Field(f, "aiCount", aiCount);
-    Field(f, "instantiateAI", instantiateAI);
-    nlohmann::json templates = nlohmann::json::array();
-    for (const auto& t : aiCharacters) templates.push_back(t.name);
-    f["aiCharacters"] = templates;
-    Field(f, "aiObjects", aiObjects);
-    Field(f, "pathManagers", pathManagers);
-    Field(f, "pathManager_Into_Bank", pathManager_Into_Bank);
-    Field(f, "pathManager_Out_Of_Bank", pathManager_Out_Of_Bank);
-    Field(f, "shopPerson", shopPerson);
-    Field(f, "shopPerson_Gesture_State", shopPerson_Gesture_State);
-    Field(f, "playerPos_Facing_AI", playerPos_Facing_AI);
-    Field(f, "aiPos_Observation", aiPos_Observation);
-    Field(f, "aiPos_FlyAway", aiPos_FlyAway);
-    f["hiveObject"] =
-        hiveObject.name.empty() ? nlohmann::json(nullptr) : nlohmann::json(hiveObject.name);
-    Field(f, "hivePos", hivePos);
-    Field(f, "propsDrop_Pos", propsDrop_Pos);
-    Field(f, "propsSell_Pos", propsSell_Pos);
-    Field(f, "shop", shop);
-    Field(f, "extraObjects", extraObjects);
-    Field(f, "playerPos_Facing_Scanner", playerPos_Facing_Scanner);
-    Field(f, "playerPos_Facing_Stamp_Reject", playerPos_Facing_Stamp_Reject);
-    Field(f, "playerPos_Facing_Stamp_Accept", playerPos_Facing_Stamp_Accept);
-
-    Field(f, "pickupObjects_OnTable", pickupObjects_OnTable);
-    f["pickupObjectsOnTableTransformValues"] = ToField(pickupObjectsOnTableTransformValues);
-    Field(f, "rndPickableObjects", rndPickableObjects);
-    Field(f, "arrayNum", arrayNum);
-    Field(f, "shopPanelsObject", shopPanelsObject);
-    Field(f, "shopPanels", shopPanels);
-    Field(f, "shopPanelBtns", shopPanelBtns);
-    Field(f, "blueBtnMat", blueBtnMat);
-    Field(f, "greenBtnMat", greenBtnMat);
-    Field(f, "shopBtnsObject", shopBtnsObject);
-    Field(f, "shopBtnsParticlesObject", shopBtnsParticlesObject);
-    Field(f, "shopPrices", shopPrices);
-    f["shopHats"] = ToField(shopHats);
-    f["shopGirlHairs"] = ToField(shopGirlHairs);
-    f["shopBoyHairs"] = ToField(shopBoyHairs);
-    f["shopGirlShirts"] = ToField(shopGirlShirts);
-    f["shopBoyShirts"] = ToField(shopBoyShirts);
-    f["shopGirlLegs"] = ToField(shopGirlLegs);
-    f["shopBoyLegs"] = ToField(shopBoyLegs);
-    f["shopGirlFeet"] = ToField(shopGirlFeet);
-    f["shopBoyFeet"] = ToField(shopBoyFeet);
-    f["shopGlasses"] = ToField(shopGlasses);
-    Field(f, "myShopHats", myShopHats);
-    Field(f, "myShopGirlHairs", myShopGirlHairs);
-    Field(f, "myShopBoyHairs", myShopBoyHairs);
-    Field(f, "myShopGirlShirts", myShopGirlShirts);
-    Field(f, "myShopBoyShirts", myShopBoyShirts);
-    Field(f, "myShopGirlLegs", myShopGirlLegs);
-    Field(f, "myShopBoyLegs", myShopBoyLegs);
-    Field(f, "myShopGirlFeet", myShopGirlFeet);
-    Field(f, "myShopBoyFeet", myShopBoyFeet);
-    Field(f, "myShopGlasses", myShopGlasses);
-    f["shopHatsTransformValues"] = ToField(shopHatsTransformValues);
-    f["shopGirlHairsTransformValues"] = ToField(shopGirlHairsTransformValues);
-    f["shopBoyHairsTransformValues"] = ToField(shopBoyHairsTransformValues);
-    f["shopGirlShirtsTransformValues"] = ToField(shopGirlShirtsTransformValues);
-    f["shopBoyShirtsTransformValues"] = ToField(shopBoyShirtsTransformValues);
-    f["shopGirlLegsTransformValues"] = ToField(shopGirlLegsTransformValues);
-    f["shopBoyLegsTransformValues"] = ToField(shopBoyLegsTransformValues);
-    f["shopGirlFeetTransformValues"] = ToField(shopGirlFeetTransformValues);
-    f["shopBoyFeetTransformValues"] = ToField(shopBoyFeetTransformValues);
-    f["shopGlassesTransformValues"] = ToField(shopGlassesTransformValues);
-    Field(f, "selectedShopPanelNum", selectedShopPanelNum);
-    Field(f, "selectedShopPanel", selectedShopPanel);
-    Field(f, "unlockedCount", unlockedCount);
-}
-
 void BuildingInfo::RegisterBindings(engine::BindingBuilder<BuildingInfo>& b) {
     b.Op("SetupBuilding", &BuildingInfo::SetupBuilding)
         .Op("Create_First_AI", &BuildingInfo::Create_First_AI)
@@ -645,6 +557,74 @@ void BuildingInfo::RegisterBindings(engine::BindingBuilder<BuildingInfo>& b) {
         .Op("OpenShopPanel", &BuildingInfo::OpenShopPanel)
         .Op("CheckShopBtns", &BuildingInfo::CheckShopBtns)
         .Op("CalculateUnockedCount", &BuildingInfo::CalculateUnockedCount);
+    b.Field("ai", &BuildingInfo::ai);
+    b.Field("aiCount", &BuildingInfo::aiCount);
+    b.Field("instantiateAI", &BuildingInfo::instantiateAI);
+    b.Field("aiCharacters", &BuildingInfo::aiCharacters).Required();
+    b.Field("aiObjects", &BuildingInfo::aiObjects).Required();
+    b.Field("pathManagers", &BuildingInfo::pathManagers).Required();
+    b.Field("pathManager_Into_Bank", &BuildingInfo::pathManager_Into_Bank).Required();
+    b.Field("pathManager_Out_Of_Bank", &BuildingInfo::pathManager_Out_Of_Bank).Required();
+    b.Field("shopPerson", &BuildingInfo::shopPerson);
+    b.Field("shopPerson_Gesture_State", &BuildingInfo::shopPerson_Gesture_State);
+    b.Field("playerPos_Facing_AI", &BuildingInfo::playerPos_Facing_AI).Required();
+    b.Field("aiPos_Observation", &BuildingInfo::aiPos_Observation).Required();
+    b.Field("aiPos_FlyAway", &BuildingInfo::aiPos_FlyAway);
+    b.Field("hiveObject", &BuildingInfo::hiveObject);
+    b.Field("hivePos", &BuildingInfo::hivePos);
+    b.Field("propsDrop_Pos", &BuildingInfo::propsDrop_Pos).Required();
+    b.Field("propsSell_Pos", &BuildingInfo::propsSell_Pos).Required();
+    b.Field("shop", &BuildingInfo::shop).Required();
+    b.Field("extraObjects", &BuildingInfo::extraObjects);
+    b.Field("playerPos_Facing_Scanner", &BuildingInfo::playerPos_Facing_Scanner);
+    b.Field("playerPos_Facing_Stamp_Reject", &BuildingInfo::playerPos_Facing_Stamp_Reject);
+    b.Field("playerPos_Facing_Stamp_Accept", &BuildingInfo::playerPos_Facing_Stamp_Accept);
+    b.Field("pickupObjects_OnTable", &BuildingInfo::pickupObjects_OnTable).Required();
+    b.Field("pickupObjectsOnTableTransformValues",
+            &BuildingInfo::pickupObjectsOnTableTransformValues);
+    b.Field("rndPickableObjects", &BuildingInfo::rndPickableObjects);
+    b.Field("arrayNum", &BuildingInfo::arrayNum);
+    b.Field("shopPanelsObject", &BuildingInfo::shopPanelsObject);
+    b.Field("shopPanels", &BuildingInfo::shopPanels).Required();
+    b.Field("shopPanelBtns", &BuildingInfo::shopPanelBtns);
+    b.Field("blueBtnMat", &BuildingInfo::blueBtnMat);
+    b.Field("greenBtnMat", &BuildingInfo::greenBtnMat);
+    b.Field("shopBtnsObject", &BuildingInfo::shopBtnsObject).Required();
+    b.Field("shopBtnsParticlesObject", &BuildingInfo::shopBtnsParticlesObject);
+    b.Field("shopPrices", &BuildingInfo::shopPrices);
+    b.Field("shopHats", &BuildingInfo::shopHats);
+    b.Field("shopGirlHairs", &BuildingInfo::shopGirlHairs);
+    b.Field("shopBoyHairs", &BuildingInfo::shopBoyHairs);
+    b.Field("shopGirlShirts", &BuildingInfo::shopGirlShirts);
+    b.Field("shopBoyShirts", &BuildingInfo::shopBoyShirts);
+    b.Field("shopGirlLegs", &BuildingInfo::shopGirlLegs);
+    b.Field("shopBoyLegs", &BuildingInfo::shopBoyLegs);
+    b.Field("shopGirlFeet", &BuildingInfo::shopGirlFeet);
+    b.Field("shopBoyFeet", &BuildingInfo::shopBoyFeet);
+    b.Field("shopGlasses", &BuildingInfo::shopGlasses);
+    b.Field("myShopHats", &BuildingInfo::myShopHats);
+    b.Field("myShopGirlHairs", &BuildingInfo::myShopGirlHairs);
+    b.Field("myShopBoyHairs", &BuildingInfo::myShopBoyHairs);
+    b.Field("myShopGirlShirts", &BuildingInfo::myShopGirlShirts);
+    b.Field("myShopBoyShirts", &BuildingInfo::myShopBoyShirts);
+    b.Field("myShopGirlLegs", &BuildingInfo::myShopGirlLegs);
+    b.Field("myShopBoyLegs", &BuildingInfo::myShopBoyLegs);
+    b.Field("myShopGirlFeet", &BuildingInfo::myShopGirlFeet);
+    b.Field("myShopBoyFeet", &BuildingInfo::myShopBoyFeet);
+    b.Field("myShopGlasses", &BuildingInfo::myShopGlasses);
+    b.Field("shopHatsTransformValues", &BuildingInfo::shopHatsTransformValues);
+    b.Field("shopGirlHairsTransformValues", &BuildingInfo::shopGirlHairsTransformValues);
+    b.Field("shopBoyHairsTransformValues", &BuildingInfo::shopBoyHairsTransformValues);
+    b.Field("shopGirlShirtsTransformValues", &BuildingInfo::shopGirlShirtsTransformValues);
+    b.Field("shopBoyShirtsTransformValues", &BuildingInfo::shopBoyShirtsTransformValues);
+    b.Field("shopGirlLegsTransformValues", &BuildingInfo::shopGirlLegsTransformValues);
+    b.Field("shopBoyLegsTransformValues", &BuildingInfo::shopBoyLegsTransformValues);
+    b.Field("shopGirlFeetTransformValues", &BuildingInfo::shopGirlFeetTransformValues);
+    b.Field("shopBoyFeetTransformValues", &BuildingInfo::shopBoyFeetTransformValues);
+    b.Field("shopGlassesTransformValues", &BuildingInfo::shopGlassesTransformValues);
+    b.Field("selectedShopPanelNum", &BuildingInfo::selectedShopPanelNum);
+    b.Field("selectedShopPanel", &BuildingInfo::selectedShopPanel);
+    b.Field("unlockedCount", &BuildingInfo::unlockedCount);
 }
 
 }  // namespace gameplay

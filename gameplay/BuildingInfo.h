@@ -126,7 +126,6 @@ class BuildingInfo : public engine::Component {
     void OnEnable() override;
     void OnDisable() override;
 
-    void InspectFields(nlohmann::json& f) const override;
     static void RegisterBindings(engine::BindingBuilder<BuildingInfo>& b);
 
   private:

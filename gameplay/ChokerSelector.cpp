@@ -1,13 +1,11 @@
 #include "gameplay/ChokerSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void ChokerSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Choker", Choker);
-    engine::Field(f, "Chokers", Chokers);
+void ChokerSelector::RegisterBindings(engine::BindingBuilder<ChokerSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Choker", &ChokerSelector::Choker);
+    b.Field("Chokers", &ChokerSelector::Chokers);
 }
 
 }  // namespace gameplay

@@ -19,7 +19,7 @@ class ChokerSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Chokers =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_CHOKERS);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<ChokerSelector>& b);
 
   protected:
     int* indexField() override { return &Choker; }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Bindings.h"
+
 namespace gameplay {
 
 struct ClientPalettes {
@@ -29,6 +31,39 @@ struct ClientPalettes {
     Materials hoodMaterials;
     Materials legMaterials;
     Materials sweaterMaterials;
+
+    // The palettes show as fields of the client that carries them.
+    template <class T>
+    static void RegisterBindings(engine::BindingBuilder<T>& b) {
+        b.Field("tattooMaterials", &ClientPalettes::tattooMaterials);
+        b.Field("eyeMaterials", &ClientPalettes::eyeMaterials);
+        b.Field("bodyMaterials", &ClientPalettes::bodyMaterials);
+        b.Field("hairMaterials", &ClientPalettes::hairMaterials);
+        b.Field("hair_A_Materials", &ClientPalettes::hair_A_Materials);
+        b.Field("hair_B_Materials", &ClientPalettes::hair_B_Materials);
+        b.Field("hair_C_Materials", &ClientPalettes::hair_C_Materials);
+        b.Field("hair_D_Materials", &ClientPalettes::hair_D_Materials);
+        b.Field("hair_E_Materials", &ClientPalettes::hair_E_Materials);
+        b.Field("hair_F_Materials", &ClientPalettes::hair_F_Materials);
+        b.Field("jacketMaterials", &ClientPalettes::jacketMaterials);
+        b.Field("shirtMaterials", &ClientPalettes::shirtMaterials);
+        b.Field("footMaterials", &ClientPalettes::footMaterials);
+        b.Field("foot_A_Materials", &ClientPalettes::foot_A_Materials);
+        b.Field("foot_B_Materials", &ClientPalettes::foot_B_Materials);
+        b.Field("foot_C_Materials", &ClientPalettes::foot_C_Materials);
+        b.Field("glassesMaterials", &ClientPalettes::glassesMaterials);
+        b.Field("glasses_A_Materials", &ClientPalettes::glasses_A_Materials);
+        b.Field("glasses_B_Materials", &ClientPalettes::glasses_B_Materials);
+        b.Field("glasses_C_Materials", &ClientPalettes::glasses_C_Materials);
+        b.Field("glasses_D_Materials", &ClientPalettes::glasses_D_Materials);
+        b.Field("glasses_E_Materials", &ClientPalettes::glasses_E_Materials);
+        b.Field("hatMaterials", &ClientPalettes::hatMaterials);
+        b.Field("hat_A_Materials", &ClientPalettes::hat_A_Materials);
+        b.Field("hat_B_Materials", &ClientPalettes::hat_B_Materials);
+        b.Field("hoodMaterials", &ClientPalettes::hoodMaterials);
+        b.Field("legMaterials", &ClientPalettes::legMaterials);
+        b.Field("sweaterMaterials", &ClientPalettes::sweaterMaterials);
+    }
 };
 
 }  // namespace gameplay

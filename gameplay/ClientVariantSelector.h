@@ -14,7 +14,11 @@ class ClientVariantSelector : public VariantSelector {
   public:
     engine::Ref<AI_Info> aI_Info;
 
-    void InspectFields(nlohmann::json& f) const override;
+    template <class T>
+    static void RegisterBindings(engine::BindingBuilder<T>& b) {
+        VariantSelector::RegisterBindings(b);
+        b.Field("aI_Info", &ClientVariantSelector::aI_Info);
+    }
 
   protected:
     void Prepare() override;

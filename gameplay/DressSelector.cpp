@@ -1,13 +1,11 @@
 #include "gameplay/DressSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void DressSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Dress", Dress);
-    engine::Field(f, "Dresses", Dresses);
+void DressSelector::RegisterBindings(engine::BindingBuilder<DressSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Dress", &DressSelector::Dress);
+    b.Field("Dresses", &DressSelector::Dresses);
 }
 
 }  // namespace gameplay

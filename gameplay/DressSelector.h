@@ -19,7 +19,7 @@ class DressSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Dresses =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_DRESSES);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<DressSelector>& b);
 
   protected:
     int* indexField() override { return &Dress; }

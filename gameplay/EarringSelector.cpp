@@ -1,13 +1,11 @@
 #include "gameplay/EarringSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void EarringSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Earring", Earring);
-    engine::Field(f, "Earrings", Earrings);
+void EarringSelector::RegisterBindings(engine::BindingBuilder<EarringSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Earring", &EarringSelector::Earring);
+    b.Field("Earrings", &EarringSelector::Earrings);
 }
 
 }  // namespace gameplay

@@ -19,7 +19,7 @@ class EarringSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Earrings =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_EARRINGS);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<EarringSelector>& b);
 
   protected:
     int* indexField() override { return &Earring; }

@@ -1,7 +1,6 @@
 #include "gameplay/FatnessLevel.h"
 
 #include "engine/GameObject.h"
-#include "engine/Inspect.h"
 #include "engine/SkinnedMesh.h"
 #include "engine/World.h"
 
@@ -29,11 +28,8 @@ void FatnessLevel::RegisterBindings(engine::BindingBuilder<FatnessLevel>& b) {
     b.Op("SetFatValueForGameObject", &FatnessLevel::SetFatValueForGameObject);
     b.Op("OnValidate", &FatnessLevel::OnValidate);
     b.Op("Setup", &FatnessLevel::Setup);
-}
-
-void FatnessLevel::InspectFields(nlohmann::json& f) const {
-    engine::Field(f, "MasterFatSlider", MasterFatSlider);
-    engine::Field(f, "rnd", rnd);
+    b.Field("MasterFatSlider", &FatnessLevel::MasterFatSlider);
+    b.Field("rnd", &FatnessLevel::rnd);
 }
 
 }  // namespace gameplay

@@ -20,7 +20,6 @@ class FatnessLevel : public engine::Component {
     // Draws `rnd` in 0 to 100 and applies it.
     void Setup();
 
-    void InspectFields(nlohmann::json& f) const override;
     static void RegisterBindings(engine::BindingBuilder<FatnessLevel>& b);
 };
 

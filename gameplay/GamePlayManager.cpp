@@ -678,75 +678,6 @@ engine::Sequence GamePlayManager::ReviveCountdownSequence() {
 
 // --- engine
 
-void GamePlayManager::InspectFields(nlohmann::json& f) const {
-    using engine::Field;
-    Field(f, "coins", coins);
-    Field(f, "currentLevel", currentLevel);
-    Field(f, "gameWin", gameWin);
-    Field(f, "levelAdvanced", levelAdvanced);
-    Field(f, "gameFail", gameFail);
-    Field(f, "peopleChecked", peopleChecked);
-    Field(f, "modeType", modeType);
-    Field(f, "time", time);
-    Field(f, "currentAI", currentAI);
-    Field(f, "checkedAI", checkedAI);
-    Field(f, "adAfterTime_Timer", adAfterTime_Timer);
-    Field(f, "isAdAfterTime_Timer_Running", isAdAfterTime_Timer_Running);
-    Field(f, "dailyWadgesCoinsCount", dailyWadgesCoinsCount);
-    Field(f, "goodJudjmentCoinsCount", goodJudjmentCoinsCount);
-    Field(f, "penaltiesCoinsCount", penaltiesCoinsCount);
-    Field(f, "goodJudjmentReward", goodJudjmentReward);
-    Field(f, "penaltiesReward", penaltiesReward);
-    Field(f, "coinsCountStart", coinsCountStart);
-    Field(f, "completeCoinsCountInterval", completeCoinsCountInterval);
-    Field(f, "revived", revived);
-
-    Field(f, "levelInfo", levelInfo);
-    Field(f, "playerInfo", playerInfo);
-    Field(f, "buildingInfo", buildingInfo);
-    Field(f, "Testing", Testing);
-    Field(f, "LevelNumForTesting", LevelNumForTesting);
-    Field(f, "coinsTexts", coinsTexts);
-    Field(f, "CF2Canvas", CF2Canvas);
-    Field(f, "gameplayCanvas", gameplayCanvas);
-    Field(f, "gameplayPanel", gameplayPanel);
-    Field(f, "levelWinPanel", levelWinPanel);
-    Field(f, "levelFailPanel", levelFailPanel);
-    Field(f, "levelPausePanel", levelPausePanel);
-    Field(f, "vipStatusPanel", vipStatusPanel);
-    Field(f, "revivePanel", revivePanel);
-    Field(f, "reviveCountText", reviveCountText);
-    Field(f, "levelNoText", levelNoText);
-    Field(f, "hitImage", hitImage);
-    Field(f, "instructionObject", instructionObject);
-    Field(f, "notEnoughCoinsPanel", notEnoughCoinsPanel);
-    Field(f, "decissionPanel", decissionPanel);
-    Field(f, "decissionMessage", decissionMessage);
-    Field(f, "decissionCoinsText", decissionCoinsText);
-    Field(f, "useBtn", useBtn);
-    Field(f, "sellBtn", sellBtn);
-    Field(f, "grabBtn", grabBtn);
-    Field(f, "wearBtn", wearBtn);
-    Field(f, "throwBtn", throwBtn);
-    nlohmann::json sprites = nlohmann::json::array();
-    for (const auto& s : useBtnSprites) sprites.push_back(s.name);
-    f["useBtnSprites"] = sprites;
-    Field(f, "rulesPointer", rulesPointer);
-    Field(f, "horizontalLayoutGroup_Rules", horizontalLayoutGroup_Rules);
-    Field(f, "verticalLayoutGroup_TextRules", verticalLayoutGroup_TextRules);
-    Field(f, "horizontalLayoutGroup_Rules_Spacing", horizontalLayoutGroup_Rules_Spacing);
-    Field(f, "verticalLayoutGroup_TextRules_Spacing", verticalLayoutGroup_TextRules_Spacing);
-    Field(f, "rulesObjects", rulesObjects);
-    Field(f, "rulesTextObjects", rulesTextObjects);
-    Field(f, "adAfterTime_Timer_MAX", adAfterTime_Timer_MAX);
-    Field(f, "adAfterTime_Image", adAfterTime_Image);
-    Field(f, "completeButtonsPanel", completeButtonsPanel);
-    Field(f, "dailyWadges_Reward_Text", dailyWadges_Reward_Text);
-    Field(f, "goodJudjment_Reward_Text", goodJudjment_Reward_Text);
-    Field(f, "penalties_Reward_Text", penalties_Reward_Text);
-    Field(f, "dailyWadgesReward", dailyWadgesReward);
-}
-
 void GamePlayManager::RegisterBindings(engine::BindingBuilder<GamePlayManager>& b) {
     b.Op("Pause_Btn_Function", &GamePlayManager::Pause_Btn_Function)
         .Op("Resume_Btn_Function", &GamePlayManager::Resume_Btn_Function)
@@ -789,6 +720,70 @@ void GamePlayManager::RegisterBindings(engine::BindingBuilder<GamePlayManager>& 
         .Op("Accept_VIP_Client", &GamePlayManager::Accept_VIP_Client)
         .Op("Revive_Player", &GamePlayManager::Revive_Player)
         .Op("Start_Revive_Countdown", &GamePlayManager::Start_Revive_Countdown);
+    b.Field("coins", &GamePlayManager::coins);
+    b.Field("currentLevel", &GamePlayManager::currentLevel);
+    b.Field("gameWin", &GamePlayManager::gameWin);
+    b.Field("levelAdvanced", &GamePlayManager::levelAdvanced);
+    b.Field("gameFail", &GamePlayManager::gameFail);
+    b.Field("peopleChecked", &GamePlayManager::peopleChecked);
+    b.Field("modeType", &GamePlayManager::modeType);
+    b.Field("time", &GamePlayManager::time);
+    b.Field("currentAI", &GamePlayManager::currentAI);
+    b.Field("checkedAI", &GamePlayManager::checkedAI);
+    b.Field("adAfterTime_Timer", &GamePlayManager::adAfterTime_Timer);
+    b.Field("isAdAfterTime_Timer_Running", &GamePlayManager::isAdAfterTime_Timer_Running);
+    b.Field("dailyWadgesCoinsCount", &GamePlayManager::dailyWadgesCoinsCount);
+    b.Field("goodJudjmentCoinsCount", &GamePlayManager::goodJudjmentCoinsCount);
+    b.Field("penaltiesCoinsCount", &GamePlayManager::penaltiesCoinsCount);
+    b.Field("goodJudjmentReward", &GamePlayManager::goodJudjmentReward);
+    b.Field("penaltiesReward", &GamePlayManager::penaltiesReward);
+    b.Field("coinsCountStart", &GamePlayManager::coinsCountStart);
+    b.Field("completeCoinsCountInterval", &GamePlayManager::completeCoinsCountInterval);
+    b.Field("revived", &GamePlayManager::revived);
+    b.Field("levelInfo", &GamePlayManager::levelInfo).Required();
+    b.Field("playerInfo", &GamePlayManager::playerInfo).Required();
+    b.Field("buildingInfo", &GamePlayManager::buildingInfo).Required();
+    b.Field("Testing", &GamePlayManager::Testing);
+    b.Field("LevelNumForTesting", &GamePlayManager::LevelNumForTesting);
+    b.Field("coinsTexts", &GamePlayManager::coinsTexts).Required();
+    b.Field("CF2Canvas", &GamePlayManager::CF2Canvas).Required();
+    b.Field("gameplayCanvas", &GamePlayManager::gameplayCanvas);
+    b.Field("gameplayPanel", &GamePlayManager::gameplayPanel).Required();
+    b.Field("levelWinPanel", &GamePlayManager::levelWinPanel).Required();
+    b.Field("levelFailPanel", &GamePlayManager::levelFailPanel).Required();
+    b.Field("levelPausePanel", &GamePlayManager::levelPausePanel).Required();
+    b.Field("vipStatusPanel", &GamePlayManager::vipStatusPanel);
+    b.Field("revivePanel", &GamePlayManager::revivePanel).Required();
+    b.Field("reviveCountText", &GamePlayManager::reviveCountText).Required();
+    b.Field("levelNoText", &GamePlayManager::levelNoText).Required();
+    b.Field("hitImage", &GamePlayManager::hitImage);
+    b.Field("instructionObject", &GamePlayManager::instructionObject);
+    b.Field("notEnoughCoinsPanel", &GamePlayManager::notEnoughCoinsPanel);
+    b.Field("decissionPanel", &GamePlayManager::decissionPanel).Required();
+    b.Field("decissionMessage", &GamePlayManager::decissionMessage);
+    b.Field("decissionCoinsText", &GamePlayManager::decissionCoinsText).Required();
+    b.Field("useBtn", &GamePlayManager::useBtn).Required();
+    b.Field("sellBtn", &GamePlayManager::sellBtn).Required();
+    b.Field("grabBtn", &GamePlayManager::grabBtn).Required();
+    b.Field("wearBtn", &GamePlayManager::wearBtn).Required();
+    b.Field("throwBtn", &GamePlayManager::throwBtn).Required();
+    b.Field("useBtnSprites", &GamePlayManager::useBtnSprites);
+    b.Field("rulesPointer", &GamePlayManager::rulesPointer);
+    b.Field("horizontalLayoutGroup_Rules", &GamePlayManager::horizontalLayoutGroup_Rules);
+    b.Field("verticalLayoutGroup_TextRules", &GamePlayManager::verticalLayoutGroup_TextRules);
+    b.Field("horizontalLayoutGroup_Rules_Spacing",
+            &GamePlayManager::horizontalLayoutGroup_Rules_Spacing);
+    b.Field("verticalLayoutGroup_TextRules_Spacing",
+            &GamePlayManager::verticalLayoutGroup_TextRules_Spacing);
+    b.Field("rulesObjects", &GamePlayManager::rulesObjects).Required();
+    b.Field("rulesTextObjects", &GamePlayManager::rulesTextObjects).Required();
+    b.Field("adAfterTime_Timer_MAX", &GamePlayManager::adAfterTime_Timer_MAX);
+    b.Field("adAfterTime_Image", &GamePlayManager::adAfterTime_Image);
+    b.Field("completeButtonsPanel", &GamePlayManager::completeButtonsPanel);
+    b.Field("dailyWadges_Reward_Text", &GamePlayManager::dailyWadges_Reward_Text);
+    b.Field("goodJudjment_Reward_Text", &GamePlayManager::goodJudjment_Reward_Text);
+    b.Field("penalties_Reward_Text", &GamePlayManager::penalties_Reward_Text);
+    b.Field("dailyWadgesReward", &GamePlayManager::dailyWadgesReward);
 }
 
 }  // namespace gameplay

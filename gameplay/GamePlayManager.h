@@ -196,7 +196,6 @@ class GamePlayManager : public engine::Component {
     void OnEnable() override;
     void Start() override;
     void FixedUpdate() override;
-    void InspectFields(nlohmann::json& f) const override;
     static void RegisterBindings(engine::BindingBuilder<GamePlayManager>& b);
 
   private:

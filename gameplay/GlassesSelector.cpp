@@ -1,13 +1,13 @@
 #include "gameplay/GlassesSelector.h"
 
-#include "engine/Inspect.h"
+#include "gameplay/AI_Info.h"
 
 namespace gameplay {
 
-void GlassesSelector::InspectFields(nlohmann::json& f) const {
-    ClientVariantSelector::InspectFields(f);
-    engine::Field(f, "Glass", Glass);
-    engine::Field(f, "Glasses", Glasses);
+void GlassesSelector::RegisterBindings(engine::BindingBuilder<GlassesSelector>& b) {
+    ClientVariantSelector::RegisterBindings(b);
+    b.Field("Glass", &GlassesSelector::Glass);
+    b.Field("Glasses", &GlassesSelector::Glasses);
 }
 
 }  // namespace gameplay

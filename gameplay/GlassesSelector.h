@@ -19,7 +19,7 @@ class GlassesSelector : public ClientVariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Glasses =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_GLASSES);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<GlassesSelector>& b);
 
   protected:
     int* indexField() override { return &Glass; }

@@ -1,13 +1,11 @@
 #include "gameplay/HairSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void HairSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Hairstyle", Hairstyle);
-    engine::Field(f, "Hairstyles", Hairstyles);
+void HairSelector::RegisterBindings(engine::BindingBuilder<HairSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Hairstyle", &HairSelector::Hairstyle);
+    b.Field("Hairstyles", &HairSelector::Hairstyles);
 }
 
 }  // namespace gameplay

@@ -19,7 +19,7 @@ class HairSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Hairstyles =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_HAIRSTYLES);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<HairSelector>& b);
 
   protected:
     int* indexField() override { return &Hairstyle; }

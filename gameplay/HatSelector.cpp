@@ -1,13 +1,13 @@
 #include "gameplay/HatSelector.h"
 
-#include "engine/Inspect.h"
+#include "gameplay/AI_Info.h"
 
 namespace gameplay {
 
-void HatSelector::InspectFields(nlohmann::json& f) const {
-    ClientVariantSelector::InspectFields(f);
-    engine::Field(f, "Hat", Hat);
-    engine::Field(f, "Hats", Hats);
+void HatSelector::RegisterBindings(engine::BindingBuilder<HatSelector>& b) {
+    ClientVariantSelector::RegisterBindings(b);
+    b.Field("Hat", &HatSelector::Hat);
+    b.Field("Hats", &HatSelector::Hats);
 }
 
 }  // namespace gameplay

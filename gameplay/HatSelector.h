@@ -19,7 +19,7 @@ class HatSelector : public ClientVariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Hats =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_HATS);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<HatSelector>& b);
 
   protected:
     int* indexField() override { return &Hat; }

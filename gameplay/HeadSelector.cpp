@@ -1,13 +1,13 @@
 #include "gameplay/HeadSelector.h"
 
-#include "engine/Inspect.h"
+#include "gameplay/AI_Info.h"
 
 namespace gameplay {
 
-void HeadSelector::InspectFields(nlohmann::json& f) const {
-    ClientVariantSelector::InspectFields(f);
-    engine::Field(f, "Head", Head);
-    engine::Field(f, "Heads", Heads);
+void HeadSelector::RegisterBindings(engine::BindingBuilder<HeadSelector>& b) {
+    ClientVariantSelector::RegisterBindings(b);
+    b.Field("Head", &HeadSelector::Head);
+    b.Field("Heads", &HeadSelector::Heads);
 }
 
 }  // namespace gameplay

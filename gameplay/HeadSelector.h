@@ -19,7 +19,7 @@ class HeadSelector : public ClientVariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Heads =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_HEADS);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<HeadSelector>& b);
 
   protected:
     int* indexField() override { return &Head; }

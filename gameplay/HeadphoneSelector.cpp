@@ -1,13 +1,13 @@
 #include "gameplay/HeadphoneSelector.h"
 
-#include "engine/Inspect.h"
+#include "gameplay/AI_Info.h"
 
 namespace gameplay {
 
-void HeadphoneSelector::InspectFields(nlohmann::json& f) const {
-    ClientVariantSelector::InspectFields(f);
-    engine::Field(f, "Headphone", Headphone);
-    engine::Field(f, "Headphones", Headphones);
+void HeadphoneSelector::RegisterBindings(engine::BindingBuilder<HeadphoneSelector>& b) {
+    ClientVariantSelector::RegisterBindings(b);
+    b.Field("Headphone", &HeadphoneSelector::Headphone);
+    b.Field("Headphones", &HeadphoneSelector::Headphones);
 }
 
 }  // namespace gameplay

@@ -19,7 +19,7 @@ class HeadphoneSelector : public ClientVariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Headphones =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_HEADPHONES);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<HeadphoneSelector>& b);
 
   protected:
     int* indexField() override { return &Headphone; }

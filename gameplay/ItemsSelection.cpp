@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/BoxCollider.h"
-#include "engine/Inspect.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "gameplay/AI_Info.h"
@@ -178,21 +177,16 @@ void ItemsSelection::RegisterBindings(engine::BindingBuilder<ItemsSelection>& b)
     b.Op("Disable_All_Items", &ItemsSelection::Disable_All_Items);
     b.Op("Enable_Items", &ItemsSelection::Enable_Items);
     b.Op("Remove_Item", &ItemsSelection::Remove_Item);
-}
-
-void ItemsSelection::InspectFields(nlohmann::json& f) const {
-    engine::Field(f, "parentObject", parentObject);
-    engine::Field(f, "parentObject_Second", parentObject_Second);
-    engine::Field(f, "selectedItem", selectedItem);
-    engine::Field(f, "itemType", itemType);
-    engine::Field(f, "items", items);
-    engine::Field(f, "rndNum", rndNum);
-    engine::Field(f, "haveItem", haveItem);
-    engine::Field(f, "aiInfo", aiInfo);
-    engine::Field(f, "itemsList", itemsList);
-    f["itemsTransformValues"] = {{"scales", engine::ToField(itemsTransformValues.scales)},
-                                 {"positions", engine::ToField(itemsTransformValues.positions)},
-                                 {"rotations", engine::ToField(itemsTransformValues.rotations)}};
+    b.Field("parentObject", &ItemsSelection::parentObject);
+    b.Field("parentObject_Second", &ItemsSelection::parentObject_Second);
+    b.Field("selectedItem", &ItemsSelection::selectedItem);
+    b.Field("itemType", &ItemsSelection::itemType);
+    b.Field("items", &ItemsSelection::items);
+    b.Field("rndNum", &ItemsSelection::rndNum);
+    b.Field("haveItem", &ItemsSelection::haveItem);
+    b.Field("aiInfo", &ItemsSelection::aiInfo);
+    b.Field("itemsList", &ItemsSelection::itemsList);
+    b.Field("itemsTransformValues", &ItemsSelection::itemsTransformValues);
 }
 
 }  // namespace gameplay

@@ -55,7 +55,6 @@ class ItemsSelection : public engine::Component {
     void Add_Item(Triggers& T);
 
     void OnEnable() override;
-    void InspectFields(nlohmann::json& f) const override;
     static void RegisterBindings(engine::BindingBuilder<ItemsSelection>& b);
 
   private:

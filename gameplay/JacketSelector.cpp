@@ -1,13 +1,11 @@
 #include "gameplay/JacketSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void JacketSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Jacket", Jacket);
-    engine::Field(f, "Jackets", Jackets);
+void JacketSelector::RegisterBindings(engine::BindingBuilder<JacketSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Jacket", &JacketSelector::Jacket);
+    b.Field("Jackets", &JacketSelector::Jackets);
 }
 
 }  // namespace gameplay

@@ -19,7 +19,7 @@ class JacketSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Jackets =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_JACKETS);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<JacketSelector>& b);
 
   protected:
     int* indexField() override { return &Jacket; }

@@ -383,33 +383,29 @@ void LevelInfo::ApplySpacing() {
 
 // --- engine
 
-void LevelInfo::InspectFields(nlohmann::json& f) const {
-    using engine::Field;
-    Field(f, "totalRules", totalRules);
-    Field(f, "penalties", penalties);
-    Field(f, "goodJudjment", goodJudjment);
-    Field(f, "weaponRule", weaponRule);
-    Field(f, "genderRule", genderRule);
-    Field(f, "glassesRule", glassesRule);
-    Field(f, "hatRule", hatRule);
-    Field(f, "headphonesRule", headphonesRule);
-    Field(f, "briefcaseRule", briefcaseRule);
-    Field(f, "tempratureRule", tempratureRule);
-    Field(f, "rule_Digit_Gender", rule_Digit_Gender);
-    Field(f, "rule_Digit_Weapon", rule_Digit_Weapon);
-    Field(f, "rule_Digit_Glasses", rule_Digit_Glasses);
-    Field(f, "rule_Digit_Hat", rule_Digit_Hat);
-    Field(f, "rule_Digit_Headphones", rule_Digit_Headphones);
-    Field(f, "rule_Digit_Briefcase", rule_Digit_Briefcase);
-    Field(f, "rule_Digit_Temprature", rule_Digit_Temprature);
-}
-
 void LevelInfo::RegisterBindings(engine::BindingBuilder<LevelInfo>& b) {
     b.Op("SetupLevel", &LevelInfo::SetupLevel)
         .Op("Update_People_Check", &LevelInfo::Update_People_Check)
         .Op("PlayClickSound", &LevelInfo::PlayClickSound)
         .Op("Set_Rules", &LevelInfo::Set_Rules_For)
         .Op("Check_Rules", &LevelInfo::Check_Rules_For);
+    b.Field("totalRules", &LevelInfo::totalRules);
+    b.Field("penalties", &LevelInfo::penalties);
+    b.Field("goodJudjment", &LevelInfo::goodJudjment);
+    b.Field("weaponRule", &LevelInfo::weaponRule);
+    b.Field("genderRule", &LevelInfo::genderRule);
+    b.Field("glassesRule", &LevelInfo::glassesRule);
+    b.Field("hatRule", &LevelInfo::hatRule);
+    b.Field("headphonesRule", &LevelInfo::headphonesRule);
+    b.Field("briefcaseRule", &LevelInfo::briefcaseRule);
+    b.Field("tempratureRule", &LevelInfo::tempratureRule);
+    b.Field("rule_Digit_Gender", &LevelInfo::rule_Digit_Gender);
+    b.Field("rule_Digit_Weapon", &LevelInfo::rule_Digit_Weapon);
+    b.Field("rule_Digit_Glasses", &LevelInfo::rule_Digit_Glasses);
+    b.Field("rule_Digit_Hat", &LevelInfo::rule_Digit_Hat);
+    b.Field("rule_Digit_Headphones", &LevelInfo::rule_Digit_Headphones);
+    b.Field("rule_Digit_Briefcase", &LevelInfo::rule_Digit_Briefcase);
+    b.Field("rule_Digit_Temprature", &LevelInfo::rule_Digit_Temprature);
 }
 
 }  // namespace gameplay

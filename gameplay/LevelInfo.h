@@ -67,7 +67,6 @@ class LevelInfo : public engine::Component {
     void Set_Rules_For(const std::string& clientName);
     void Check_Rules_For(const std::string& clientName);
 
-    void InspectFields(nlohmann::json& f) const override;
     static void RegisterBindings(engine::BindingBuilder<LevelInfo>& b);
 
   private:

@@ -1,7 +1,6 @@
 #include "gameplay/MyLookAt.h"
 
 #include "engine/GameObject.h"
-#include "engine/Inspect.h"
 #include "engine/Transform.h"
 
 namespace gameplay {
@@ -12,6 +11,8 @@ void MyLookAt::FixedUpdate() {
     transform().LookAt(t->transform().position());
 }
 
-void MyLookAt::InspectFields(nlohmann::json& f) const { engine::Field(f, "target", target); }
+void MyLookAt::RegisterBindings(engine::BindingBuilder<MyLookAt>& b) {
+    b.Field("target", &MyLookAt::target);
+}
 
 }  // namespace gameplay

@@ -1,6 +1,7 @@
 // Keeps an object turned toward a target: the VIP marker above a client faces the guard.
 #pragma once
 
+#include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -16,7 +17,7 @@ class MyLookAt : public engine::Component {
     engine::Ref<engine::GameObject> target;
 
     void FixedUpdate() override;
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<MyLookAt>& b);
 };
 
 }  // namespace gameplay

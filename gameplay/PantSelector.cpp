@@ -1,13 +1,11 @@
 #include "gameplay/PantSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void PantSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Pant", Pant);
-    engine::Field(f, "Pants", Pants);
+void PantSelector::RegisterBindings(engine::BindingBuilder<PantSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Pant", &PantSelector::Pant);
+    b.Field("Pants", &PantSelector::Pants);
 }
 
 }  // namespace gameplay

@@ -19,7 +19,7 @@ class PantSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Pants =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_PANTS);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<PantSelector>& b);
 
   protected:
     int* indexField() override { return &Pant; }

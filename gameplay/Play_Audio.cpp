@@ -1,7 +1,6 @@
 #include "gameplay/Play_Audio.h"
 
 #include "engine/GameObject.h"
-#include "engine/Inspect.h"
 #include "gameplay/SoundController.h"
 
 namespace gameplay {
@@ -39,20 +38,14 @@ void Play_Audio::RegisterBindings(engine::BindingBuilder<Play_Audio>& b) {
     b.Op("Stop_MyAudio_2", &Play_Audio::Stop_MyAudio_2);
     b.Op("Stop_MyAudio_3", &Play_Audio::Stop_MyAudio_3);
     b.Op("Play_Particles", &Play_Audio::Play_Particles);
-}
-
-void Play_Audio::InspectFields(nlohmann::json& f) const {
-    auto clipName = [](const Clip& c) {
-        return c ? nlohmann::json(c->name()) : nlohmann::json(nullptr);
-    };
-    engine::Field(f, "playOnLoop", playOnLoop);
-    engine::Field(f, "playOnAwake", playOnAwake);
-    f["audioClip_1"] = clipName(audioClip_1);
-    f["audioClip_2"] = clipName(audioClip_2);
-    f["audioClip_3"] = clipName(audioClip_3);
-    engine::Field(f, "audioSource", audioSource);
-    engine::Field(f, "bulletPoint", bulletPoint);
-    engine::Field(f, "particles", particles);
+    b.Field("playOnLoop", &Play_Audio::playOnLoop);
+    b.Field("playOnAwake", &Play_Audio::playOnAwake);
+    b.Field("audioClip_1", &Play_Audio::audioClip_1);
+    b.Field("audioClip_2", &Play_Audio::audioClip_2);
+    b.Field("audioClip_3", &Play_Audio::audioClip_3);
+    b.Field("audioSource", &Play_Audio::audioSource);
+    b.Field("bulletPoint", &Play_Audio::bulletPoint);
+    b.Field("particles", &Play_Audio::particles);
 }
 
 }  // namespace gameplay

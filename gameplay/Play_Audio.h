@@ -39,7 +39,6 @@ class Play_Audio : public engine::Component {
     void Play_Particles();
 
     void OnEnable() override;
-    void InspectFields(nlohmann::json& f) const override;
     static void RegisterBindings(engine::BindingBuilder<Play_Audio>& b);
 
   private:

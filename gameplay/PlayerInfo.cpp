@@ -1287,64 +1287,6 @@ void PlayerInfo::FlyAnimal(Triggers& T) {
 
 // ---------------------------------------------------------------- inspect and bindings
 
-void PlayerInfo::InspectFields(nlohmann::json& f) const {
-    using engine::Field;
-    Field(f, "pickedObjectType", pickedObjectType);
-    Field(f, "pickedObjectType_Old", pickedObjectType_Old);
-    Field(f, "startRayCast", startRayCast);
-    Field(f, "pickedObject_Num", pickedObject_Num);
-    Field(f, "pickedObject", pickedObject);
-    Field(f, "pickedObject_Old", pickedObject_Old);
-    Field(f, "pickedPropsObject", pickedPropsObject);
-    Field(f, "droppedObjects", droppedObjects);
-    Field(f, "resetingDroppedObjects", resetingDroppedObjects);
-    Field(f, "useableObjects", useableObjects);
-    Field(f, "pickedProps_Pos", pickedProps_Pos);
-    Field(f, "pickedObject_Pos", pickedObject_Pos);
-    Field(f, "firstPersonController", firstPersonController);
-    Field(f, "pointerImage", pointerImage);
-    Field(f, "pointerAdImage", pointerAdImage);
-    Field(f, "pointerText", pointerText);
-    Field(f, "pointerCounterText", pointerCounterText);
-    Field(f, "pointerCoinsBG", pointerCoinsBG);
-    // Templates show as their names.
-    using Named = std::pair<const char*, const engine::ObjectTemplate*>;
-    for (const Named& t : std::initializer_list<Named>{{"nailPrefab", &nailPrefab},
-                                                       {"bulletPrefab", &bulletPrefab},
-                                                       {"bullet_AK47_Prefab", &bullet_AK47_Prefab},
-                                                       {"bananaPrefab", &bananaPrefab},
-                                                       {"eggPrefab", &eggPrefab},
-                                                       {"rocketPrefab", &rocketPrefab},
-                                                       {"crowPrefab", &crowPrefab},
-                                                       {"nailHitParticles", &nailHitParticles},
-                                                       {"bulletHitParticles", &bulletHitParticles},
-                                                       {"rocketHitParticles", &rocketHitParticles},
-                                                       {"crowHitParticles", &crowHitParticles},
-                                                       {"eggHitParticles", &eggHitParticles}})
-        f[t.first] = t.second->name;
-    Field(f, "distance", distance);
-    Field(f, "maxDistance", maxDistance);
-    Field(f, "defaultDistance", defaultDistance);
-    Field(f, "fullScannerStarted", fullScannerStarted);
-    Field(f, "myObject", myObject);
-    Field(f, "triggers", triggers);
-    Field(f, "triggers_AfterBtn", triggers_AfterBtn);
-    Field(f, "layersToCheck", layersToCheck);
-    Field(f, "destinationPoint", destinationPoint);
-    Field(f, "destinationScale", destinationScale);
-    Field(f, "destinationPosition", destinationPosition);
-    Field(f, "destinationRotation", destinationRotation);
-    f["myHitInfo"] = {{"gameObject", engine::ToField(myHitInfo.gameObject)},
-                      {"point", engine::ToField(myHitInfo.point)},
-                      {"distance", myHitInfo.distance}};
-    Field(f, "outlineObject", outlineObject);
-    Field(f, "shoot", shoot);
-    nlohmann::json weapons = nlohmann::json::array();
-    for (const auto& w : weaponsPrefabs) weapons.push_back(w.name);
-    f["weaponsPrefabs"] = weapons;
-    Field(f, "hitting", hitting);
-}
-
 void PlayerInfo::RegisterBindings(engine::BindingBuilder<PlayerInfo>& b) {
     b.Op("SetupPlayer", &PlayerInfo::SetupPlayer)
         .Op("RotatePlayerView", &PlayerInfo::RotatePlayerViewByName)
@@ -1363,6 +1305,53 @@ void PlayerInfo::RegisterBindings(engine::BindingBuilder<PlayerInfo>& b) {
         .Op("ThrowGunAfterTime", &PlayerInfo::ThrowGunAfterTime)
         .Op("ChangePos", &PlayerInfo::ChangePos);
     RegisterToolUseBindings(b);
+    b.Field("pickedObjectType", &PlayerInfo::pickedObjectType);
+    b.Field("pickedObjectType_Old", &PlayerInfo::pickedObjectType_Old);
+    b.Field("startRayCast", &PlayerInfo::startRayCast);
+    b.Field("pickedObject_Num", &PlayerInfo::pickedObject_Num);
+    b.Field("pickedObject", &PlayerInfo::pickedObject);
+    b.Field("pickedObject_Old", &PlayerInfo::pickedObject_Old);
+    b.Field("pickedPropsObject", &PlayerInfo::pickedPropsObject);
+    b.Field("droppedObjects", &PlayerInfo::droppedObjects);
+    b.Field("resetingDroppedObjects", &PlayerInfo::resetingDroppedObjects);
+    b.Field("useableObjects", &PlayerInfo::useableObjects).Required();
+    b.Field("pickedProps_Pos", &PlayerInfo::pickedProps_Pos).Required();
+    b.Field("pickedObject_Pos", &PlayerInfo::pickedObject_Pos);
+    b.Field("firstPersonController", &PlayerInfo::firstPersonController);
+    b.Field("pointerImage", &PlayerInfo::pointerImage).Required();
+    b.Field("pointerAdImage", &PlayerInfo::pointerAdImage);
+    b.Field("pointerText", &PlayerInfo::pointerText).Required();
+    b.Field("pointerCounterText", &PlayerInfo::pointerCounterText);
+    b.Field("pointerCoinsBG", &PlayerInfo::pointerCoinsBG);
+    b.Field("nailPrefab", &PlayerInfo::nailPrefab).Required();
+    b.Field("bulletPrefab", &PlayerInfo::bulletPrefab).Required();
+    b.Field("bullet_AK47_Prefab", &PlayerInfo::bullet_AK47_Prefab).Required();
+    b.Field("bananaPrefab", &PlayerInfo::bananaPrefab).Required();
+    b.Field("eggPrefab", &PlayerInfo::eggPrefab).Required();
+    b.Field("rocketPrefab", &PlayerInfo::rocketPrefab).Required();
+    b.Field("crowPrefab", &PlayerInfo::crowPrefab).Required();
+    b.Field("nailHitParticles", &PlayerInfo::nailHitParticles);
+    b.Field("bulletHitParticles", &PlayerInfo::bulletHitParticles);
+    b.Field("rocketHitParticles", &PlayerInfo::rocketHitParticles);
+    b.Field("crowHitParticles", &PlayerInfo::crowHitParticles);
+    b.Field("eggHitParticles", &PlayerInfo::eggHitParticles);
+    b.Field("distance", &PlayerInfo::distance);
+    b.Field("maxDistance", &PlayerInfo::maxDistance);
+    b.Field("defaultDistance", &PlayerInfo::defaultDistance);
+    b.Field("fullScannerStarted", &PlayerInfo::fullScannerStarted);
+    b.Field("myObject", &PlayerInfo::myObject);
+    b.Field("triggers", &PlayerInfo::triggers);
+    b.Field("triggers_AfterBtn", &PlayerInfo::triggers_AfterBtn);
+    b.Field("layersToCheck", &PlayerInfo::layersToCheck);
+    b.Field("destinationPoint", &PlayerInfo::destinationPoint);
+    b.Field("destinationScale", &PlayerInfo::destinationScale);
+    b.Field("destinationPosition", &PlayerInfo::destinationPosition);
+    b.Field("destinationRotation", &PlayerInfo::destinationRotation);
+    b.Field("myHitInfo", &PlayerInfo::myHitInfo);
+    b.Field("outlineObject", &PlayerInfo::outlineObject);
+    b.Field("shoot", &PlayerInfo::shoot);
+    b.Field("weaponsPrefabs", &PlayerInfo::weaponsPrefabs).Required();
+    b.Field("hitting", &PlayerInfo::hitting);
 }
 
 }  // namespace gameplay

@@ -164,7 +164,6 @@ class PlayerInfo : public engine::Component {
     void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
-    void InspectFields(nlohmann::json& f) const override;
     static void RegisterBindings(engine::BindingBuilder<PlayerInfo>& b);
 
   private:

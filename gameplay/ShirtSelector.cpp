@@ -1,13 +1,11 @@
 #include "gameplay/ShirtSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void ShirtSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Shirt", Shirt);
-    engine::Field(f, "Shirts", Shirts);
+void ShirtSelector::RegisterBindings(engine::BindingBuilder<ShirtSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Shirt", &ShirtSelector::Shirt);
+    b.Field("Shirts", &ShirtSelector::Shirts);
 }
 
 }  // namespace gameplay

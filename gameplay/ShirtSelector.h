@@ -19,7 +19,7 @@ class ShirtSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Shirts =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_SHIRTS);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<ShirtSelector>& b);
 
   protected:
     int* indexField() override { return &Shirt; }

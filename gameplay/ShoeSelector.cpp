@@ -1,13 +1,11 @@
 #include "gameplay/ShoeSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void ShoeSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Shoe", Shoe);
-    engine::Field(f, "Shoes", Shoes);
+void ShoeSelector::RegisterBindings(engine::BindingBuilder<ShoeSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Shoe", &ShoeSelector::Shoe);
+    b.Field("Shoes", &ShoeSelector::Shoes);
 }
 
 }  // namespace gameplay

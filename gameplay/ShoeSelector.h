@@ -19,7 +19,7 @@ class ShoeSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Shoes =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_SHOES);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<ShoeSelector>& b);
 
   protected:
     int* indexField() override { return &Shoe; }

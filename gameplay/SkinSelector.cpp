@@ -1,13 +1,11 @@
 #include "gameplay/SkinSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void SkinSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Skin", Skin);
-    engine::Field(f, "Skins", Skins);
+void SkinSelector::RegisterBindings(engine::BindingBuilder<SkinSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Skin", &SkinSelector::Skin);
+    b.Field("Skins", &SkinSelector::Skins);
 }
 
 }  // namespace gameplay

@@ -19,7 +19,7 @@ class SkinSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Skins =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_SKINS);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<SkinSelector>& b);
 
   protected:
     int* indexField() override { return &Skin; }

@@ -1,13 +1,11 @@
 #include "gameplay/SkirtSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void SkirtSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Skirt", Skirt);
-    engine::Field(f, "Skirts", Skirts);
+void SkirtSelector::RegisterBindings(engine::BindingBuilder<SkirtSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Skirt", &SkirtSelector::Skirt);
+    b.Field("Skirts", &SkirtSelector::Skirts);
 }
 
 }  // namespace gameplay

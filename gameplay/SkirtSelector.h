@@ -19,7 +19,7 @@ class SkirtSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Skirts =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_SKIRTS);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<SkirtSelector>& b);
 
   protected:
     int* indexField() override { return &Skirt; }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Inspect.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
@@ -39,15 +38,6 @@ void PlayClip(const engine::Ref<engine::AudioSource>& s, const SoundController::
 }
 void Stop(const engine::Ref<engine::AudioSource>& s) {
     if (s) s->Stop();
-}
-
-nlohmann::json ClipName(const SoundController::Clip& c) {
-    return c ? nlohmann::json(c->name()) : nlohmann::json(nullptr);
-}
-nlohmann::json BankNames(const SoundController::ClipBank& bank) {
-    nlohmann::json a = nlohmann::json::array();
-    for (const auto& c : bank) a.push_back(ClipName(c));
-    return a;
 }
 
 }  // namespace
@@ -220,97 +210,90 @@ void SoundController::RegisterBindings(engine::BindingBuilder<SoundController>& 
     b.Op("PlayMusic", &SoundController::PlayMusic);
     b.Op("PlayGameplayMusic", &SoundController::PlayGameplayMusic);
     b.Op("PlayBtnSound", &SoundController::PlayBtnSound);
-}
-
-void SoundController::InspectFields(nlohmann::json& f) const {
-    engine::Field(f, "enableMusic", enableMusic);
-    engine::Field(f, "instance", instance);
-    engine::Field(f, "fxAudioSource", fxAudioSource);
-    engine::Field(f, "musicAudioSource", musicAudioSource);
-    engine::Field(f, "musicAudioSource_Gameplay", musicAudioSource_Gameplay);
-    engine::Field(f, "coinsCountAudioSource", coinsCountAudioSource);
-#define CLIP(x) f[#x] = ClipName(x)
-#define BANK(x) f[#x] = BankNames(x)
-    CLIP(musicAudioClip);
-    CLIP(musicAudioClip_Gameplay);
-    CLIP(scrollAudioClip);
-    CLIP(countdownAudioClip);
-    CLIP(startRaceAudioClip);
-    CLIP(levelupAudioClip);
-    CLIP(counterAudioClip);
-    CLIP(confettiAudioClip);
-    CLIP(acceptAudioClip);
-    CLIP(rejectAudioClip);
-    CLIP(coinsCountAudioClip);
-    CLIP(bananaHitAudioClip);
-    CLIP(beeFlying);
-    CLIP(beep_1);
-    CLIP(beep_2);
-    CLIP(cashRegister);
-    CLIP(crackling);
-    CLIP(explosion);
-    CLIP(flyGrab);
-    CLIP(flyNoise);
-    CLIP(flyPop);
-    BANK(buttonAudioClip);
-    BANK(levelWinAudioClips);
-    BANK(levelFailAudioClips);
-    BANK(angry);
-    BANK(happy);
-    BANK(moking);
-    BANK(accepted);
-    BANK(rejected);
-    BANK(greetings);
-    BANK(threatning);
-    BANK(clothesPick);
-    BANK(clothesWear);
-    BANK(clothesRemove);
-    BANK(pantsPick);
-    BANK(pantsWear);
-    BANK(pantsRemove);
-    BANK(pickObject);
-    BANK(weaponsPick);
-    BANK(gunPick);
-    BANK(scannerPick);
-    BANK(metalDetectorPick);
-    BANK(thermometerPick);
-    BANK(hammerPick);
-    BANK(waterGunPick);
-    BANK(acceptStampPick);
-    BANK(rejectStampPick);
-    BANK(baseballBatPick);
-    BANK(boxingGlovePick);
-    BANK(jetPackPick);
-    BANK(flameThrowerPick);
-    BANK(tattooRemoverPick);
-    BANK(shopPoint);
-    BANK(gunPoint);
-    BANK(scannerPoint);
-    BANK(metalDetectorPoint);
-    BANK(thermometerPoint);
-    BANK(hammerPoint);
-    BANK(waterGunPoint);
-    BANK(acceptStampPoint);
-    BANK(rejectStampPoint);
-    BANK(baseballBatPoint);
-    BANK(boxingGlovePoint);
-    BANK(jetPackPoint);
-    BANK(flameThrowerPoint);
-    BANK(tattooRemoverPoint);
-    BANK(scannerAction);
-    BANK(metalDetectorAction);
-    BANK(thermometerAction);
-    BANK(hammerAction);
-    BANK(waterGunAction);
-    BANK(acceptStampAction);
-    BANK(rejectStampAction);
-    BANK(baseballBatAction);
-    BANK(boxingGloveAction);
-    BANK(jetPackAction);
-    BANK(flameThrowerAction);
-    BANK(tattooRemoverAction);
-#undef CLIP
-#undef BANK
+    b.Field("enableMusic", &SoundController::enableMusic);
+    b.Get("instance", [](const SoundController&) { return instance; });
+    b.Field("fxAudioSource", &SoundController::fxAudioSource).Required();
+    b.Field("musicAudioSource", &SoundController::musicAudioSource).Required();
+    b.Field("musicAudioSource_Gameplay", &SoundController::musicAudioSource_Gameplay).Required();
+    b.Field("coinsCountAudioSource", &SoundController::coinsCountAudioSource).Required();
+    b.Field("musicAudioClip", &SoundController::musicAudioClip);
+    b.Field("musicAudioClip_Gameplay", &SoundController::musicAudioClip_Gameplay);
+    b.Field("scrollAudioClip", &SoundController::scrollAudioClip);
+    b.Field("countdownAudioClip", &SoundController::countdownAudioClip);
+    b.Field("startRaceAudioClip", &SoundController::startRaceAudioClip);
+    b.Field("levelupAudioClip", &SoundController::levelupAudioClip);
+    b.Field("counterAudioClip", &SoundController::counterAudioClip);
+    b.Field("confettiAudioClip", &SoundController::confettiAudioClip);
+    b.Field("acceptAudioClip", &SoundController::acceptAudioClip);
+    b.Field("rejectAudioClip", &SoundController::rejectAudioClip);
+    b.Field("coinsCountAudioClip", &SoundController::coinsCountAudioClip);
+    b.Field("bananaHitAudioClip", &SoundController::bananaHitAudioClip);
+    b.Field("beeFlying", &SoundController::beeFlying);
+    b.Field("beep_1", &SoundController::beep_1);
+    b.Field("beep_2", &SoundController::beep_2);
+    b.Field("cashRegister", &SoundController::cashRegister);
+    b.Field("crackling", &SoundController::crackling);
+    b.Field("explosion", &SoundController::explosion);
+    b.Field("flyGrab", &SoundController::flyGrab);
+    b.Field("flyNoise", &SoundController::flyNoise);
+    b.Field("flyPop", &SoundController::flyPop);
+    b.Field("buttonAudioClip", &SoundController::buttonAudioClip);
+    b.Field("levelWinAudioClips", &SoundController::levelWinAudioClips);
+    b.Field("levelFailAudioClips", &SoundController::levelFailAudioClips);
+    b.Field("angry", &SoundController::angry);
+    b.Field("happy", &SoundController::happy);
+    b.Field("moking", &SoundController::moking);
+    b.Field("accepted", &SoundController::accepted);
+    b.Field("rejected", &SoundController::rejected);
+    b.Field("greetings", &SoundController::greetings);
+    b.Field("threatning", &SoundController::threatning);
+    b.Field("clothesPick", &SoundController::clothesPick);
+    b.Field("clothesWear", &SoundController::clothesWear);
+    b.Field("clothesRemove", &SoundController::clothesRemove);
+    b.Field("pantsPick", &SoundController::pantsPick);
+    b.Field("pantsWear", &SoundController::pantsWear);
+    b.Field("pantsRemove", &SoundController::pantsRemove);
+    b.Field("pickObject", &SoundController::pickObject);
+    b.Field("weaponsPick", &SoundController::weaponsPick);
+    b.Field("gunPick", &SoundController::gunPick);
+    b.Field("scannerPick", &SoundController::scannerPick);
+    b.Field("metalDetectorPick", &SoundController::metalDetectorPick);
+    b.Field("thermometerPick", &SoundController::thermometerPick);
+    b.Field("hammerPick", &SoundController::hammerPick);
+    b.Field("waterGunPick", &SoundController::waterGunPick);
+    b.Field("acceptStampPick", &SoundController::acceptStampPick);
+    b.Field("rejectStampPick", &SoundController::rejectStampPick);
+    b.Field("baseballBatPick", &SoundController::baseballBatPick);
+    b.Field("boxingGlovePick", &SoundController::boxingGlovePick);
+    b.Field("jetPackPick", &SoundController::jetPackPick);
+    b.Field("flameThrowerPick", &SoundController::flameThrowerPick);
+    b.Field("tattooRemoverPick", &SoundController::tattooRemoverPick);
+    b.Field("shopPoint", &SoundController::shopPoint);
+    b.Field("gunPoint", &SoundController::gunPoint);
+    b.Field("scannerPoint", &SoundController::scannerPoint);
+    b.Field("metalDetectorPoint", &SoundController::metalDetectorPoint);
+    b.Field("thermometerPoint", &SoundController::thermometerPoint);
+    b.Field("hammerPoint", &SoundController::hammerPoint);
+    b.Field("waterGunPoint", &SoundController::waterGunPoint);
+    b.Field("acceptStampPoint", &SoundController::acceptStampPoint);
+    b.Field("rejectStampPoint", &SoundController::rejectStampPoint);
+    b.Field("baseballBatPoint", &SoundController::baseballBatPoint);
+    b.Field("boxingGlovePoint", &SoundController::boxingGlovePoint);
+    b.Field("jetPackPoint", &SoundController::jetPackPoint);
+    b.Field("flameThrowerPoint", &SoundController::flameThrowerPoint);
+    b.Field("tattooRemoverPoint", &SoundController::tattooRemoverPoint);
+    b.Field("scannerAction", &SoundController::scannerAction);
+    b.Field("metalDetectorAction", &SoundController::metalDetectorAction);
+    b.Field("thermometerAction", &SoundController::thermometerAction);
+    b.Field("hammerAction", &SoundController::hammerAction);
+    b.Field("waterGunAction", &SoundController::waterGunAction);
+    b.Field("acceptStampAction", &SoundController::acceptStampAction);
+    b.Field("rejectStampAction", &SoundController::rejectStampAction);
+    b.Field("baseballBatAction", &SoundController::baseballBatAction);
+    b.Field("boxingGloveAction", &SoundController::boxingGloveAction);
+    b.Field("jetPackAction", &SoundController::jetPackAction);
+    b.Field("flameThrowerAction", &SoundController::flameThrowerAction);
+    b.Field("tattooRemoverAction", &SoundController::tattooRemoverAction);
 }
 
 }  // namespace gameplay

@@ -92,7 +92,6 @@ class SoundController : public engine::Component {
     static Clip VoiceClip(const ClipBank& bank, int voice, int line);
 
     void Awake() override;
-    void InspectFields(nlohmann::json& f) const override;
     static void RegisterBindings(engine::BindingBuilder<SoundController>& b);
 
   private:

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Inspect.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
 
@@ -99,22 +98,16 @@ void SoundManager::RegisterBindings(engine::BindingBuilder<SoundManager>& b) {
     b.Op("StopMusic", &SoundManager::StopMusic);
     b.Op("StopSound", &SoundManager::StopSound);
     b.Op("StartSound", &SoundManager::StartSound);
-}
-
-void SoundManager::InspectFields(nlohmann::json& f) const {
-    auto clip = [&](const char* name, const Clip& c) {
-        f[name] = c ? nlohmann::json(c->name()) : nlohmann::json(nullptr);
-    };
-    clip("levelSuccessSound", levelSuccessSound);
-    clip("levelFailSound", levelFailSound);
-    clip("RobotConvert", RobotConvert);
-    clip("carAccident", carAccident);
-    clip("womanshout", womanshout);
-    clip("ambulanc", ambulanc);
-    clip("flySound", flySound);
-    clip("webthrow", webthrow);
-    clip("buttonClickSound", buttonClickSound);
-    engine::Field(f, "SoundAudioSource", SoundAudioSource);
+    b.Field("levelSuccessSound", &SoundManager::levelSuccessSound);
+    b.Field("levelFailSound", &SoundManager::levelFailSound);
+    b.Field("RobotConvert", &SoundManager::RobotConvert);
+    b.Field("carAccident", &SoundManager::carAccident);
+    b.Field("womanshout", &SoundManager::womanshout);
+    b.Field("ambulanc", &SoundManager::ambulanc);
+    b.Field("flySound", &SoundManager::flySound);
+    b.Field("webthrow", &SoundManager::webthrow);
+    b.Field("buttonClickSound", &SoundManager::buttonClickSound);
+    b.Field("SoundAudioSource", &SoundManager::SoundAudioSource).Required();
 }
 
 }  // namespace gameplay

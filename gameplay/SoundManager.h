@@ -32,7 +32,6 @@ class SoundManager : public engine::Component {
     void StopSound();
     void StartSound();
 
-    void InspectFields(nlohmann::json& f) const override;
     static void RegisterBindings(engine::BindingBuilder<SoundManager>& b);
 };
 

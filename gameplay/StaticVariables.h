@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Inspect.h"
 #include "engine/Ref.h"
 
 namespace gameplay {
@@ -140,5 +141,15 @@ struct StaticVariables {
     static std::string Name(UseableObjectType t);
     static std::string Name(ShopBtnType t);
 };
+
+// How the two records show in `inspect`: as objects with their members' names.
+inline nlohmann::json ToField(const StaticVariables::ChangeableMaterialInfo& i) {
+    return {{"matIndex", i.matIndex}, {"renderer", engine::ToField(i.renderer)}};
+}
+inline nlohmann::json ToField(const StaticVariables::TransformValues& v) {
+    return {{"scales", engine::ToField(v.scales)},
+            {"positions", engine::ToField(v.positions)},
+            {"rotations", engine::ToField(v.rotations)}};
+}
 
 }  // namespace gameplay

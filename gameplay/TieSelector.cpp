@@ -1,13 +1,11 @@
 #include "gameplay/TieSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void TieSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Tie", Tie);
-    engine::Field(f, "Ties", Ties);
+void TieSelector::RegisterBindings(engine::BindingBuilder<TieSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Tie", &TieSelector::Tie);
+    b.Field("Ties", &TieSelector::Ties);
 }
 
 }  // namespace gameplay

@@ -19,7 +19,7 @@ class TieSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Ties =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_TIES);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<TieSelector>& b);
 
   protected:
     int* indexField() override { return &Tie; }

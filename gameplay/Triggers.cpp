@@ -431,50 +431,44 @@ void Triggers::Destroy_Egg_After_Time_ByName(std::string obj, float sec) {
 
 // ---------------------------------------------------------------- inspect, bindings
 
-void Triggers::InspectFields(nlohmann::json& f) const {
-    engine::Field(f, "gender", gender);
-    engine::Field(f, "triggerType", triggerType);
-    engine::Field(f, "itemType", itemType);
-    engine::Field(f, "weaponType", weaponType);
-    engine::Field(f, "animalType", animalType);
-    engine::Field(f, "useableObjectType", useableObjectType);
-    engine::Field(f, "useableObjectByVideo", useableObjectByVideo);
-    engine::Field(f, "itemFromShop", itemFromShop);
-    engine::Field(f, "itemWore", itemWore);
-    engine::Field(f, "parentObject", parentObject);
-    engine::Field(f, "shopBtnType", shopBtnType);
-    engine::Field(f, "shopPanelBtnNum", shopPanelBtnNum);
-    engine::Field(f, "itemMaterialType", itemMaterialType);
-    engine::Field(f, "animator", animator);
-    engine::Field(f, "audioSource", audioSource);
-    engine::Field(f, "boxCollider", boxCollider);
-    engine::Field(f, "itemsSelection", itemsSelection);
-    engine::Field(f, "itemMaterials", itemMaterials);
-    engine::Field(f, "targetTrigger", targetTrigger);
-    engine::Field(f, "num", num);
-    engine::Field(f, "matNum", matNum);
-    engine::Field(f, "shopNum", shopNum);
-    engine::Field(f, "outline", outline);
-    engine::Field(f, "speed", speed);
-    nlohmann::json infos = nlohmann::json::array();
-    for (const auto& i : changeableMaterialInfos)
-        infos.push_back({{"matIndex", i.matIndex}, {"renderer", engine::ToField(i.renderer)}});
-    f["changeableMaterialInfos"] = infos;
-    engine::Field(f, "cashParticles", cashParticles);
-    engine::Field(f, "aiInfo", aiInfo);
-    engine::Field(f, "bulletPoint", bulletPoint);
-    engine::Field(f, "info", info);
-    engine::Field(f, "price", price);
-    engine::Field(f, "picked", picked);
-    engine::Field(f, "droped", droped);
-    engine::Field(f, "wear", wear);
-    engine::Field(f, "hitParticles", hitParticles);
-}
-
 void Triggers::RegisterBindings(engine::BindingBuilder<Triggers>& b) {
     // Designer events name the object to remove; an empty name means this object.
     b.Op("Destroy_Bullet_After_Time", &Triggers::Destroy_Bullet_After_Time_ByName)
         .Op("Destroy_Egg_After_Time", &Triggers::Destroy_Egg_After_Time_ByName);
+    b.Field("gender", &Triggers::gender);
+    b.Field("triggerType", &Triggers::triggerType);
+    b.Field("itemType", &Triggers::itemType);
+    b.Field("weaponType", &Triggers::weaponType);
+    b.Field("animalType", &Triggers::animalType);
+    b.Field("useableObjectType", &Triggers::useableObjectType);
+    b.Field("useableObjectByVideo", &Triggers::useableObjectByVideo);
+    b.Field("itemFromShop", &Triggers::itemFromShop);
+    b.Field("itemWore", &Triggers::itemWore);
+    b.Field("parentObject", &Triggers::parentObject);
+    b.Field("shopBtnType", &Triggers::shopBtnType);
+    b.Field("shopPanelBtnNum", &Triggers::shopPanelBtnNum);
+    b.Field("itemMaterialType", &Triggers::itemMaterialType);
+    b.Field("animator", &Triggers::animator);
+    b.Field("audioSource", &Triggers::audioSource);
+    b.Field("boxCollider", &Triggers::boxCollider);
+    b.Field("itemsSelection", &Triggers::itemsSelection);
+    b.Field("itemMaterials", &Triggers::itemMaterials);
+    b.Field("targetTrigger", &Triggers::targetTrigger);
+    b.Field("num", &Triggers::num);
+    b.Field("matNum", &Triggers::matNum);
+    b.Field("shopNum", &Triggers::shopNum);
+    b.Field("outline", &Triggers::outline);
+    b.Field("speed", &Triggers::speed);
+    b.Field("changeableMaterialInfos", &Triggers::changeableMaterialInfos);
+    b.Field("cashParticles", &Triggers::cashParticles);
+    b.Field("aiInfo", &Triggers::aiInfo);
+    b.Field("bulletPoint", &Triggers::bulletPoint);
+    b.Field("info", &Triggers::info);
+    b.Field("price", &Triggers::price);
+    b.Field("picked", &Triggers::picked);
+    b.Field("droped", &Triggers::droped);
+    b.Field("wear", &Triggers::wear);
+    b.Field("hitParticles", &Triggers::hitParticles);
 }
 
 }  // namespace gameplay

@@ -91,7 +91,6 @@ class Triggers : public engine::Component {
     // --- engine
     void Awake() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
-    void InspectFields(nlohmann::json& f) const override;
     static void RegisterBindings(engine::BindingBuilder<Triggers>& b);
 
   private:

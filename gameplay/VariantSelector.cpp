@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Inspect.h"
 #include "engine/World.h"
 
 namespace gameplay {
@@ -30,12 +29,6 @@ void VariantSelector::Setup() {
     Prepare();
     have = !IsEmptyValue(rnd);
     if (showsVariants()) ValidateObject(rnd, variants());
-}
-
-void VariantSelector::InspectFields(nlohmann::json& f) const {
-    engine::Field(f, "emptyValues", emptyValues);
-    engine::Field(f, "rnd", rnd);
-    engine::Field(f, "have", have);
 }
 
 }  // namespace gameplay

@@ -33,9 +33,10 @@ class VariantSelector : public engine::Component {
     static void RegisterBindings(engine::BindingBuilder<T>& b) {
         b.Op("Setup", &VariantSelector::Setup);
         b.Op("OnValidate", &VariantSelector::OnValidate);
+        b.Field("emptyValues", &VariantSelector::emptyValues);
+        b.Field("rnd", &VariantSelector::rnd);
+        b.Field("have", &VariantSelector::have);
     }
-
-    void InspectFields(nlohmann::json& f) const override;
 
   protected:
     // The designer index field, or null for a selector that has none.

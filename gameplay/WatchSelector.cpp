@@ -1,13 +1,11 @@
 #include "gameplay/WatchSelector.h"
 
-#include "engine/Inspect.h"
-
 namespace gameplay {
 
-void WatchSelector::InspectFields(nlohmann::json& f) const {
-    VariantSelector::InspectFields(f);
-    engine::Field(f, "Watch", Watch);
-    engine::Field(f, "Watches", Watches);
+void WatchSelector::RegisterBindings(engine::BindingBuilder<WatchSelector>& b) {
+    VariantSelector::RegisterBindings(b);
+    b.Field("Watch", &WatchSelector::Watch);
+    b.Field("Watches", &WatchSelector::Watches);
 }
 
 }  // namespace gameplay

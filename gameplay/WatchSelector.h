@@ -19,7 +19,7 @@ class WatchSelector : public VariantSelector {
     std::vector<engine::Ref<engine::GameObject>> Watches =
         std::vector<engine::Ref<engine::GameObject>>(MAXIMUM_NUMBER_WATCHES);
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<WatchSelector>& b);
 
   protected:
     int* indexField() override { return &Watch; }

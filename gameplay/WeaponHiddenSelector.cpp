@@ -1,6 +1,6 @@
 #include "gameplay/WeaponHiddenSelector.h"
 
-#include "engine/Inspect.h"
+#include "gameplay/AI_Info.h"
 
 namespace gameplay {
 
@@ -11,10 +11,10 @@ void WeaponHiddenSelector::Setup() {
         selectedObject = WeaponsHidden[static_cast<size_t>(rnd)];
 }
 
-void WeaponHiddenSelector::InspectFields(nlohmann::json& f) const {
-    ClientVariantSelector::InspectFields(f);
-    engine::Field(f, "WeaponsHidden", WeaponsHidden);
-    engine::Field(f, "selectedObject", selectedObject);
+void WeaponHiddenSelector::RegisterBindings(engine::BindingBuilder<WeaponHiddenSelector>& b) {
+    ClientVariantSelector::RegisterBindings(b);
+    b.Field("WeaponsHidden", &WeaponHiddenSelector::WeaponsHidden);
+    b.Field("selectedObject", &WeaponHiddenSelector::selectedObject);
 }
 
 }  // namespace gameplay

@@ -21,7 +21,7 @@ class WeaponHiddenSelector : public ClientVariantSelector {
     void Setup() override;
     // No editor hook: editing this selector changes nothing on the model.
     void OnValidate() override {}
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<WeaponHiddenSelector>& b);
 
   protected:
     std::vector<engine::Ref<engine::GameObject>>& variants() override { return WeaponsHidden; }

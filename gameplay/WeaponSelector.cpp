@@ -1,14 +1,14 @@
 #include "gameplay/WeaponSelector.h"
 
-#include "engine/Inspect.h"
+#include "gameplay/AI_Info.h"
 
 namespace gameplay {
 
-void WeaponSelector::InspectFields(nlohmann::json& f) const {
-    ClientVariantSelector::InspectFields(f);
-    engine::Field(f, "Weapon", Weapon);
-    engine::Field(f, "Weapons", Weapons);
-    engine::Field(f, "selectedObject", selectedObject);
+void WeaponSelector::RegisterBindings(engine::BindingBuilder<WeaponSelector>& b) {
+    ClientVariantSelector::RegisterBindings(b);
+    b.Field("Weapon", &WeaponSelector::Weapon);
+    b.Field("Weapons", &WeaponSelector::Weapons);
+    b.Field("selectedObject", &WeaponSelector::selectedObject);
 }
 
 void WeaponSelector::Setup() {

@@ -23,7 +23,7 @@ class WeaponSelector : public ClientVariantSelector {
 
     void Setup() override;
 
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<WeaponSelector>& b);
 
   protected:
     int* indexField() override { return &Weapon; }

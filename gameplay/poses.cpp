@@ -2,7 +2,6 @@
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
-#include "engine/Inspect.h"
 #include "engine/World.h"
 
 namespace gameplay {
@@ -14,6 +13,6 @@ void poses::Start() {
         animator->SetInteger("pose", pose);
 }
 
-void poses::InspectFields(nlohmann::json& f) const { engine::Field(f, "pose", pose); }
+void poses::RegisterBindings(engine::BindingBuilder<poses>& b) { b.Field("pose", &poses::pose); }
 
 }  // namespace gameplay

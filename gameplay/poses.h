@@ -15,7 +15,7 @@ class poses : public engine::Component {
     int pose = 0;
 
     void Start() override;
-    void InspectFields(nlohmann::json& f) const override;
+    static void RegisterBindings(engine::BindingBuilder<poses>& b);
 };
 
 }  // namespace gameplay

@@ -96,6 +96,29 @@ TEST_F(CliTest, ScriptPassesFailsOrIsRejected) {
         {"unknown operation", "load GamePlay\ncall GamePlayManager NoSuchOperation\n", 2, 2,
          "no component offers"},
         {"missing target", "expect Nobody GameObject.active == true\n", 1, 0, "failed"},
+        // `set` is checked as far as the types known so far allow (the level's, built above).
+        {"set usage", "set GamePlayManager GamePlayManager.coins\n", 2, 1,
+         "usage: set TARGET TYPE.FIELD VALUE"},
+        {"set not TYPE.FIELD", "set GamePlayManager coins 5\n", 2, 1, "'coins' is not TYPE.FIELD"},
+        {"set object fields", "set Player GameObject.activeSelf false\n", 2, 1,
+         "GameObject fields are read-only"},
+        {"set unknown field", "pref set int QaMarker 5\nset Player PlayerInfo.shoes 2\n", 2, 2,
+         "PlayerInfo has no field 'shoes'"},
+        {"set value that does not convert",
+         "pref set int QaMarker 5\nset GamePlayManager GamePlayManager.coins lots\n", 2, 2,
+         "GamePlayManager.coins: 'lots' is not a whole number"},
+        {"set read-only field", "set useBtn Button.usable true\n", 2, 1,
+         "Button.usable is read-only"},
+        {"set reference to nothing",
+         "load GamePlay\nset GamePlayManager GamePlayManager.levelInfo Nowhere\n", 1, 2,
+         "GamePlayManager.levelInfo: no object or component 'Nowhere'"},
+        {"set component the target lacks",
+         "load GamePlay\nset GamePlayManager LevelInfo.totalRules 3\n", 1, 2,
+         "'GamePlayManager' has no LevelInfo"},
+        {"set and expect",
+         "load GamePlay\nset GamePlayManager GamePlayManager.coins 7\n"
+         "expect GamePlayManager GamePlayManager.coins == 7\n",
+         0, 0, "passed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,11 +126,16 @@ TEST_F(CliTest, ScriptPassesFailsOrIsRejected) {
         EXPECT_EQ(r.status, c.status) << r.out;
         auto lines = Lines(r.out);
         ASSERT_FALSE(lines.empty());
-        EXPECT_NE(lines.back().dump().find(c.what), std::string::npos) << lines.back().dump();
+        // A line that failed is followed by the summary; a refusal ends the output.
+        const bool failedLine = c.status == 1 && c.line && lines.size() >= 2;
+        const auto& named = failedLine ? lines[lines.size() - 2] : lines.back();
+        EXPECT_NE(named.dump().find(c.what), std::string::npos) << r.out;
         if (c.line) {
-            EXPECT_EQ(lines.back()["line"], c.line);
+            EXPECT_EQ(named["line"], c.line);
         }
     }
+    EXPECT_EQ(Lines(Cli({"prefs", "get", "QaMarker"}).out).at(0)["value"], nullptr)
+        << "a refused script runs none of its lines";
 }
 
 TEST_F(CliTest, AFailedExpectationNamesItsLineWithExpectedAndActual) {

@@ -2,12 +2,14 @@
 // building and the rules rely on is set, the buttons sit on their screens and call what
 // their captions promise, the queue fills and walks up, and whole shifts play without a
 // single warning.
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ContentFixture.h"
+#include "content/GamePlayScene.h"
 #include "content/Tuning.h"
 #include "engine/Animator.h"
 #include "engine/Bindings.h"
@@ -98,6 +100,28 @@ TEST_F(GamePlayScene, EveryDesignerFieldOfTheLevelIsSet) {
     EXPECT_EQ(guard.useableObjects.size(),
               static_cast<size_t>(gameplay::PlayerInfo::kLastUseableIndex + 1));
     EXPECT_EQ(guard.weaponsPrefabs.size(), 7u);
+    EXPECT_EQ(Problems(), "") << "the level sets every field it is required to";
+}
+
+TEST_F(GamePlayScene, AMiswiredLevelIsNamedAsSoonAsItIsBuilt) {
+    world->RegisterScene("GamePlay", [](engine::World& w) {
+        content::BuildGamePlayScene(w);
+        w.FindObjectOfType<gameplay::GamePlayManager>(true)->levelInfo.reset();
+        auto* guard = w.FindObjectOfType<gameplay::PlayerInfo>(true);
+        guard->pointerText.reset();
+        guard->eggPrefab = {};
+        w.FindObjectOfType<gameplay::BuildingInfo>(true)->pathManagers.clear();
+    });
+    Load();
+    const std::vector<std::string> expected{
+        "GamePlay: PlayerInfo.pointerText on 'Player' is required but not set",
+        "GamePlay: PlayerInfo.eggPrefab on 'Player' is required but not set",
+        "GamePlay: BuildingInfo.pathManagers on 'Building' is required but not set",
+        "GamePlay: GamePlayManager.levelInfo on 'GamePlayManager' is required but not set"};
+    for (const auto& line : expected) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(std::count(problems.begin(), problems.end(), line), 1) << Problems();
+    }
 }
 
 TEST_F(GamePlayScene, RulesPanelHasASlotForEveryRule) {
