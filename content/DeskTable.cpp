@@ -1,9 +1,8 @@
 #include "content/DeskTable.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "content/SceneBuilder.h"
 #include "content/Tuning.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
@@ -59,12 +58,6 @@ std::vector<DeskObjectDesign> MakeDesigns() {
         {Tool::Camera, "Camera", Back(12), false},
         {Tool::EggsTray, "Eggs Tray", Back(13), false},
     };
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 engine::GameObject& DeskObject(engine::World& w, engine::GameObject& desk,
