@@ -27,22 +27,19 @@ using glm::vec2;
 
 // The stick walks, the right half of the screen looks around.
 void BuildTouchControls(GamePlayManager& gm, GameObject& canvas) {
-    engine::CanvasGroup& cf2 = Layer("CF2Canvas", canvas);
-    gm.CF2Canvas = engine::RefOf(cf2);
-    auto& stick =
-        Picture("Joystick", cf2.gameObject(), kBottomLeft, {60, 60}, {300, 300}, "ui_joystick_base")
-            .gameObject();
+    engine::CanvasGroup& controls = Layer("CF2Canvas", canvas);
+    gm.CF2Canvas = engine::RefOf(controls);
+    GameObject& cf2 = controls.gameObject();
+    auto& stick = Picture("Joystick", cf2, kBottomLeft, {60, 60}, {300, 300}, "ui_joystick_base");
     Picture("Knob", stick, kCenter, {0, 0}, {120, 120}, "ui_joystick_knob");
-    Picture("LookPad", cf2.gameObject(), kBottomRight, {0, 0}, {960, 1080}, "ui_touch_area",
-            {1, 1, 1, 0});
+    Picture("LookPad", cf2, kBottomRight, {0, 0}, {960, 1080}, "ui_touch_area", {1, 1, 1, 0});
 }
 
 // Along the top: the coins with the offer of coins for a video beside them, the level number
 // and the pause button.
 void BuildTopBar(GamePlayManager& gm, GameObject& hud) {
     GameObject& controller = gm.gameObject();
-    auto& coins =
-        Picture("CoinsBar", hud, kTopRight, {-40, -30}, {320, 90}, "ui_coins_bar").gameObject();
+    auto& coins = Picture("CoinsBar", hud, kTopRight, {-40, -30}, {320, 90}, "ui_coins_bar");
     auto& coinsText = Label("CoinsText", coins, kCenter, {30, 0}, {220, 80}, "0", 48, kGold);
     gm.coinsTexts = {engine::RefOf(coinsText)};
     Button("FreeCoinsBtn", hud, kTopRight, {-380, -30}, {220, 90},
@@ -57,13 +54,14 @@ void BuildTopBar(GamePlayManager& gm, GameObject& hud) {
 // What the guard aims at: the crosshair, the caption under it, the "watch an ad first" marker,
 // the shop's unlock count and the sale price badge.
 void BuildAimReadouts(GamePlayManager& gm, GameObject& hud) {
-    auto& crosshair = Picture("Crosshair", hud, kCenter, {0, 0}, {48, 48}, "ui_crosshair");
-    auto& adMarker = Picture("PointerAdImage", hud, kCenter, {60, 40}, {64, 64}, "ui_watch_ad");
+    auto& crosshair =
+        ShowSprite(Element("Crosshair", hud, kCenter, {0, 0}, {48, 48}), "ui_crosshair", {48, 48});
+    auto& adMarker = ShowSprite(Element("PointerAdImage", hud, kCenter, {60, 40}, {64, 64}),
+                                "ui_watch_ad", {64, 64});
     adMarker.gameObject().SetActive(false);
     auto& caption = Label("PointerText", hud, kCenter, {0, -90}, {700, 110}, "", 34);
     auto& unlocks = Label("PointerCounterText", hud, kCenter, {0, -150}, {300, 60}, "", 30);
-    auto& price =
-        Picture("PointerCoinsBG", hud, kCenter, {0, 90}, {220, 70}, "ui_price_badge").gameObject();
+    auto& price = Picture("PointerCoinsBG", hud, kCenter, {0, 90}, {220, 70}, "ui_price_badge");
     Label("Price", price, kCenter, {0, 0}, {200, 60}, "", 34, kGold);
     price.SetActive(false);
     if (gameplay::PlayerInfo* guard = gm.playerInfo.get()) {
@@ -111,8 +109,7 @@ void BuildRuleSlot(GamePlayManager& gm, GameObject& iconRow, GameObject& textCol
         "rule_men",        "rule_weapon",    "rule_glasses",    "rule_hat",
         "rule_headphones", "rule_briefcase", "rule_temperature"};
     const std::string n = std::to_string(i);
-    auto& icon =
-        Picture("RuleIcon_" + n, iconRow, kLeft, {0, 0}, {80, 80}, kRuleIcons[i]).gameObject();
+    auto& icon = Picture("RuleIcon_" + n, iconRow, kLeft, {0, 0}, {80, 80}, kRuleIcons[i]);
     Picture("RuleWomen_" + n, icon, kCenter, {0, 0}, {80, 80}, "rule_women");
     if (i == 0) icon.GetChild(0).SetActive(false);
     icon.SetActive(false);
@@ -121,8 +118,7 @@ void BuildRuleSlot(GamePlayManager& gm, GameObject& iconRow, GameObject& textCol
     auto& text = Element("RuleText_" + n, textColumn, kTopLeft, {0, 0}, {560, 48});
     Label("RuleLabel_" + n, text, kLeft, {70, 0}, {460, 48}, "", 34);
     Picture("RuleBullet_" + n, text, kLeft, {0, 0}, {40, 40}, "ui_rule_bullet");
-    auto& mark =
-        Picture("RuleMark_" + n, text, kLeft, {20, 0}, {40, 40}, "ui_rule_mark").gameObject();
+    auto& mark = Picture("RuleMark_" + n, text, kLeft, {20, 0}, {40, 40}, "ui_rule_mark");
     Picture("RuleCross_" + n, mark, kCenter, {0, 0}, {40, 40}, "ui_rule_cross", {1, 0, 0, 1});
     text.SetActive(false);
     gm.rulesTextObjects.push_back(engine::RefOf(text));
@@ -132,8 +128,7 @@ void BuildRuleSlot(GamePlayManager& gm, GameObject& iconRow, GameObject& textCol
 // level rules put there (gender, weapon, glasses, hat, headphones, briefcase, temperature). The
 // pointer beside it draws the eye to a new rule.
 void BuildRulesPanel(GamePlayManager& gm, GameObject& hud) {
-    auto& rules =
-        Picture("RulesPanel", hud, kTopLeft, {40, -170}, {620, 560}, "ui_rules_board").gameObject();
+    auto& rules = Picture("RulesPanel", hud, kTopLeft, {40, -170}, {620, 560}, "ui_rules_board");
     auto& row = Row("RulesIcons", rules, kTop, {0, -20}, {600, 110}, {0.5f, 0.5f});
     gm.horizontalLayoutGroup_Rules = engine::RefOf(row);
     auto& column = Column("RulesTexts", rules, kTop, {0, -150}, {580, 400}, {0, 1});
@@ -144,8 +139,7 @@ void BuildRulesPanel(GamePlayManager& gm, GameObject& hud) {
     gm.verticalLayoutGroup_TextRules_Spacing.assign(tuning::kRuleTextSpacing.begin(),
                                                     tuning::kRuleTextSpacing.end());
     auto& pointer =
-        Picture("RulesPointer", hud, kTopLeft, {680, -300}, {140, 100}, "ui_pointer_arrow")
-            .gameObject();
+        Picture("RulesPointer", hud, kTopLeft, {680, -300}, {140, 100}, "ui_pointer_arrow");
     pointer.SetActive(false);
     gm.rulesPointer = engine::RefOf(pointer);
 }
@@ -153,8 +147,7 @@ void BuildRulesPanel(GamePlayManager& gm, GameObject& hud) {
 // The banner that slides in with the verdict on a call and the coins it made or cost.
 void BuildDecisionBanner(GamePlayManager& gm, GameObject& hud) {
     auto& banner =
-        Picture("DecissionPanel", hud, kCenter, {0, 250}, {700, 200}, "ui_decision_banner")
-            .gameObject();
+        Picture("DecissionPanel", hud, kCenter, {0, 250}, {700, 200}, "ui_decision_banner");
     banner.AddComponent<engine::Animator>().SetController(DecissionBannerController());
     gm.decissionMessage = engine::RefOf(Label("DecissionMessage", banner, kTop, {0, -20}, {660, 70},
                                               "WRONG DECISION!", 44, kAlarmRed)
@@ -169,15 +162,13 @@ void BuildDecisionBanner(GamePlayManager& gm, GameObject& hud) {
 // The tutorial's instruction card and the shop's "not enough coins" notice.
 void BuildNotices(GamePlayManager& gm, GameObject& hud) {
     auto& instruction =
-        Picture("InstructionObject", hud, kBottomLeft, {400, 60}, {900, 120}, "ui_tutorial_card")
-            .gameObject();
+        Picture("InstructionObject", hud, kBottomLeft, {400, 60}, {900, 120}, "ui_tutorial_card");
     Label("Text", instruction, kCenter, {0, 0}, {860, 110},
           "Read the rules, check the client, then stamp ACCEPT or REJECT.", 32);
     gm.instructionObject = engine::RefOf(instruction);
 
     auto& notEnough =
-        Picture("NotEnoughCoinsPanel", hud, kCenter, {0, -200}, {600, 120}, "ui_notice")
-            .gameObject();
+        Picture("NotEnoughCoinsPanel", hud, kCenter, {0, -200}, {600, 120}, "ui_notice");
     Label("Text", notEnough, kCenter, {0, 0}, {560, 100}, "Not enough coins!", 40);
     notEnough.SetActive(false);
     gm.notEnoughCoinsPanel = engine::RefOf(notEnough);
@@ -187,8 +178,7 @@ void BuildNotices(GamePlayManager& gm, GameObject& hud) {
 // declining turns the client away at once.
 void BuildVipOffer(GamePlayManager& gm, GameObject& hud) {
     GameObject& controller = gm.gameObject();
-    auto& vip =
-        Picture("VipStatusPanel", hud, kCenter, {0, 0}, {800, 420}, "ui_vip_card").gameObject();
+    auto& vip = Picture("VipStatusPanel", hud, kCenter, {0, 0}, {800, 420}, "ui_vip_card");
     Label("Title", vip, kTop, {0, -30}, {700, 80}, "VIP CLIENT", 56, kGold);
     Label("Text", vip, kCenter, {0, -20}, {700, 160}, "This client pays well for a smooth passage.",
           34);
@@ -204,14 +194,13 @@ void BuildVipOffer(GamePlayManager& gm, GameObject& hud) {
 // the screen but takes no touches.
 void BuildWarnings(GamePlayManager& gm, GameObject& hud) {
     auto& adCountdown =
-        Picture("AdAfterTime_Image", hud, kTopRight, {-40, -150}, {320, 120}, "ui_ad_countdown")
-            .gameObject();
+        Picture("AdAfterTime_Image", hud, kTopRight, {-40, -150}, {320, 120}, "ui_ad_countdown");
     Label("Text", adCountdown, kCenter, {0, 0}, {300, 100}, "Ad in 3", 36);
     adCountdown.SetActive(false);
     gm.adAfterTime_Image = engine::RefOf(adCountdown);
 
     auto& hit = Stretch("HitImage", hud);
-    Picture(hit, "ui_hit_flash", {0, 0}, {1, 0, 0, 0.5f}).alphaHitTestMinimumThreshold = 1;
+    ShowSprite(hit, "ui_hit_flash", {0, 0}, {1, 0, 0, 0.5f}).alphaHitTestMinimumThreshold = 1;
     auto& hitAnim = hit.AddComponent<engine::Animator>();
     hitAnim.SetController(HitFlashController());
     gm.hitImage = engine::RefOf(hitAnim);
@@ -286,9 +275,10 @@ void BuildGameplayScreen(engine::World& w, GamePlayManager& gm) {
     auto& canvas = ScreenRoot(w, "Canvas");
     BuildTouchControls(gm, canvas);
 
-    engine::CanvasGroup& screen = Layer("GameplayCanvas", canvas);
-    gm.gameplayCanvas = engine::RefOf(screen);
-    auto& hud = Stretch("GameplayPanel", screen.gameObject());
+    engine::CanvasGroup& layer = Layer("GameplayCanvas", canvas);
+    gm.gameplayCanvas = engine::RefOf(layer);
+    GameObject& screen = layer.gameObject();
+    auto& hud = Stretch("GameplayPanel", screen);
     gm.gameplayPanel = engine::RefOf(hud);
     BuildTopBar(gm, hud);
     BuildAimReadouts(gm, hud);
@@ -299,10 +289,10 @@ void BuildGameplayScreen(engine::World& w, GamePlayManager& gm) {
     BuildVipOffer(gm, hud);
     BuildWarnings(gm, hud);
 
-    BuildRevivePanel(gm, screen.gameObject());
-    BuildPausePanel(gm, screen.gameObject());
-    BuildWinPanel(gm, screen.gameObject());
-    BuildFailPanel(gm, screen.gameObject());
+    BuildRevivePanel(gm, screen);
+    BuildPausePanel(gm, screen);
+    BuildWinPanel(gm, screen);
+    BuildFailPanel(gm, screen);
 
     gm.adAfterTime_Timer_MAX = tuning::kAdAfterTimeMax;
     gm.dailyWadgesReward = tuning::kDailyWadgesReward;

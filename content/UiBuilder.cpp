@@ -51,17 +51,20 @@ engine::GameObject& Element(const std::string& name, engine::GameObject& parent,
     return g;
 }
 
-engine::Image& Picture(engine::GameObject& g, const std::string& sprite, glm::vec2 size,
-                       glm::vec4 color) {
+engine::Image& ShowSprite(engine::GameObject& g, const std::string& sprite, glm::vec2 size,
+                          glm::vec4 color) {
     auto& image = g.AddComponent<engine::Image>();
     image.sprite = {sprite, size};
     image.color = color;
     return image;
 }
 
-engine::Image& Picture(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
-                       glm::vec2 pos, glm::vec2 size, const std::string& sprite, glm::vec4 color) {
-    return Picture(Element(name, parent, anchor, pos, size), sprite, size, color);
+engine::GameObject& Picture(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
+                            glm::vec2 pos, glm::vec2 size, const std::string& sprite,
+                            glm::vec4 color) {
+    auto& g = Element(name, parent, anchor, pos, size);
+    ShowSprite(g, sprite, size, color);
+    return g;
 }
 
 engine::Text& Label(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
@@ -77,7 +80,7 @@ engine::Text& Label(const std::string& name, engine::GameObject& parent, glm::ve
 engine::Button& Button(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
                        glm::vec2 pos, glm::vec2 size, const std::string& caption) {
     auto& g = Element(name, parent, anchor, pos, size);
-    Picture(g, "btn_" + name, size);
+    ShowSprite(g, "btn_" + name, size);
     auto& b = g.AddComponent<engine::Button>();
     Label("Caption", g, anchor::kCenter, {0, 0}, size, caption, 36);
     return b;
@@ -102,7 +105,7 @@ engine::Button& Button(const std::string& name, engine::GameObject& parent, glm:
 
 engine::GameObject& Panel(const std::string& name, engine::GameObject& parent, bool shown) {
     auto& g = Stretch(name, parent);
-    Picture(g, "panel_backdrop", {0, 0}, {0, 0, 0, 0.6f});
+    ShowSprite(g, "panel_backdrop", {0, 0}, {0, 0, 0, 0.6f});
     g.SetActive(shown);
     return g;
 }

@@ -51,13 +51,14 @@ engine::GameObject& Stretch(const std::string& name, engine::GameObject& parent)
 engine::GameObject& Element(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
                             glm::vec2 pos, glm::vec2 size);
 
-// Shows `sprite` (of `size` pixels) on `g`.
-engine::Image& Picture(engine::GameObject& g, const std::string& sprite, glm::vec2 size,
-                       glm::vec4 color = kWhite);
-// An element showing `sprite` at the element's own size.
-engine::Image& Picture(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
-                       glm::vec2 pos, glm::vec2 size, const std::string& sprite,
-                       glm::vec4 color = kWhite);
+// Shows `sprite` (of `size` pixels) on the element `g`.
+engine::Image& ShowSprite(engine::GameObject& g, const std::string& sprite, glm::vec2 size,
+                          glm::vec4 color = kWhite);
+// An element showing `sprite` at its own size: an icon, or a bar, badge or card that other
+// elements sit on.
+engine::GameObject& Picture(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
+                            glm::vec2 pos, glm::vec2 size, const std::string& sprite,
+                            glm::vec4 color = kWhite);
 engine::Text& Label(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
                     glm::vec2 pos, glm::vec2 size, const std::string& text, int fontSize,
                     glm::vec4 color = kWhite);
