@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameDriver.h"
+
 namespace engine {
 class GameObject;
 class World;
@@ -39,7 +41,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& lines, std::s
 
 class ScenarioScript {
   public:
-    ScenarioScript(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
+    ScenarioScript(GameSession& session, std::ostream& out);
 
     // Checks every line first, so a typo at the end is reported before anything runs.
     int Run(const std::vector<ScriptLine>& lines);
@@ -60,10 +62,10 @@ class ScenarioScript {
     int Press(const ScriptLine& line);
     int Aim(const ScriptLine& line);
     engine::GameObject* Resolve(const std::string& target, std::string* typeHint = nullptr) const;
-    void Advance(double seconds);
 
     GameSession& session_;
     std::ostream& out_;
+    engine::FrameDriver driver_;  // frames of 1/60 s
     int expectations_ = 0;
     int failures_ = 0;
 };
