@@ -3,17 +3,9 @@
 #include <string>
 
 #include "engine/PreferenceStore.h"
-#include "engine/World.h"
+#include "gameplay/SceneHelpers.h"
 
 namespace gameplay {
-
-namespace {
-
-engine::PreferenceStore* Store() {
-    return engine::World::HasCurrent() ? engine::World::Current().prefs() : nullptr;
-}
-
-}  // namespace
 
 void SoundManager::PlaySound(int pSoundID) {
     if (Store() && Store()->GetInt("Sound") == 1) return;  // muted
