@@ -278,7 +278,7 @@ struct RuleCase {
 };
 
 TEST_F(LevelInfoTest, ChecksEveryRuleInForce) {
-    using M = std::map<ItemType, bool>;
+    using M = std::map<ItemType, int>;
     const M none = AllRuleSlots();
     const auto with = [&](std::initializer_list<ItemType> items) {
         M m = none;
