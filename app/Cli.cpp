@@ -13,6 +13,7 @@
 #include "app/PrefsCommand.h"
 #include "app/ScenarioScript.h"
 #include "app/TextBytes.h"
+#include "gameplay/Data.h"
 
 namespace app {
 
@@ -57,7 +58,7 @@ int Autoplay(GameSession& session, const RunOptions& opt, double frame, std::ost
         summary["wrong"] = ref->wrong;
         summary["directJudgements"] = ref->directJudgements;
     }
-    summary["coins"] = engine::Prefs().GetInt("SoftCurrency", 0);
+    summary["coins"] = gameplay::Data::SoftCurrency();
     out << JsonLine(summary) << '\n';
     const bool finished = ref && ref->done();
     if (!finished) engine::LogError("autoplay stopped before judging every client");

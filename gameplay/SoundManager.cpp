@@ -4,11 +4,12 @@
 
 #include "engine/PreferenceStore.h"
 #include "gameplay/SceneHelpers.h"
+#include "gameplay/StaticVariables.h"
 
 namespace gameplay {
 
 void SoundManager::PlaySound(int pSoundID) {
-    if (Store() && Store()->GetInt("Sound") == 1) return;  // muted
+    if (Store() && Store()->GetInt(StaticVariables::Sound) == 1) return;  // muted
     struct Row {
         const Clip* clip;
         float delay;
@@ -69,19 +70,19 @@ engine::Sequence SoundManager::PlaySoundWithDelay(engine::Ref<engine::AudioSourc
 
 void SoundManager::StopMusic() {
     if (!Store()) return;
-    Store()->SetInt("MusicStatus", 1);
+    Store()->SetInt(StaticVariables::MusicStatus, 1);
     Store()->Flush();
 }
 
 void SoundManager::StopSound() {
     if (!Store()) return;
-    Store()->SetInt("SoundStatus", 1);
+    Store()->SetInt(StaticVariables::SoundStatus, 1);
     Store()->Flush();
 }
 
 void SoundManager::StartSound() {
     if (!Store()) return;
-    Store()->SetInt("SoundStatus", 0);
+    Store()->SetInt(StaticVariables::SoundStatus, 0);
     Store()->Flush();
 }
 
