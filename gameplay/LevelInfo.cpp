@@ -69,7 +69,7 @@ void LevelInfo::SetupLevel() {
         return;
     }
     gm->peopleChecked = engine::Prefs().GetInt(StaticVariables::PeopleChecked, 0);
-    if (gm->levelNoText) gm->levelNoText->text = LevelText(gm->ShownLevel());
+    SetText(gm->levelNoText, LevelText(gm->ShownLevel()));
 
     BuildingInfo* building = gm->buildingInfo.get();
     if (building) building->SetupBuilding();
@@ -236,7 +236,7 @@ void LevelInfo::Update_People_Check(bool penalty) {
 
     gm->peopleChecked = Data::CounterSum(StaticVariables::PeopleChecked, gm->peopleChecked, 1);
     engine::Prefs().SetInt(StaticVariables::PeopleChecked, gm->peopleChecked);
-    if (gm->levelNoText) gm->levelNoText->text = LevelText(gm->ShownLevel());
+    SetText(gm->levelNoText, LevelText(gm->ShownLevel()));
 
     int amount = 0;
     if (penalty) {
