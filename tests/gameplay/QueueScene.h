@@ -4,9 +4,7 @@
 // with its queue paths and markers, a sound controller, the guard and a recording ad facade.
 #pragma once
 
-#include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
