@@ -13,6 +13,7 @@
 #include "app/PrefsCommand.h"
 #include "app/ScenarioScript.h"
 #include "app/TextBytes.h"
+#include "engine/FrameDriver.h"
 #include "gameplay/Data.h"
 
 namespace app {
@@ -30,9 +31,9 @@ struct RunOptions {
 
 // Lets the autoplay guard play `opt.clients` clients (or until --seconds of virtual time), one
 // line per judged client, then a summary with the speed of the run.
-int Autoplay(GameSession& session, const RunOptions& opt, double frame, std::ostream& out) {
-    auto& world = session.world();
-    world.Step(frame);  // the scene is built and started
+int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& out) {
+    auto& world = driver.world();
+    driver.RunFrames(1);  // the scene is built and started
     auto& guard = world.CreateObject("AutoplayGuard").AddComponent<AutoplayGuard>();
     guard.out = &out;
     guard.clientsToJudge = opt.clients;
@@ -40,18 +41,14 @@ int Autoplay(GameSession& session, const RunOptions& opt, double frame, std::ost
     // A guard who cannot get a client judged in two minutes each is stuck; stop rather than spin.
     const double limit = opt.seconds >= 0 ? opt.seconds : 120.0 * opt.clients + 60.0;
     const auto started = std::chrono::steady_clock::now();
-    uint64_t frames = 1;
-    while (ref && !ref->done() && !world.quitRequested() && world.time().unscaledTime < limit) {
-        world.Step(frame);
-        ++frames;
-    }
+    driver.RunUntil([&] { return !ref || ref->done(); }, limit - world.time().unscaledTime);
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double virtualSeconds = world.time().unscaledTime;
     nlohmann::json summary = {
-        {"summary", "autoplay"}, {"scene", world.activeSceneName()},
-        {"frames", frames},      {"virtualSeconds", virtualSeconds},
-        {"realSeconds", real},   {"speed", real > 0 ? virtualSeconds / real : 0.0}};
+        {"summary", "autoplay"},     {"scene", world.activeSceneName()},
+        {"frames", driver.frames()}, {"virtualSeconds", virtualSeconds},
+        {"realSeconds", real},       {"speed", real > 0 ? virtualSeconds / real : 0.0}};
     if (ref) {
         summary["clients"] = ref->judged;
         summary["right"] = ref->right;
@@ -75,17 +72,9 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
         err << "checkpoint run: no scene '" << opt.scene << "'\n";
         return 2;
     }
-    const double frame = 1.0 / opt.fps;
-    uint64_t frames = 0;
-    if (opt.autoplay) return session.ExitStatus(Autoplay(session, opt, frame, out));
-    if (opt.seconds >= 0) {
-        frames = session.RunFor(opt.seconds, frame);
-    } else {
-        while (!world.quitRequested()) {
-            world.Step(frame);
-            ++frames;
-        }
-    }
+    engine::FrameDriver driver(world, 1.0 / opt.fps);
+    if (opt.autoplay) return session.ExitStatus(Autoplay(driver, opt, out));
+    const uint64_t frames = opt.seconds >= 0 ? driver.RunFor(opt.seconds) : driver.RunUntilQuit();
     world.ApplicationQuit();
     out << nlohmann::json{{"scene", world.activeSceneName()},
                           {"frames", frames},

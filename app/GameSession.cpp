@@ -129,17 +129,6 @@ GameSession::~GameSession() {
     if (logFileOpened_) engine::Log::Main().CloseFile();
 }
 
-uint64_t GameSession::RunFor(double seconds, double frameSeconds) {
-    uint64_t frames = 0;
-    const double end = world_->time().unscaledTime + seconds;
-    while (!world_->quitRequested() && world_->time().unscaledTime < end - 1e-9) {
-        const double left = end - world_->time().unscaledTime;
-        world_->Step(std::min(frameSeconds, left));
-        ++frames;
-    }
-    return frames;
-}
-
 int GameSession::ExitStatus(int status) const {
     const bool lost =
         (trace_ && trace_->failed()) || (logFileOpened_ && engine::Log::Main().fileFailed());

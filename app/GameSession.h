@@ -48,10 +48,6 @@ class GameSession {
     engine::World& world() { return *world_; }
     engine::PreferenceStore& prefs() { return *prefs_; }
 
-    // Runs frames of `frameSeconds` until `seconds` of real (virtual) time have passed or the
-    // game quits. Returns the number of frames run.
-    uint64_t RunFor(double seconds, double frameSeconds);
-
     // The exit status of a run that ended with `status`: 1 instead of 0 when a trace or log
     // line could not be written (said once when it happened).
     int ExitStatus(int status) const;

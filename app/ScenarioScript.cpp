@@ -22,7 +22,6 @@ namespace app {
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 const std::set<std::string> kOps = {"==", "!=", "<", "<=", ">", ">="};
 
 // What makes a script line not text a designer typed: a byte that is not part of well-formed
@@ -245,6 +244,9 @@ std::string ScenarioScript::CheckLine(const ScriptLine& line) const {
     return {};
 }
 
+ScenarioScript::ScenarioScript(GameSession& session, std::ostream& out)
+    : session_(session), out_(out), driver_(session.world()) {}
+
 int ScenarioScript::Check(const std::vector<ScriptLine>& lines) {
     RegisterGameBindings();  // every `call` is checked, whatever the scenes have built so far
     for (const auto& line : lines)
@@ -291,13 +293,6 @@ engine::GameObject* ScenarioScript::Resolve(const std::string& target,
     return nullptr;
 }
 
-void ScenarioScript::Advance(double seconds) {
-    auto& world = session_.world();
-    const double end = world.time().unscaledTime + seconds;
-    while (world.time().unscaledTime < end - 1e-9 && !world.quitRequested())
-        world.Step(std::min(kFrame, end - world.time().unscaledTime));
-}
-
 int ScenarioScript::Execute(const ScriptLine& line) {
     const auto& w = line.words;
     const std::string& cmd = w[0];
@@ -323,19 +318,19 @@ int ScenarioScript::Execute(const ScriptLine& line) {
     }
     if (cmd == "load") {
         world.LoadScene(w[1]);
-        world.Step(kFrame);  // the scene is built and started when the command returns
+        driver_.RunFrames(1);  // the scene is built and started when the command returns
         return print({{"load", w[1]}, {"scene", world.activeSceneName()}});
     }
     if (cmd == "wait") {
         double seconds = 0;
         ParseFinite(w[1], seconds);
-        Advance(seconds);
+        driver_.RunFor(seconds);
         return print({{"wait", seconds}, {"time", world.time().unscaledTime}});
     }
     if (cmd == "frames") {
         long long n = 0;
         ParseCount(w[1], n);
-        for (long long i = 0; i < n && !world.quitRequested(); ++i) world.Step(kFrame);
+        driver_.RunFrames(static_cast<uint64_t>(n));
         return print({{"frames", n}, {"time", world.time().unscaledTime}});
     }
     if (cmd == "call") {

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameDriver.h"
+
 namespace engine {
 class GameObject;
 class World;
@@ -40,7 +42,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& lines, std::s
 
 class ScenarioScript {
   public:
-    ScenarioScript(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
+    ScenarioScript(GameSession& session, std::ostream& out);
 
     // Checks every line first, so a typo at the end is reported before anything runs.
     int Run(const std::vector<ScriptLine>& lines);
@@ -62,10 +64,10 @@ class ScenarioScript {
     int Aim(const ScriptLine& line);
     int Set(const ScriptLine& line);
     engine::GameObject* Resolve(const std::string& target, std::string* typeHint = nullptr) const;
-    void Advance(double seconds);
 
     GameSession& session_;
     std::ostream& out_;
+    engine::FrameDriver driver_;  // frames of 1/60 s
     int expectations_ = 0;
     int failures_ = 0;
 };

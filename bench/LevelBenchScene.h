@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/Scenes.h"
+#include "engine/FrameDriver.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
@@ -27,7 +28,7 @@ class LevelBenchScene {
         world_->SetPrefs(store_.get());
         content::RegisterScenes(*world_);
         world_->LoadScene("GamePlay");
-        for (double t = 0; t < seconds; t += 1.0 / 60) world_->Step(1.0 / 60);
+        engine::FrameDriver(*world_).RunFor(seconds);
     }
     ~LevelBenchScene() {
         world_.reset();

@@ -19,6 +19,7 @@
 #include "engine/CapsuleCollider.h"
 #include "engine/Collider.h"
 #include "engine/FirstPersonController.h"
+#include "engine/FrameDriver.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/PreferenceStore.h"
@@ -39,9 +40,7 @@ using gameplay::StaticVariables;
 constexpr double kFrame = 1.0 / 60;
 constexpr double kFixedStep = 0.02;
 
-void Run(engine::World& w, double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) w.Step(kFrame);
-}
+void Run(engine::World& w, double seconds) { engine::FrameDriver(w, kFrame).RunFor(seconds); }
 
 // Turns the guard's view onto the middle of `target`'s collider, as a player would.
 void AimAt(gameplay::PlayerInfo& player, const GameObject& target) {

@@ -9,6 +9,7 @@
 #include "app/GameBindings.h"
 #include "app/GameSession.h"
 #include "engine/Bindings.h"
+#include "engine/FrameDriver.h"
 #include "tests/app/CliFixture.h"
 
 namespace {
@@ -21,19 +22,19 @@ TEST_F(CliTest, EveryComponentTypeOfAPlayedLevelIsRegisteredUpFront) {
     options.dataDir = (dir / "data").string();
     app::GameSession session(options);
     auto& world = session.world();
+    engine::FrameDriver driver(world);
     ASSERT_TRUE(world.LoadScene("GamePlay"));
-    world.Step(1.0 / 60);
+    driver.RunFrames(1);
     // Two judged clients: the queue, the desk tools and thrown things have all come and gone.
     auto& guard = world.CreateObject("AutoplayGuard").AddComponent<app::AutoplayGuard>();
     guard.clientsToJudge = 2;
     std::set<std::string> seen;
-    for (int frame = 0; frame < 60 * 240 && !guard.done(); ++frame) {
-        world.Step(1.0 / 60);
-        if (frame % 30) continue;
+    driver.afterFrame = [&] {
+        if (driver.frames() % 30) return;
         for (const auto& g : world.objects())
             for (const auto& c : g->components()) seen.insert(std::string(c->TypeName()));
-    }
-    EXPECT_TRUE(guard.done());
+    };
+    EXPECT_TRUE(driver.RunUntil([&] { return guard.done(); }, 240));
     for (const auto& type : seen) {
         SCOPED_TRACE(type);
         EXPECT_NE(std::find(listed.begin(), listed.end(), type), listed.end());

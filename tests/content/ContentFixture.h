@@ -3,81 +3,53 @@
 // scene or template that does not fit the game usually shows first as a warning.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <filesystem>
 #include <glm/glm.hpp>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/Scenes.h"
 #include "engine/Collider.h"
 #include "engine/FirstPersonController.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/World.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/PlayerInfo.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
+#include "tests/WorldFixture.h"
 
-class ContentFixture : public ::testing::Test {
+class ContentFixture : public WorldFixture {
   protected:
-    ContentFixture() {
-        static std::atomic<int> counter{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("checkpoint-content-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dir_);
-        engine::Log::Main().SetConsole(false);
+    ContentFixture() : WorldFixture("checkpoint-content-") {
         logId_ =
             engine::Log::Main().Subscribe([this](engine::LogLevel level, const std::string& m) {
                 if (level != engine::LogLevel::Log) problems.push_back(m);
             });
-        store = std::make_unique<engine::PreferenceStore>(dir_ / "prefs.db", engine::Log::Main());
         NewWorld(1);
     }
     ~ContentFixture() override {
-        world.reset();
-        store.reset();
         engine::Log::Main().Unsubscribe(logId_);
-        engine::Log::Main().SetConsole(true);
-        std::filesystem::remove_all(dir_);
         gameplay::StaticVariables::InTutorial = true;
     }
 
     void NewWorld(uint64_t seed) {
-        world.reset();
-        world = std::make_unique<engine::World>(seed);
-        world->SetPrefs(store.get());
+        ReplaceWorld(seed);
         content::RegisterScenes(*world);
     }
     // Loads the scene and runs its first frame, as the game does.
     void Load(const std::string& scene = "GamePlay") {
         ASSERT_TRUE(world->LoadScene(scene));
-        world->Step(1.0 / 60);
-    }
-    // Frames of 1/60 s for `seconds` of virtual time.
-    void Run(double seconds) {
-        const double end = world->time().unscaledTime + seconds;
-        while (world->time().unscaledTime < end - 1e-9)
-            world->Step(std::min(1.0 / 60, end - world->time().unscaledTime));
+        driver->RunFrames(1);
     }
     gameplay::GamePlayManager& Gm() { return *gameplay::GamePlayManager::instance; }
     // Runs until the client at the counter has been greeted and can be judged.
     gameplay::AI_Info* WaitForClientAtCounter(double limit = 30) {
-        const double end = world->time().unscaledTime + limit;
-        while (world->time().unscaledTime < end) {
+        auto atCounter = [this]() -> gameplay::AI_Info* {
             gameplay::AI_Info* ai = Gm().currentAI.get();
-            if (ai && ai->activeAI && !ai->aiChecked) return ai;
-            world->Step(1.0 / 60);
-        }
-        return nullptr;
+            return ai && ai->activeAI && !ai->aiChecked ? ai : nullptr;
+        };
+        return RunUntil([&] { return atCounter() != nullptr; }, limit) ? atCounter() : nullptr;
     }
     // Turns the guard's view onto a point, as a player would.
     void AimAtPoint(const glm::vec3& at) {
@@ -108,9 +80,6 @@ class ContentFixture : public ::testing::Test {
     }
 
     std::vector<std::string> problems;
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::PreferenceStore> store;
-    std::unique_ptr<engine::World> world;
 
   private:
     engine::Log::SubscriberId logId_ = 0;

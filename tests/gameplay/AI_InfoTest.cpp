@@ -29,14 +29,6 @@ class AI_InfoTest : public GameplayFixture {
         ai.Check_Customization();
         return ai;
     }
-    bool RunUntil(const std::function<bool()>& done, double timeout = 30) {
-        const double end = world->time().unscaledTime + timeout;
-        while (!done()) {
-            if (world->time().unscaledTime > end) return false;
-            world->Step(1.0 / 60);
-        }
-        return true;
-    }
     static bool Has(const AI_Info& ai, ItemType t) {
         const auto* slot = ai.Slot(t);
         return slot && *slot && (*slot)->haveItem;

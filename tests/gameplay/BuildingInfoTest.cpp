@@ -32,15 +32,6 @@ class BuildingInfoTest : public GameplayFixture {
         return BuildLevel(*world, std::move(templates), o);
     }
     void NormalMode() { engine::Prefs().SetInt(StaticVariables::TutorialComplete, 1); }
-
-    bool RunUntil(const std::function<bool()>& done, double timeout = 30) {
-        const double end = world->time().unscaledTime + timeout;
-        while (!done()) {
-            if (world->time().unscaledTime > end) return false;
-            world->Step(1.0 / 60);
-        }
-        return true;
-    }
     bool AtCounter(const Checkpoint& cp) {
         return RunUntil(
             [&] { return cp.Current() && cp.Current()->activeAI && !cp.Current()->aiChecked; });

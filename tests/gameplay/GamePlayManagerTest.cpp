@@ -9,6 +9,7 @@
 #include "LevelTestScene.h"
 #include "engine/AudioSource.h"
 #include "engine/FirstPersonController.h"
+#include "engine/FrameDriver.h"
 #include "engine/MeshRenderer.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SkinnedMesh.h"
@@ -54,17 +55,17 @@ class GamePlayManagerTest : public leveltest::LevelScene {
 
     // Runs fixed steps one at a time, calling `each` after every one.
     void FixedSteps(int n, const std::function<void()>& each = {}) {
-        for (int i = 0; i < n; ++i) {
-            world->Step(0.02);
-            if (each) each();
-        }
+        engine::FrameDriver fixed(*world, kFixedStep);
+        fixed.afterFrame = each;
+        fixed.RunFrames(static_cast<uint64_t>(n));
     }
 
     // Frames of one fixed step each until the win-screen counters start.
     void StepUntilCounting() {
-        for (int i = 0; i < 500 && !gm->coinsCountStart; ++i) world->Step(0.02);
-        ASSERT_TRUE(gm->coinsCountStart);
+        engine::FrameDriver fixed(*world, kFixedStep);
+        ASSERT_TRUE(fixed.RunUntil([&] { return gm->coinsCountStart; }, 10));
     }
+    static constexpr double kFixedStep = 0.02;
     static std::string Counter(int v) { return ":" + std::string(14, ' ') + std::to_string(v); }
 
     void RegisterLoadingScene() {

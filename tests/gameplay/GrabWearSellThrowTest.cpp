@@ -46,8 +46,7 @@ class GrabWearSellThrowTest : public GameplayFixture {
     // Steps frame by frame until the put-back list is down to `left`; the seconds it took.
     double RunUntilPutBack(size_t left, double atMost = 5) {
         const double start = world->time().time;
-        while (d.player->droppedObjects.size() > left && world->time().time - start < atMost)
-            world->Step(1.0 / 60);
+        RunUntil([&] { return d.player->droppedObjects.size() <= left; }, atMost);
         return world->time().time - start;
     }
     // Placed on a drop point just now (physics takes it from there).

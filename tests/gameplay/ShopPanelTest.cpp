@@ -190,14 +190,6 @@ class ShopPanelTest : public GameplayFixture {
     // Runs until `t` seconds after the scene started.
     void RunTo(double t) { Run(t - Now()); }
     double Now() const { return world->time().unscaledTime; }
-    bool RunUntil(const std::function<bool()>& done, double timeout) {
-        const double end = Now() + timeout;
-        while (!done()) {
-            if (Now() > end) return false;
-            world->Step(1.0 / 60);
-        }
-        return true;
-    }
 
     GamePlayManager* gm = nullptr;
     AI_Info* girl = nullptr;

@@ -428,11 +428,7 @@ class TriggersStrikeTest : public GameplayFixture {
     // has just ended.
     bool RunUntilStruck(Triggers& t) {
         auto* body = t.gameObject().GetComponent<engine::Rigidbody>();
-        for (int frame = 0; frame < 60; ++frame) {
-            world->Step(1.0 / 60);
-            if (!body || body->isKinematic) return true;
-        }
-        return false;
+        return RunUntil([&] { return !body || body->isKinematic; }, 1);
     }
     Triggers& AtClient(const std::string& name, TriggerType type) {
         return Launch(name, type, {0, 1, 0}, {0, 1, 2});
