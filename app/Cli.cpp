@@ -14,6 +14,7 @@
 #include "app/ScenarioScript.h"
 #include "app/TextBytes.h"
 #include "engine/FrameDriver.h"
+#include "gameplay/Data.h"
 
 namespace app {
 
@@ -54,7 +55,7 @@ int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& o
         summary["wrong"] = ref->wrong;
         summary["directJudgements"] = ref->directJudgements;
     }
-    summary["coins"] = engine::Prefs().GetInt("SoftCurrency", 0);
+    summary["coins"] = gameplay::Data::SoftCurrency();
     out << JsonLine(summary) << '\n';
     const bool finished = ref && ref->done();
     if (!finished) engine::LogError("autoplay stopped before judging every client");

@@ -18,13 +18,12 @@
 #include "engine/SkinnedMesh.h"
 #include "engine/World.h"
 #include "gameplay/AI_Info.h"
-#include "gameplay/BeardSelector.h"
 #include "gameplay/FatnessLevel.h"
-#include "gameplay/HeadSelector.h"
 #include "gameplay/ItemsSelection.h"
 #include "gameplay/MyLookAt.h"
 #include "gameplay/Play_Audio.h"
 #include "gameplay/Triggers.h"
+#include "gameplay/VariantSelectors.h"
 
 namespace content {
 

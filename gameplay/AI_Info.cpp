@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <utility>
 
-#include "ads/MyAdsFunctions.h"
 #include "engine/Animator.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
@@ -26,6 +24,7 @@
 #include "gameplay/LevelInfo.h"
 #include "gameplay/MyLookAt.h"
 #include "gameplay/PlayerInfo.h"
+#include "gameplay/SceneHelpers.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/Triggers.h"
 
@@ -47,11 +46,6 @@ constexpr std::array<const char*, 10> kUnlockSuffixes{
     "Bee",      "Weapon_1", "Weapon_2", "Weapon_3",   "Weapon_4",
     "Weapon_5", "Weapon_6", "Weapon_7", "Umbrella_1", "Umbrella_2"};
 
-bool HasItem(const Ref<ItemsSelection>& slot) {
-    ItemsSelection* s = slot.get();
-    return s && s->haveItem;
-}
-
 void Empty(const Ref<ItemsSelection>& slot) {
     if (ItemsSelection* s = slot.get()) s->Remove_Item(true);
 }
@@ -59,8 +53,6 @@ void Empty(const Ref<ItemsSelection>& slot) {
 void Play(const Ref<engine::Animator>& animator, const char* state) {
     if (engine::Animator* a = animator.get()) a->Play(state);
 }
-
-GamePlayManager* Manager() { return GamePlayManager::instance.get(); }
 
 BuildingInfo* Building() {
     GamePlayManager* gm = Manager();
@@ -438,14 +430,7 @@ void AI_Info::GoTo_Observation_Postion() {
         const bool first = gm.peopleChecked <= 0;
         gm.RulesPointerEnable(first, first ? 10.0f : 0.0f);
 
-        if (ads::MyAdsFunctions* fb = ads::MyAdsFunctions::instance.get()) {
-            try {
-                fb->FirebaseEvent("Level_Num_" + std::to_string(gm.ShownLevel()) +
-                                  "_Start_MyEvent");
-            } catch (const std::exception& e) {
-                engine::LogError(std::string("Level start event failed: ") + e.what());
-            }
-        }
+        SendLevelEvent("Level_Num_" + std::to_string(gm.ShownLevel()) + "_Start_MyEvent");
     }
     // A judged client that has walked off the end of the bank path leaves the scene.
     if (aiChecked) gameObject().SetActive(false);

@@ -3,13 +3,14 @@
 #include "engine/World.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/PlayerInfo.h"
+#include "gameplay/SceneHelpers.h"
 
 namespace gameplay {
 
 namespace {
 
 PlayerInfo* ThePlayer(engine::World& w) {
-    if (GamePlayManager* gm = GamePlayManager::instance.get())
+    if (GamePlayManager* gm = Manager())
         if (PlayerInfo* p = gm->playerInfo.get()) return p;
     return w.FindObjectOfType<PlayerInfo>();
 }

@@ -16,6 +16,7 @@
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/LevelInfo.h"
 #include "gameplay/PlayerInfo.h"
+#include "gameplay/SceneHelpers.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
 #include "gameplay/Triggers.h"
@@ -28,8 +29,6 @@ using Gender = StaticVariables::Gender;
 using TransformValues = StaticVariables::TransformValues;
 
 namespace {
-
-GamePlayManager* Manager() { return GamePlayManager::instance.get(); }
 
 // A client carried off by the jet pack flies on its own and is not put back on a path.
 bool OnJetPack(const AI_Info& ai) {
@@ -59,19 +58,6 @@ constexpr std::array<std::array<int, 3>, 8> kOfferedSets{{{9, 10, 11},
                                                           {11, 22, 20}}};
 // Panels with a girls' range (child 0) and a boys' range (child 1): hair, shirts, legs, feet.
 bool HasRanges(int panel) { return panel >= 1 && panel <= 4; }
-
-GameObject* ChildOf(GameObject* g, int i) {
-    return g && i >= 0 && i < g->childCount() ? &g->GetChild(i) : nullptr;
-}
-
-GameObject* At(const std::vector<Ref<GameObject>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get()
-                                                       : nullptr;
-}
-
-void Show(GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
 
 // Appends where `g` stands now. A missing object still takes its place in the lists, so that
 // list index and object index stay the same for every object after it.
@@ -338,8 +324,8 @@ void BuildingInfo::Set_Pickup_Objects_Positions() {
     for (int p = 1; p <= 4; ++p) {
         GameObject* panel = At(shopPanels, p);
         const Ranges& r = ranges[static_cast<size_t>(p - 1)];
-        RecordShelf(ChildOf(panel, 0), *r.girlPlaces, *r.girlItems);
-        RecordShelf(ChildOf(panel, 1), *r.boyPlaces, *r.boyItems);
+        RecordShelf(Child(panel, 0), *r.girlPlaces, *r.girlItems);
+        RecordShelf(Child(panel, 1), *r.boyPlaces, *r.boyItems);
     }
     RecordShelf(At(shopPanels, 5), shopGlassesTransformValues, myShopGlasses);
 }
@@ -410,9 +396,9 @@ GameObject* BuildingInfo::GroupForClient(int panel) const {
     if (!client) return nullptr;
     switch (client->gender) {
         case Gender::Male:
-            return ChildOf(p, 1);
+            return Child(p, 1);
         case Gender::Female:
-            return ChildOf(p, 0);
+            return Child(p, 0);
     }
     return nullptr;
 }
@@ -437,7 +423,7 @@ std::vector<Ref<GameObject>>* BuildingInfo::LiveItems(int panel, bool girls) {
 }
 
 void BuildingInfo::SetSelectorMaterial(int panel, const std::string& material) {
-    if (GameObject* btn = ChildOf(shopPanelBtns.get(), panel))
+    if (GameObject* btn = Child(shopPanelBtns.get(), panel))
         GamePlayManager::ChangeMaterial(btn, material, 0);
 }
 
@@ -446,8 +432,8 @@ void BuildingInfo::OpenShopPanel(int panelNum) {
     if (panelNum == 0) {
         SetSelectorMaterial(selectedShopPanelNum, blueBtnMat);
         EnableCollider(shop.get(), true);
-        Show(shopPanelsObject.get(), false);
-        Show(shopPerson.get(), true);
+        SetActive(shopPanelsObject, false);
+        SetActive(shopPerson, true);
         Change_ShopPerson_Animation(1.0f, "Awake");
         return;
     }
@@ -455,18 +441,18 @@ void BuildingInfo::OpenShopPanel(int panelNum) {
         engine::LogWarning("OpenShopPanel: there is no shop panel " + std::to_string(panelNum));
         return;
     }
-    Show(At(shopPanels, selectedShopPanelNum), false);
+    SetActive(At(shopPanels, selectedShopPanelNum), false);
     SetSelectorMaterial(selectedShopPanelNum, blueBtnMat);
 
     selectedShopPanelNum = panelNum - 1;
-    Show(shopPerson.get(), false);
-    Show(shopPanelsObject.get(), true);
+    SetActive(shopPerson, false);
+    SetActive(shopPanelsObject, true);
     EnableCollider(shop.get(), false);
 
     GameObject* panel = At(shopPanels, selectedShopPanelNum);
     if (HasRanges(selectedShopPanelNum)) {
-        Show(ChildOf(panel, 0), false);
-        Show(ChildOf(panel, 1), false);
+        SetActive(Child(panel, 0), false);
+        SetActive(Child(panel, 1), false);
         // A client of no known sex (or none at the counter) leaves the range as it was.
         if (GameObject* group = GroupForClient(selectedShopPanelNum))
             selectedShopPanel = engine::RefOf(*group);
@@ -474,8 +460,8 @@ void BuildingInfo::OpenShopPanel(int panelNum) {
         selectedShopPanel = panel ? engine::RefOf(*panel) : Ref<GameObject>();
     }
     CheckShopBtns();
-    Show(selectedShopPanel.get(), true);
-    Show(panel, true);
+    SetActive(selectedShopPanel, true);
+    SetActive(panel, true);
     SetSelectorMaterial(selectedShopPanelNum, greenBtnMat);
 }
 
@@ -490,9 +476,9 @@ void BuildingInfo::CheckShopBtns() {
     // open one and is not refreshed.
     bool girls = false;
     if (HasRanges(p)) {
-        if (group == ChildOf(panel, 0)) {
+        if (group == Child(panel, 0)) {
             girls = true;
-        } else if (group != ChildOf(panel, 1)) {
+        } else if (group != Child(panel, 1)) {
             engine::LogWarning("CheckShopBtns: the range on show is not one of panel " +
                                std::to_string(p));
             return;
@@ -508,24 +494,24 @@ void BuildingInfo::CheckShopBtns() {
         const std::optional<std::string> key = BoughtKey(group->GetChild(i), i);
         if (!key) continue;
         const int bought = engine::Prefs().GetInt(*key, 0);
-        GameObject* button = ChildOf(buttons, i);
+        GameObject* button = Child(buttons, i);
         GameObject* item = live ? At(*live, i) : nullptr;
         if (bought == 0) {
             if (i < static_cast<int>(shopPrices.size()))
-                if (GameObject* label = ChildOf(ChildOf(button, 0), 0))
+                if (GameObject* label = Child(Child(button, 0), 0))
                     if (auto* text = label->GetComponent<engine::Text>())
                         text->text = std::to_string(shopPrices[static_cast<size_t>(i)]);
-            Show(button, true);
+            SetActive(button, true);
             EnableCollider(item, false);
         } else if (bought == 1) {
-            Show(button, false);
+            SetActive(button, false);
             EnableCollider(item, true);
         }
     }
     // A shelf with fewer than nine items leaves the last price buttons with nothing behind
     // them; they would otherwise keep the price of another panel and sell nothing.
     if (buttons)
-        for (int i = items; i < buttons->childCount(); ++i) Show(&buttons->GetChild(i), false);
+        for (int i = items; i < buttons->childCount(); ++i) SetActive(&buttons->GetChild(i), false);
 }
 
 void BuildingInfo::CalculateUnockedCount(int panelNum) {

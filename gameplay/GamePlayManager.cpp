@@ -1,7 +1,6 @@
 #include "gameplay/GamePlayManager.h"
 
 #include <algorithm>
-#include <exception>
 #include <numeric>
 
 #include "ads/MyAdsFunctions.h"
@@ -25,6 +24,7 @@
 #include "gameplay/Data.h"
 #include "gameplay/LevelInfo.h"
 #include "gameplay/PlayerInfo.h"
+#include "gameplay/SceneHelpers.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
 
@@ -37,14 +37,6 @@ const glm::vec4 kBad{1, 0, 0, 1};
 
 // The win-screen counters line their numbers up behind a colon.
 std::string CounterText(int value) { return ":" + std::string(14, ' ') + std::to_string(value); }
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->text = s;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
 
 // The seconds the guard has to decide on a revive before the level fails.
 constexpr int kReviveSeconds = 10;
@@ -347,16 +339,6 @@ engine::Sequence GamePlayManager::LevelFailSequence(float sec) {
     world().Trace("level_fail", {{"currentLevel", currentLevel}});
     SetActive(levelFailPanel, true);
     SendLevelEvent("Level_Num_" + std::to_string(currentLevel) + "_Fail_MyEvent");
-}
-
-void GamePlayManager::SendLevelEvent(const std::string& eventName) {
-    ads::MyAdsFunctions* a = Ads();
-    if (!a) return;
-    try {
-        a->FirebaseEvent(eventName);
-    } catch (const std::exception& e) {
-        engine::LogError("Analytics event " + eventName + " failed: " + e.what());
-    }
 }
 
 // --- buttons

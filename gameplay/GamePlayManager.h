@@ -209,7 +209,6 @@ class GamePlayManager : public engine::Component {
     engine::Sequence ShowForSometime(engine::Ref<engine::GameObject> obj, float sec);
     void AdvanceWinCounters();
     void AdvanceAdTimer();
-    void SendLevelEvent(const std::string& eventName);
     void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown);
     void SetPlayerMovement(bool on);
 

@@ -1,7 +1,6 @@
 #include "gameplay/LevelInfo.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "ads/MyAdsFunctions.h"
 #include "engine/FirstPersonController.h"
@@ -18,6 +17,7 @@
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/ItemsSelection.h"
 #include "gameplay/PlayerInfo.h"
+#include "gameplay/SceneHelpers.h"
 #include "gameplay/StaticVariables.h"
 
 namespace gameplay {
@@ -37,15 +37,6 @@ void SetImageColor(engine::GameObject* g, const glm::vec4& c) {
     if (auto* image = g->GetComponent<engine::Image>()) image->color = c;
 }
 
-engine::GameObject* Child(engine::GameObject* g, int index) {
-    if (!g || index < 0 || index >= g->childCount()) return nullptr;
-    return &g->GetChild(index);
-}
-
-void SetActive(engine::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
 void SetRowText(engine::GameObject* row, const std::string& text) {
     engine::GameObject* label = Child(row, 0);
     if (!label) return;
@@ -54,8 +45,6 @@ void SetRowText(engine::GameObject* row, const std::string& text) {
 
 // The cross mark over a rule that forbids something.
 void SetCross(engine::GameObject* row, bool shown) { SetActive(Child(Child(row, 2), 0), shown); }
-
-bool HasItem(const engine::Ref<ItemsSelection>& slot) { return slot && slot->haveItem; }
 
 // A glasses, hat or headphones rule: a client without the slot at all cannot show the object
 // the rule asks about either way, so the rule fails.
@@ -74,13 +63,13 @@ void LevelInfo::SetupLevel() {
     penalties = 0;
     goodJudjment = 0;
 
-    GamePlayManager* gm = GamePlayManager::instance.get();
+    GamePlayManager* gm = Manager();
     if (!gm) {
         engine::LogWarning("LevelInfo.SetupLevel: no level controller in the scene");
         return;
     }
     gm->peopleChecked = engine::Prefs().GetInt(StaticVariables::PeopleChecked, 0);
-    if (gm->levelNoText) gm->levelNoText->text = LevelText(gm->ShownLevel());
+    SetText(gm->levelNoText, LevelText(gm->ShownLevel()));
 
     BuildingInfo* building = gm->buildingInfo.get();
     if (building) building->SetupBuilding();
@@ -110,7 +99,7 @@ void LevelInfo::SetupLevel() {
 
 void LevelInfo::Set_Rules(AI_Info* ai) {
     if (!ai) return;
-    GamePlayManager* gm = GamePlayManager::instance.get();
+    GamePlayManager* gm = Manager();
 
     totalRules = 0;
     ai->acceptableAI = true;
@@ -234,29 +223,20 @@ void LevelInfo::Check_Rules(AI_Info* ai) {
 }
 
 void LevelInfo::Update_People_Check(bool penalty) {
-    GamePlayManager* gm = GamePlayManager::instance.get();
+    GamePlayManager* gm = Manager();
     if (!gm) {
         engine::LogWarning("LevelInfo.Update_People_Check: no level controller in the scene");
         return;
     }
     // This client's level, and the judged count once it has been booked.
     const int level = gm->ShownLevel();
-    if (ads::MyAdsFunctions* adsFacade = ads::MyAdsFunctions::instance.get()) {
-        try {
-            if (level % 5 == 0) adsFacade->RateUSINAPP();
-        } catch (const std::exception& e) {
-            engine::LogError(std::string("Rating prompt failed: ") + e.what());
-        }
-        try {
-            adsFacade->FirebaseEvent("Level_Num_" + std::to_string(level) + "_Complete_MyEvent");
-        } catch (const std::exception& e) {
-            engine::LogError(std::string("Level complete event failed: ") + e.what());
-        }
-    }
+    if (level % 5 == 0)
+        CallAds("Rating prompt", [](ads::MyAdsFunctions& facade) { facade.RateUSINAPP(); });
+    SendLevelEvent("Level_Num_" + std::to_string(level) + "_Complete_MyEvent");
 
     gm->peopleChecked = Data::CounterSum(StaticVariables::PeopleChecked, gm->peopleChecked, 1);
     engine::Prefs().SetInt(StaticVariables::PeopleChecked, gm->peopleChecked);
-    if (gm->levelNoText) gm->levelNoText->text = LevelText(gm->ShownLevel());
+    SetText(gm->levelNoText, LevelText(gm->ShownLevel()));
 
     int amount = 0;
     if (penalty) {
@@ -278,7 +258,7 @@ void LevelInfo::Update_People_Check(bool penalty) {
 }
 
 void LevelInfo::PlayClickSound() {
-    if (GamePlayManager* gm = GamePlayManager::instance.get()) gm->PlayClickSound(0);
+    if (GamePlayManager* gm = Manager()) gm->PlayClickSound(0);
 }
 
 void LevelInfo::Set_Rules_For(const std::string& clientName) {
@@ -299,13 +279,13 @@ AI_Info* LevelInfo::FindClient(const std::string& name) const {
 // --- the rules panel
 
 engine::GameObject* LevelInfo::RuleIcon(int slot) const {
-    GamePlayManager* gm = GamePlayManager::instance.get();
+    GamePlayManager* gm = Manager();
     if (!gm || slot < 0 || slot >= static_cast<int>(gm->rulesObjects.size())) return nullptr;
     return gm->rulesObjects[static_cast<size_t>(slot)].get();
 }
 
 engine::GameObject* LevelInfo::RuleTextRow(int slot) const {
-    GamePlayManager* gm = GamePlayManager::instance.get();
+    GamePlayManager* gm = Manager();
     if (!gm || slot < 0 || slot >= static_cast<int>(gm->rulesTextObjects.size())) return nullptr;
     return gm->rulesTextObjects[static_cast<size_t>(slot)].get();
 }
@@ -368,7 +348,7 @@ void LevelInfo::ShowTemperatureRule(int slot) {
 // to lay out, so the spacing stays as the last client left it; a count beyond the designer's
 // table uses its last entry.
 void LevelInfo::ApplySpacing() {
-    GamePlayManager* gm = GamePlayManager::instance.get();
+    GamePlayManager* gm = Manager();
     if (!gm || totalRules <= 0) return;
     const auto pick = [&](const std::vector<int>& table) {
         return table[std::min(static_cast<size_t>(totalRules), table.size()) - 1];

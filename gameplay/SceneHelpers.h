@@ -3,6 +3,7 @@
 // have left a reference empty.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,17 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+namespace ads {
+class MyAdsFunctions;
+}
+namespace engine {
+class PreferenceStore;
+}
+
 namespace gameplay {
 
 class GamePlayManager;
+class ItemsSelection;
 
 // Child `i` of `g`, or null when `g` is missing or has fewer children.
 inline engine::GameObject* Child(engine::GameObject* g, int i) {
@@ -37,5 +46,19 @@ inline void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
 
 // The level's hub, or null outside a level.
 GamePlayManager* Manager();
+
+// The saved state of the running game, or null without one (a tool world), where the step that
+// wanted it is skipped.
+engine::PreferenceStore* Store();
+
+// Runs `call` on the ad facade when one is live. Behind the facade are the analytics and
+// rating services, which must never stop play: what they throw is logged as "WHAT failed: ..."
+// and the game goes on.
+void CallAds(const std::string& what, const std::function<void(ads::MyAdsFunctions&)>& call);
+// Sends a level-progress event ("Level_Num_7_Start_MyEvent") to analytics through the facade.
+void SendLevelEvent(const std::string& eventName);
+
+// Whether the item slot is there and holds an item.
+bool HasItem(const engine::Ref<ItemsSelection>& slot);
 
 }  // namespace gameplay

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
+#include "gameplay/SceneHelpers.h"
 #include "gameplay/StaticVariables.h"
 
 namespace gameplay {
@@ -16,9 +17,6 @@ using SV = StaticVariables;
 
 // The sound settings live in the preference store; without one (a tool world) every switch
 // reads as off, so nothing plays rather than the step failing.
-engine::PreferenceStore* Store() {
-    return engine::World::HasCurrent() ? engine::World::Current().prefs() : nullptr;
-}
 int SavedInt(const std::string& key) { return Store() ? Store()->GetInt(key) : 0; }
 float SavedFloat(const std::string& key) { return Store() ? Store()->GetFloat(key) : 0.0f; }
 

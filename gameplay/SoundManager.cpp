@@ -3,20 +3,13 @@
 #include <string>
 
 #include "engine/PreferenceStore.h"
-#include "engine/World.h"
+#include "gameplay/SceneHelpers.h"
+#include "gameplay/StaticVariables.h"
 
 namespace gameplay {
 
-namespace {
-
-engine::PreferenceStore* Store() {
-    return engine::World::HasCurrent() ? engine::World::Current().prefs() : nullptr;
-}
-
-}  // namespace
-
 void SoundManager::PlaySound(int pSoundID) {
-    if (Store() && Store()->GetInt("Sound") == 1) return;  // muted
+    if (Store() && Store()->GetInt(StaticVariables::Sound) == 1) return;  // muted
     struct Row {
         const Clip* clip;
         float delay;
@@ -77,19 +70,19 @@ engine::Sequence SoundManager::PlaySoundWithDelay(engine::Ref<engine::AudioSourc
 
 void SoundManager::StopMusic() {
     if (!Store()) return;
-    Store()->SetInt("MusicStatus", 1);
+    Store()->SetInt(StaticVariables::MusicStatus, 1);
     Store()->Flush();
 }
 
 void SoundManager::StopSound() {
     if (!Store()) return;
-    Store()->SetInt("SoundStatus", 1);
+    Store()->SetInt(StaticVariables::SoundStatus, 1);
     Store()->Flush();
 }
 
 void SoundManager::StartSound() {
     if (!Store()) return;
-    Store()->SetInt("SoundStatus", 0);
+    Store()->SetInt(StaticVariables::SoundStatus, 0);
     Store()->Flush();
 }
 

@@ -129,6 +129,11 @@ struct StaticVariables {
     static inline const std::string ModeNum = "ModeNum";
     static inline const std::string SelectedLevel = "SelectedLevel";
     static inline const std::string NormalLevelLockFrom = "NormalLevelLockFrom";
+    // The older sound manager's switches: it plays nothing while "Sound" is 1, and writes the
+    // other two, which nothing reads.
+    static inline const std::string Sound = "Sound";
+    static inline const std::string SoundStatus = "SoundStatus";
+    static inline const std::string MusicStatus = "MusicStatus";
 
     // Scene names.
     static inline const std::string SplashScene = "SplashScene";

@@ -25,6 +25,12 @@ bool VariantSelector::IsEmptyValue(int index) const {
     return std::find(emptyValues.begin(), emptyValues.end(), index) != emptyValues.end();
 }
 
+engine::Ref<engine::GameObject> VariantSelector::Chosen() {
+    auto& list = variants();
+    if (!have || rnd < 0 || rnd >= static_cast<int>(list.size())) return {};
+    return list[static_cast<size_t>(rnd)];
+}
+
 void VariantSelector::Setup() {
     Prepare();
     have = !IsEmptyValue(rnd);

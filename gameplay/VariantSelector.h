@@ -47,6 +47,8 @@ class VariantSelector : public engine::Component {
     // Whether Setup shows the chosen variant (the hidden-weapon selector only records it).
     virtual bool showsVariants() const { return true; }
     bool IsEmptyValue(int index) const;
+    // The variant Setup chose: empty when `rnd` is one of the empty values or past the list.
+    engine::Ref<engine::GameObject> Chosen();
 };
 
 }  // namespace gameplay

@@ -137,7 +137,7 @@ TEST_F(AI_InfoTest, ClientsThreeAndFiveAlwaysBringBeesWhateverTheDraws) {
             SCOPED_TRACE("client " + std::to_string(c.aiNum) + " seed " + std::to_string(seed));
             world->random().Seed(seed);
             ClientSpec wanted = ClientSpec::Plain().With(ItemType::Hat);
-            wanted.vip = c.templateVip;
+            wanted.vip = c.templateVip == FunObjects::Yes;
             AI_Info& ai = Make(wanted, c.aiNum);
             EXPECT_EQ(ai.hatBees, FunObjects::Yes);
             EXPECT_TRUE(Shown(ai.hive));
@@ -156,7 +156,7 @@ TEST_F(AI_InfoTest, VipStatusDrawnOnEveryThirdClientAndShownByTattoo) {
         for (int n : {1, 2, 4, 6, 7, 9}) {
             SCOPED_TRACE("client " + std::to_string(n) + " seed " + std::to_string(seed));
             ClientSpec wanted = ClientSpec::Plain();
-            wanted.vip = FunObjects::Yes;
+            wanted.vip = true;
             AI_Info& ai = Make(wanted, n);
             if (n % 3 != 0) {
                 EXPECT_EQ(ai.VIPClient, FunObjects::Yes) << "keeps the template's value";
@@ -181,7 +181,7 @@ TEST_F(AI_InfoTest, TutorialClientsKeepTheTemplatesExtras) {
     for (int n : {1, 2, 3, 5}) {
         SCOPED_TRACE(n);
         ClientSpec wanted = ClientSpec::Plain().With(ItemType::Hat);
-        wanted.vip = FunObjects::Yes;
+        wanted.vip = true;
         AI_Info& ai = Make(wanted, n, true);
         EXPECT_EQ(ai.hatBees, FunObjects::No);
         EXPECT_EQ(ai.shoeCockroaches, FunObjects::No);
@@ -622,7 +622,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AI_InfoLevelTest, ArrivalCarriesOnWhenTheEventFailsOrNoFacadeOrSoundExists) {
     {
         Checkpoint cp = Level(Plain4());
-        cp.ads->throwOnEvent = true;
+        cp.ads->throwFromEvents = true;
         int errors = 0;
         const auto id = engine::Log::Main().Subscribe([&](engine::LogLevel l,
                                                           const std::string& m) {
@@ -646,7 +646,7 @@ TEST_F(AI_InfoLevelTest, ArrivalCarriesOnWhenTheEventFailsOrNoFacadeOrSoundExist
 
 TEST_F(AI_InfoLevelTest, VipClientHidesItsMarkerAndOpensTheOfferOnArrival) {
     std::vector<ClientSpec> specs = Plain4();
-    specs[0].vip = FunObjects::Yes;
+    specs[0].vip = true;
     Checkpoint cp = Level(specs);
     AI_Info& vip = *cp.Current();
     ASSERT_EQ(vip.VIPClient, FunObjects::Yes);

@@ -136,11 +136,11 @@ TEST_F(GrabWearSellThrowTest, VideoDeskObjectsArePickedOnlyOnceTheVideoIsWatched
 
     // The desk object's own animation event reaches for it.
     d.player->GrabFunction();
-    EXPECT_EQ(d.ads->requests, 1);
+    EXPECT_EQ(d.ads->rewardedRequests, 1);
     EXPECT_FALSE(crow.picked);
     EXPECT_FALSE(Frozen());
 
-    d.ads->Watched();
+    d.ads->FinishHeldVideo();
     EXPECT_TRUE(crow.picked);
     EXPECT_FALSE(d.adMarker->gameObject().activeSelf());
     EXPECT_EQ(d.caption->text, "");
@@ -157,7 +157,7 @@ TEST_F(GrabWearSellThrowTest, AVideoWatchedAfterLookingAwayPicksNothing) {
     LookAt(crow.gameObject());
     d.player->GrabFunction();
     LookAt(*d.clientBody);  // the body drops the target
-    d.ads->Watched();
+    d.ads->FinishHeldVideo();
     EXPECT_FALSE(crow.picked);
     Run(1);
     EXPECT_EQ(d.player->pickedObjectType, Tool::Hands);

@@ -12,18 +12,16 @@
 #include "GameplayFixture.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
+#include "engine/Bindings.h"
 #include "engine/BoxCollider.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SkinnedMesh.h"
 #include "gameplay/AI_Info.h"
-#include "gameplay/BeardSelector.h"
 #include "gameplay/FatnessLevel.h"
-#include "gameplay/HatSelector.h"
 #include "gameplay/ItemsSelection.h"
 #include "gameplay/StaticVariables.h"
 #include "gameplay/Triggers.h"
-#include "gameplay/WeaponHiddenSelector.h"
-#include "gameplay/WeaponSelector.h"
+#include "gameplay/VariantSelectors.h"
 #include "gameplay/poses.h"
 #include "tests/LogCapture.h"
 
@@ -553,6 +551,55 @@ TEST_F(VariantSelectorTest, ArraysStartAtTheirDesignerLength) {
     EXPECT_EQ(g.AddComponent<HatSelector>().Hats.size(), 52u);
     EXPECT_EQ(g.AddComponent<WeaponSelector>().Weapons.size(), 20u);
     EXPECT_TRUE(g.AddComponent<WeaponHiddenSelector>().WeaponsHidden.empty());
+}
+
+// What `inspect` and `set` offer on a selector: the shared fields first, then its own.
+template <class T>
+std::vector<std::string> BoundFields(GameObject& g) {
+    g.AddComponent<T>();
+    std::vector<std::string> names;
+    for (const auto& f : engine::BindingTable::Global().Fields(T::StaticTypeName()))
+        names.push_back(f.name);
+    return names;
+}
+
+TEST_F(VariantSelectorTest, EverySelectorOffersItsFieldsUnderTheirOwnNames) {
+    auto& g = world->CreateObject("Model");
+    const std::vector<std::string> drawing{"emptyValues", "rnd", "have"};
+    std::vector<std::string> client = drawing;
+    client.push_back("aI_Info");
+    struct Case {
+        std::vector<std::string> bound;
+        const std::vector<std::string>& shared;
+        std::vector<std::string> own;
+    } cases[] = {
+        {BoundFields<BeardSelector>(g), drawing, {"Beard", "Beards"}},
+        {BoundFields<BraceletSelector>(g), drawing, {"Bracelet", "Bracelets"}},
+        {BoundFields<BriefcaseSelector>(g), drawing, {"Briefcase", "Briefcases"}},
+        {BoundFields<ChokerSelector>(g), drawing, {"Choker", "Chokers"}},
+        {BoundFields<DressSelector>(g), drawing, {"Dress", "Dresses"}},
+        {BoundFields<EarringSelector>(g), drawing, {"Earring", "Earrings"}},
+        {BoundFields<GlassesSelector>(g), client, {"Glass", "Glasses"}},
+        {BoundFields<HairSelector>(g), drawing, {"Hairstyle", "Hairstyles"}},
+        {BoundFields<HatSelector>(g), client, {"Hat", "Hats"}},
+        {BoundFields<HeadphoneSelector>(g), client, {"Headphone", "Headphones"}},
+        {BoundFields<HeadSelector>(g), client, {"Head", "Heads"}},
+        {BoundFields<JacketSelector>(g), drawing, {"Jacket", "Jackets"}},
+        {BoundFields<PantSelector>(g), drawing, {"Pant", "Pants"}},
+        {BoundFields<ShirtSelector>(g), drawing, {"Shirt", "Shirts"}},
+        {BoundFields<ShoeSelector>(g), drawing, {"Shoe", "Shoes"}},
+        {BoundFields<SkinSelector>(g), drawing, {"Skin", "Skins"}},
+        {BoundFields<SkirtSelector>(g), drawing, {"Skirt", "Skirts"}},
+        {BoundFields<TieSelector>(g), drawing, {"Tie", "Ties"}},
+        {BoundFields<WatchSelector>(g), drawing, {"Watch", "Watches"}},
+        {BoundFields<WeaponSelector>(g), client, {"Weapon", "Weapons", "selectedObject"}},
+        {BoundFields<WeaponHiddenSelector>(g), client, {"WeaponsHidden", "selectedObject"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> expected = c.shared;
+        expected.insert(expected.end(), c.own.begin(), c.own.end());
+        EXPECT_EQ(c.bound, expected) << c.own.front();
+    }
 }
 
 TEST_F(VariantSelectorTest, DrawingSelectorsPickTheirOwnVariantAndKnowTheEmptyOnes) {

@@ -10,6 +10,7 @@
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/Data.h"
 #include "gameplay/PlayerInfo.h"
+#include "tests/LogCapture.h"
 
 using namespace gameplay;
 using leveltest::ClientSpec;
@@ -278,7 +279,7 @@ struct RuleCase {
 };
 
 TEST_F(LevelInfoTest, ChecksEveryRuleInForce) {
-    using M = std::map<ItemType, bool>;
+    using M = std::map<ItemType, int>;
     const M none = AllRuleSlots();
     const auto with = [&](std::initializer_list<ItemType> items) {
         M m = none;
@@ -528,7 +529,10 @@ TEST_F(LevelInfoTest, EveryFifthClientAsksForARatingAndEachOneIsReported) {
 TEST_F(LevelInfoTest, AFailingAnalyticsCallDoesNotLoseTheJudgement) {
     BuildLevel();
     AddAds().throwFromEvents = true;
+    LogCapture errors(engine::LogLevel::Error, engine::LogLevel::Error);
     rules->Update_People_Check(false);
+    EXPECT_EQ(errors.lines, std::vector<std::string>{"Analytics event Level_Num_1_Complete_MyEvent "
+                                                     "failed: analytics is down"});
     EXPECT_EQ(store->GetInt(StaticVariables::PeopleChecked), 1);
     Run(1.3);
     EXPECT_EQ(Data::SoftCurrency(), 150);

@@ -8,11 +8,11 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "GameplayFixture.h"
+#include "SceneStandIns.h"
 #include "ads/MyAdsFunctions.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -30,50 +30,8 @@
 
 namespace leveltest {
 
-// Records every call gameplay makes on the ad facade; can be told to throw from analytics.
-class FakeAds : public ads::MyAdsFunctions {
-    CHECKPOINT_COMPONENT(FakeAds)
-  public:
-    std::vector<std::string> events;
-    int rateCalls = 0;
-    int bannerCalls = 0;
-    int hideNativeCalls = 0;
-    bool throwFromEvents = false;
-
-    void FirebaseEvent(const std::string& eventName) override {
-        events.push_back(eventName);
-        if (throwFromEvents) throw std::runtime_error("analytics offline");
-    }
-    void RateUSINAPP() override { ++rateCalls; }
-    void ShowBannerAd() override { ++bannerCalls; }
-    void ShowBannerAdmobAd_2nd() override { ++bannerCalls; }
-    void HideNativeBannerAd() override { ++hideNativeCalls; }
-    // Rewarded videos are watched to the end at once unless `completeRewarded` is off: then the
-    // video is closed early (or there is none to show) and its reward waits in `heldReward`, as
-    // the facade keeps it until the next request, for `FinishHeldVideo`.
-    bool completeRewarded = true;
-    int rewardedRequests = 0;
-    std::function<void()> heldReward;
-
-    void ShowRewardedAd(std::function<void()> success, std::function<void()>) override {
-        ++rewardedRequests;
-        heldReward = success;
-        if (completeRewarded && success) success();
-    }
-    void FinishHeldVideo() {
-        if (heldReward) heldReward();
-    }
-};
-
-// Which item slots a test client has, and which of them hold an item.
-struct ClientSpec {
-    gameplay::StaticVariables::Gender gender = gameplay::StaticVariables::Gender::Male;
-    std::map<gameplay::StaticVariables::ItemType, bool> slots;  // slot → has an item
-    int bodyTemp = 97;
-    int aiNum = 10;
-    bool tutorialAI = false;
-    bool vip = false;
-};
+using stand_ins::ClientSpec;
+using stand_ins::FakeAds;
 
 class LevelScene : public GameplayFixture {
   protected:
@@ -202,7 +160,7 @@ class LevelScene : public GameplayFixture {
             g.AddComponent<gameplay::ItemsSelection>().itemType = type;
         world->EndBuild();
         for (auto* slot : g.GetComponents<gameplay::ItemsSelection>())
-            slot->haveItem = wanted.slots.at(slot->itemType);
+            slot->haveItem = wanted.slots.at(slot->itemType) > 0;
         ai.bodyTemp = wanted.bodyTemp;
         ai.aiNum = wanted.aiNum;
         ai.tutorialAI = wanted.tutorialAI;
@@ -215,16 +173,16 @@ class LevelScene : public GameplayFixture {
 
     static bool HasAny(const ClientSpec& wanted, std::initializer_list<ItemType> types) {
         for (auto t : types)
-            if (auto it = wanted.slots.find(t); it != wanted.slots.end() && it->second) return true;
+            if (auto it = wanted.slots.find(t); it != wanted.slots.end() && it->second > 0)
+                return true;
         return false;
     }
 
     // Every slot the rules look at, all empty.
-    static std::map<ItemType, bool> AllRuleSlots() {
-        return {{ItemType::Weapon_L, false},      {ItemType::Weapon_R, false},
-                {ItemType::Weapon_Hidden, false}, {ItemType::Glasses, false},
-                {ItemType::Hat, false},           {ItemType::Headphone, false},
-                {ItemType::Briefcase_L, false},   {ItemType::Briefcase_R, false}};
+    static std::map<ItemType, int> AllRuleSlots() {
+        return {{ItemType::Weapon_L, 0},    {ItemType::Weapon_R, 0},   {ItemType::Weapon_Hidden, 0},
+                {ItemType::Glasses, 0},     {ItemType::Hat, 0},        {ItemType::Headphone, 0},
+                {ItemType::Briefcase_L, 0}, {ItemType::Briefcase_R, 0}};
     }
 
     engine::GameObject& Icon(int slot) { return *gm->rulesObjects.at(static_cast<size_t>(slot)); }

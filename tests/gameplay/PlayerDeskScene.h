@@ -6,14 +6,11 @@
 #pragma once
 
 #include <cmath>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "ads/MyAdsFunctions.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/AudioClip.h"
@@ -37,6 +34,7 @@
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
 #include "gameplay/Triggers.h"
+#include "tests/gameplay/SceneStandIns.h"
 
 namespace desk_scene {
 
@@ -52,27 +50,7 @@ using Tool = StaticVariables::UseableObjectType;
 using TriggerType = StaticVariables::TriggerType;
 using Yes_No = StaticVariables::UseableObjectByVideo;
 
-// An ad facade that keeps the last rewarded video's success action, so a test can finish
-// watching it when it likes.
-class VideoAds : public ads::MyAdsFunctions {
-    CHECKPOINT_COMPONENT(VideoAds)
-  public:
-    int requests = 0;
-    std::function<void()> success;
-
-    void FirebaseEvent(const std::string&) override {}
-    void RateUSINAPP() override {}
-    void ShowBannerAd() override {}
-    void ShowBannerAdmobAd_2nd() override {}
-    void HideNativeBannerAd() override {}
-    void ShowRewardedAd(std::function<void()> onSuccess, std::function<void()>) override {
-        ++requests;
-        success = std::move(onSuccess);
-    }
-    void Watched() {
-        if (auto s = std::exchange(success, nullptr)) s();
-    }
-};
+using stand_ins::FakeAds;
 
 struct ClientOptions {
     Gender gender = Gender::Male;
@@ -105,7 +83,7 @@ struct Desk {
     GameObject* shop = nullptr;
     GameObject* cash = nullptr;
     GameObject* extra = nullptr;
-    VideoAds* ads = nullptr;
+    FakeAds* ads = nullptr;
 
     AI_Info* client = nullptr;
     GameObject* clientBody = nullptr;  // the client's own collider object (the root)
@@ -284,7 +262,8 @@ inline Desk BuildDesk(engine::World& w, bool withClient = true, ClientOptions o 
     auto& g = w.CreateObject("GamePlayManager");
     d.gm = &g.AddComponent<gameplay::GamePlayManager>();
     auto& a = w.CreateObject("Ads");
-    d.ads = &a.AddComponent<VideoAds>();
+    d.ads = &a.AddComponent<FakeAds>();
+    d.ads->completeRewarded = false;  // a test finishes watching when it likes
     ads::MyAdsFunctions::instance = engine::RefOf(*static_cast<ads::MyAdsFunctions*>(d.ads));
 
     auto& s = w.CreateObject("SoundController");

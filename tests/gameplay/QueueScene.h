@@ -4,13 +4,10 @@
 // with its queue paths and markers, a sound controller, the guard and a recording ad facade.
 #pragma once
 
-#include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "ads/MyAdsFunctions.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/AudioClip.h"
@@ -26,12 +23,13 @@
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/GamePlayManager.h"
-#include "gameplay/PlayerInfo.h"
 #include "gameplay/ItemsSelection.h"
 #include "gameplay/LevelInfo.h"
 #include "gameplay/MyLookAt.h"
+#include "gameplay/PlayerInfo.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/Triggers.h"
+#include "tests/gameplay/SceneStandIns.h"
 
 namespace queue_scene {
 
@@ -88,45 +86,8 @@ inline std::shared_ptr<const engine::AnimatorController> StatesController(
     return c;
 }
 
-// The seventeen slots every client must have; the clash rules and the level rules read them.
-inline const std::vector<ItemType>& RequiredSlots() {
-    static const std::vector<ItemType> slots{
-        ItemType::Hat,           ItemType::Hair,        ItemType::Hood,        ItemType::Shirt,
-        ItemType::Leg,           ItemType::Feet,        ItemType::Weapon_L,    ItemType::Weapon_R,
-        ItemType::Weapon_Hidden, ItemType::Glasses,     ItemType::Mask,        ItemType::Lollipop,
-        ItemType::Earing,        ItemType::Briefcase_L, ItemType::Briefcase_R, ItemType::Headphone,
-        ItemType::Vest};
-    return slots;
-}
-
-struct ClientSpec {
-    std::string name = "Client";
-    Gender gender = Gender::Male;
-    FunObjects vip = FunObjects::No;  // the template's own VIP value
-    // Slots on the character and how many candidate items each has; 0 is a slot that always
-    // stays empty. Slots not listed are not on the character at all.
-    std::map<ItemType, int> slots;
-    // Adds one empty entry to every slot with items, so it stays empty now and then.
-    bool emptyEntries = false;
-    float walkSpeed = 25;
-
-    ClientSpec& With(ItemType t, int count = 1) {
-        slots[t] = count;
-        return *this;
-    }
-    ClientSpec& Without(ItemType t) {
-        slots.erase(t);
-        return *this;
-    }
-    // Every required slot, all empty: a plain client that carries nothing.
-    static ClientSpec Plain(std::string name = "Client", Gender g = Gender::Male) {
-        ClientSpec s;
-        s.name = std::move(name);
-        s.gender = g;
-        for (ItemType t : RequiredSlots()) s.slots[t] = 0;
-        return s;
-    }
-};
+using stand_ins::ClientSpec;
+using stand_ins::RequiredSlots;
 
 // Builds a client under `root`, as a character template does.
 inline void BuildClient(engine::GameObject& root, const ClientSpec& wanted) {
@@ -134,7 +95,7 @@ inline void BuildClient(engine::GameObject& root, const ClientSpec& wanted) {
     w.CreateObject("From_" + wanted.name, &root);  // lets a test tell which template made a client
     auto& ai = root.AddComponent<AI_Info>();
     ai.gender = wanted.gender;
-    ai.VIPClient = wanted.vip;
+    ai.VIPClient = wanted.vip ? FunObjects::Yes : FunObjects::No;
     auto& body = root.AddComponent<engine::Animator>();
     body.SetController(BodyController());
     auto& walker = root.AddComponent<engine::PathFollower>();
@@ -201,24 +162,7 @@ inline engine::ObjectTemplate ClientTemplate(const ClientSpec& wanted) {
     return {wanted.name, [wanted](engine::GameObject& root) { BuildClient(root, wanted); }};
 }
 
-// The ad facade as the level sees it, recording every analytics event.
-class RecordingAds : public ads::MyAdsFunctions {
-    CHECKPOINT_COMPONENT(RecordingAds)
-  public:
-    std::vector<std::string> events;
-    int ratePrompts = 0;
-    bool throwOnEvent = false;
-
-    void FirebaseEvent(const std::string& eventName) override {
-        events.push_back(eventName);
-        if (throwOnEvent) throw std::runtime_error("analytics is down");
-    }
-    void RateUSINAPP() override { ++ratePrompts; }
-    void ShowBannerAd() override {}
-    void ShowBannerAdmobAd_2nd() override {}
-    void HideNativeBannerAd() override {}
-    void ShowRewardedAd(std::function<void()>, std::function<void()>) override {}
-};
+using stand_ins::FakeAds;
 
 // A stand-in for the revive offer of the level controller, counting how often the client at
 // the counter started it.
@@ -256,7 +200,7 @@ struct Checkpoint {
     gameplay::LevelInfo* level = nullptr;
     gameplay::BuildingInfo* building = nullptr;
     gameplay::SoundController* sound = nullptr;
-    RecordingAds* ads = nullptr;
+    FakeAds* ads = nullptr;
     ReviveCounter* revive = nullptr;
     engine::FirstPersonController* player = nullptr;
     engine::GameObject* observation = nullptr;
@@ -301,7 +245,8 @@ inline Checkpoint BuildLevel(engine::World& w, std::vector<engine::ObjectTemplat
     }
     if (o.ads) {
         auto& a = w.CreateObject("Ads");
-        cp.ads = &a.AddComponent<RecordingAds>();
+        cp.ads = &a.AddComponent<FakeAds>();
+        cp.ads->completeRewarded = false;  // no video is watched unless a test says so
         ads::MyAdsFunctions::instance = engine::RefOf(*static_cast<ads::MyAdsFunctions*>(cp.ads));
     }
 

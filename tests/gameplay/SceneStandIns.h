@@ -1,0 +1,104 @@
+// What every gameplay test scene shares: a stand-in ad facade that records what the level sends
+// it, and the description of a test client (its look and which item slots it has).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ads/MyAdsFunctions.h"
+#include "engine/Component.h"
+#include "gameplay/StaticVariables.h"
+
+namespace stand_ins {
+
+// Records every call gameplay makes on the ad facade; can be told to throw from analytics.
+class FakeAds : public ads::MyAdsFunctions {
+    CHECKPOINT_COMPONENT(FakeAds)
+  public:
+    std::vector<std::string> events;
+    int rateCalls = 0;
+    int bannerCalls = 0;
+    int hideNativeCalls = 0;
+    bool throwFromEvents = false;
+
+    void FirebaseEvent(const std::string& eventName) override {
+        events.push_back(eventName);
+        if (throwFromEvents) throw std::runtime_error("analytics is down");
+    }
+    void RateUSINAPP() override { ++rateCalls; }
+    void ShowBannerAd() override { ++bannerCalls; }
+    void ShowBannerAdmobAd_2nd() override { ++bannerCalls; }
+    void HideNativeBannerAd() override { ++hideNativeCalls; }
+    // Rewarded videos are watched to the end at once unless `completeRewarded` is off: then the
+    // video is closed early (or there is none to show) and its reward waits in `heldReward`, as
+    // the facade keeps it until the next request, for `FinishHeldVideo`.
+    bool completeRewarded = true;
+    int rewardedRequests = 0;
+    std::function<void()> heldReward;
+
+    void ShowRewardedAd(std::function<void()> success, std::function<void()>) override {
+        ++rewardedRequests;
+        heldReward = success;
+        if (completeRewarded && success) success();
+    }
+    // Runs a copy: the reward may ask for the next video, which replaces the one kept.
+    void FinishHeldVideo() {
+        if (auto reward = heldReward) reward();
+    }
+};
+
+// The seventeen slots every client of a character template has; the clash rules and the level
+// rules read them.
+inline const std::vector<gameplay::StaticVariables::ItemType>& RequiredSlots() {
+    using ItemType = gameplay::StaticVariables::ItemType;
+    static const std::vector<ItemType> slots{
+        ItemType::Hat,           ItemType::Hair,        ItemType::Hood,        ItemType::Shirt,
+        ItemType::Leg,           ItemType::Feet,        ItemType::Weapon_L,    ItemType::Weapon_R,
+        ItemType::Weapon_Hidden, ItemType::Glasses,     ItemType::Mask,        ItemType::Lollipop,
+        ItemType::Earing,        ItemType::Briefcase_L, ItemType::Briefcase_R, ItemType::Headphone,
+        ItemType::Vest};
+    return slots;
+}
+
+// A test client: its template name and look, and its item slots.
+struct ClientSpec {
+    using Gender = gameplay::StaticVariables::Gender;
+    using ItemType = gameplay::StaticVariables::ItemType;
+
+    std::string name = "Client";
+    Gender gender = Gender::Male;
+    // Slots on the character and how many items each has; 0 is a slot that stays empty. Slots not
+    // listed are not on the character at all. A character template places that many candidate
+    // items; a client made without models just holds an item in every slot above 0.
+    std::map<ItemType, int> slots;
+    int bodyTemp = 97;
+    int aiNum = 10;
+    bool tutorialAI = false;
+    bool vip = false;
+    // Adds one empty entry to every slot with items, so it stays empty now and then.
+    bool emptyEntries = false;
+    float walkSpeed = 25;
+
+    ClientSpec& With(ItemType t, int count = 1) {
+        slots[t] = count;
+        return *this;
+    }
+    ClientSpec& Without(ItemType t) {
+        slots.erase(t);
+        return *this;
+    }
+    // Every required slot, all empty: a plain client that carries nothing.
+    static ClientSpec Plain(std::string name = "Client", Gender g = Gender::Male) {
+        ClientSpec s;
+        s.name = std::move(name);
+        s.gender = g;
+        for (ItemType t : RequiredSlots()) s.slots[t] = 0;
+        return s;
+    }
+};
+
+}  // namespace stand_ins
