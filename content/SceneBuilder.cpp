@@ -73,10 +73,5 @@ gameplay::Triggers& Aimable(engine::GameObject& g, gameplay::StaticVariables::Tr
     return t;
 }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 }  // namespace content

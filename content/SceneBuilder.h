@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/Tuning.h"
+#include "engine/Strings.h"
 #include "gameplay/StaticVariables.h"
 
 namespace engine {
@@ -53,6 +54,6 @@ gameplay::Triggers& Aimable(engine::GameObject& g, gameplay::StaticVariables::Tr
                             int price = tuning::kNotForSalePrice);
 
 // Model and tool names are mixed case; the materials made from them are lower case.
-std::string Lower(std::string s);
+using engine::Lower;
 
 }  // namespace content

@@ -6,15 +6,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Strings.h"
 
 namespace engine {
-
-namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-}  // namespace
 
 std::optional<bool> ArgAsBool(const BindArg& a) {
     if (auto* b = std::get_if<bool>(&a)) return *b;

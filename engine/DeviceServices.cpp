@@ -5,6 +5,7 @@
 
 #include "engine/DesktopDevice.h"
 #include "engine/Log.h"
+#include "engine/Strings.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -41,9 +42,7 @@ bool DeviceServices::IsOpenableLink(std::string_view url) {
         return false;
     const auto colon = url.find(':');
     if (colon == std::string_view::npos) return false;
-    std::string scheme(url.substr(0, colon));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string scheme = Lower(std::string(url.substr(0, colon)));
     if (scheme != "http" && scheme != "https" && scheme != "market") return false;
     const std::string_view rest = url.substr(colon + 1);
     return rest.size() > 2 && rest.substr(0, 2) == "//" && rest[2] != '/';

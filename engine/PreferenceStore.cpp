@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Strings.h"
 
 namespace engine {
 
@@ -63,12 +64,6 @@ bool IsTransient(int rc) {
     }
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return s;
-}
 
 std::string ColumnText(sqlite3_stmt* st, int col) {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
