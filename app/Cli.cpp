@@ -145,6 +145,68 @@ CLI::Validator FiniteRange(double low, double high) {
         "NUMBER in [" + range + "]");
 }
 
+// The `run` subcommand and its options.
+CLI::App* AddRunCommand(CLI::App& cli, RunOptions& run) {
+    auto* runCmd = cli.add_subcommand("run", "Start the game");
+    runCmd->add_flag("--headless", run.headless,
+                     "Run without a window, on virtual time, as fast as possible");
+    runCmd->add_option("--scene", run.scene,
+                       "Start in this scene instead of the first in build order");
+    runCmd
+        ->add_option("--seconds", run.seconds, "Stop after this much virtual time (at most a day)")
+        ->check(FiniteRange(0, kMaxRunSeconds));
+    runCmd->add_option("--fps", run.fps, "Frames per virtual second")
+        ->check(FiniteRange(kMinFps, kMaxFps));
+    runCmd->add_flag("--autoplay", run.autoplay,
+                     "A bot plays the level as a careful guard (headless)");
+    runCmd->add_option("--clients", run.clients, "Clients the autoplay judges before it stops")
+        ->check(CLI::Range(1, 100000));
+    return runCmd;
+}
+
+// `prefs list | get KEY | set TYPE KEY VALUE | delete KEY`.
+struct PrefsCommandLine {
+    CLI::App* prefs = nullptr;
+    CLI::App *list = nullptr, *get = nullptr, *set = nullptr, *remove = nullptr;
+    std::string key, type, value;
+};
+
+void AddPrefsCommand(CLI::App& cli, PrefsCommandLine& p) {
+    p.prefs = cli.add_subcommand("prefs", "Read and change saved state (JSON lines)");
+    p.prefs->require_subcommand(1);
+    p.list = p.prefs->add_subcommand("list", "Every saved key");
+    p.get = p.prefs->add_subcommand("get", "One saved key");
+    p.get->add_option("KEY", p.key)->required();
+    p.set = p.prefs->add_subcommand("set", "Save a value: set int|float|string KEY VALUE");
+    p.set->add_option("TYPE", p.type, "int, float or string")->required();
+    p.set->add_option("KEY", p.key)->required();
+    p.set->add_option("VALUE", p.value)->required();
+    p.remove = p.prefs->add_subcommand("delete", "Remove a saved key");
+    p.remove->add_option("KEY", p.key)->required();
+}
+
+// The store alone: no scene runs, and the log stays on stderr.
+int Prefs(const GlobalOptions& global, const PrefsCommandLine& p, std::ostream& out,
+          std::ostream& err) {
+    std::string error;
+    const auto dir = ResolveDataDir(global.dataDir, error);
+    if (dir.empty()) {
+        err << "checkpoint prefs: " << error << '\n';
+        return 2;
+    }
+    // The tool works beside a running game, but the game keeps its own copy of every value and
+    // writes it back when it changes.
+    if ((*p.set || *p.remove) && DataDirLock::HeldByAGame(dir)) {
+        err << "checkpoint prefs: a game is running on '" << dir.string()
+            << "'; it may overwrite what this writes\n";
+    }
+    engine::PreferenceStore store(dir / kStoreFileName, engine::Log::Main());
+    if (*p.list) return PrefsList(store, out, err);
+    if (*p.get) return PrefsGet(store, p.key, out, err);
+    if (*p.set) return PrefsSet(store, p.type, p.key, p.value, out, err);
+    return PrefsDelete(store, p.key, out, err);
+}
+
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -170,37 +232,14 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     cli.add_option("--log-file", global.logFile, "Append every log line to FILE");
 
     RunOptions run;
-    auto* runCmd = cli.add_subcommand("run", "Start the game");
-    runCmd->add_flag("--headless", run.headless,
-                     "Run without a window, on virtual time, as fast as possible");
-    runCmd->add_option("--scene", run.scene,
-                       "Start in this scene instead of the first in build order");
-    runCmd
-        ->add_option("--seconds", run.seconds, "Stop after this much virtual time (at most a day)")
-        ->check(FiniteRange(0, kMaxRunSeconds));
-    runCmd->add_option("--fps", run.fps, "Frames per virtual second")
-        ->check(FiniteRange(kMinFps, kMaxFps));
-    runCmd->add_flag("--autoplay", run.autoplay,
-                     "A bot plays the level as a careful guard (headless)");
-    runCmd->add_option("--clients", run.clients, "Clients the autoplay judges before it stops")
-        ->check(CLI::Range(1, 100000));
+    auto* runCmd = AddRunCommand(cli, run);
 
     std::string scriptFile;
     auto* scriptCmd = cli.add_subcommand("script", "Run a scenario script");
     scriptCmd->add_option("FILE", scriptFile, "The script")->required();
 
-    auto* prefsCmd = cli.add_subcommand("prefs", "Read and change saved state (JSON lines)");
-    prefsCmd->require_subcommand(1);
-    auto* listCmd = prefsCmd->add_subcommand("list", "Every saved key");
-    std::string key, type, value;
-    auto* getCmd = prefsCmd->add_subcommand("get", "One saved key");
-    getCmd->add_option("KEY", key)->required();
-    auto* setCmd = prefsCmd->add_subcommand("set", "Save a value: set int|float|string KEY VALUE");
-    setCmd->add_option("TYPE", type, "int, float or string")->required();
-    setCmd->add_option("KEY", key)->required();
-    setCmd->add_option("VALUE", value)->required();
-    auto* deleteCmd = prefsCmd->add_subcommand("delete", "Remove a saved key");
-    deleteCmd->add_option("KEY", key)->required();
+    PrefsCommandLine prefsCmd;
+    AddPrefsCommand(cli, prefsCmd);
 
     try {
         cli.parse(argc, argv);
@@ -217,26 +256,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     try {
         if (*runCmd) return Run(global, run, out, err);
         if (*scriptCmd) return Script(global, scriptFile, out, err);
-        if (*prefsCmd) {
-            // The store alone: no scene runs, and the log stays on stderr.
-            std::string error;
-            const auto dir = ResolveDataDir(global.dataDir, error);
-            if (dir.empty()) {
-                err << "checkpoint prefs: " << error << '\n';
-                return 2;
-            }
-            // The tool works beside a running game, but the game keeps its own copy of every
-            // value and writes it back when it changes.
-            if ((*setCmd || *deleteCmd) && DataDirLock::HeldByAGame(dir)) {
-                err << "checkpoint prefs: a game is running on '" << dir.string()
-                    << "'; it may overwrite what this writes\n";
-            }
-            engine::PreferenceStore store(dir / kStoreFileName, engine::Log::Main());
-            if (*listCmd) return PrefsList(store, out, err);
-            if (*getCmd) return PrefsGet(store, key, out, err);
-            if (*setCmd) return PrefsSet(store, type, key, value, out, err);
-            if (*deleteCmd) return PrefsDelete(store, key, out, err);
-        }
+        if (*prefsCmd.prefs) return Prefs(global, prefsCmd, out, err);
     } catch (const std::exception& e) {
         err << "checkpoint: " << e.what() << '\n';
         return 1;

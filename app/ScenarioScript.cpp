@@ -269,6 +269,12 @@ int ScenarioScript::Run(const std::vector<ScriptLine>& lines) {
 
 void ScenarioScript::Emit(const nlohmann::json& j) { out_ << JsonLine(j) << '\n'; }
 
+int ScenarioScript::Print(const ScriptLine& line, nlohmann::json j) {
+    j["line"] = line.number;
+    Emit(j);
+    return kPassed;
+}
+
 int ScenarioScript::Fail(const ScriptLine& line, const std::string& what,
                          const nlohmann::json& expected, const nlohmann::json& actual) {
     ++failures_;
@@ -281,15 +287,11 @@ int ScenarioScript::Fail(const ScriptLine& line, const std::string& what,
     return kFailed;
 }
 
-engine::GameObject* ScenarioScript::Resolve(const std::string& target,
-                                            std::string* typeHint) const {
+engine::GameObject* ScenarioScript::Resolve(const std::string& target) const {
     auto& world = session_.world();
     if (auto* g = world.Find(target)) return g;
     if (auto* g = world.FindIncludingInactive(target)) return g;
-    if (auto* c = world.FindComponentByTypeName(target)) {
-        if (typeHint) *typeHint = target;
-        return &c->gameObject();
-    }
+    if (auto* c = world.FindComponentByTypeName(target)) return &c->gameObject();
     return nullptr;
 }
 
@@ -298,11 +300,7 @@ int ScenarioScript::Execute(const ScriptLine& line) {
     const std::string& cmd = w[0];
     auto& world = session_.world();
     auto& prefs = session_.prefs();
-    auto print = [&](nlohmann::json j) {
-        j["line"] = line.number;
-        Emit(j);
-        return kPassed;
-    };
+    auto print = [&](nlohmann::json j) { return Print(line, std::move(j)); };
 
     if (cmd == "seed") {
         uint64_t seed = 0;
@@ -333,22 +331,7 @@ int ScenarioScript::Execute(const ScriptLine& line) {
         driver_.RunFrames(static_cast<uint64_t>(n));
         return print({{"frames", n}, {"time", world.time().unscaledTime}});
     }
-    if (cmd == "call") {
-        auto* g = Resolve(w[1]);
-        if (!g) return Fail(line, "no object or component '" + w[1] + "'");
-        engine::BindArgs args(w.begin() + 3, w.end());
-        std::string error;
-        const int handled = engine::SendMessage(*g, w[2], args, &error);
-        if (handled == 0) {
-            if (!error.empty()) {
-                // Another type offering the operation takes these arguments; this one does not.
-                Emit({{"line", line.number}, {"error", w[2] + ": " + error}, {"bad_script", true}});
-                return kBadScript;
-            }
-            return Fail(line, "'" + g->name + "' has no component offering '" + w[2] + "'");
-        }
-        return print({{"call", g->name}, {"operation", w[2]}, {"handled", handled}});
-    }
+    if (cmd == "call") return Call(line);
     if (cmd == "press") return Press(line);
     if (cmd == "set") return Set(line);
     if (cmd == "aim") return Aim(line);
@@ -357,40 +340,59 @@ int ScenarioScript::Execute(const ScriptLine& line) {
         if (!g) return Fail(line, "no object or component '" + w[1] + "'");
         return print(InspectObject(*g, w.size() == 3));
     }
-    if (cmd == "expect") {
-        ++expectations_;
-        const nlohmann::json expected = ParseValue(w[4]);
-        nlohmann::json actual;
-        std::string what;
-        if (w[1] == "pref") {
-            const auto e = prefs.Get(w[2]);
-            actual = PrefJson(w[2], e)["value"];
-            what = "pref " + w[2];
-        } else {
-            std::string hint;
-            auto* g = Resolve(w[1], &hint);
-            if (!g) return Fail(line, "no object or component '" + w[1] + "'");
-            const auto dot = w[2].find('.');
-            const std::string type = w[2].substr(0, dot), field = w[2].substr(dot + 1);
-            nlohmann::json fields;
-            if (type == "GameObject") {
-                fields = ObjectFields(*g);
-            } else {
-                auto* c = g->GetComponentByTypeName(type);
-                if (!c) return Fail(line, "'" + g->name + "' has no " + type);
-                c->InspectFields(fields);
-            }
-            if (!ReadField(fields, field, actual))
-                return Fail(line, type + " has no field '" + field + "'");
-            what = g->name + " " + w[2];
-        }
-        std::string problem;
-        if (!Compare(actual, w[3], expected, problem))
-            return Fail(line, problem.empty() ? what + " " + w[3] + " " + w[4] : problem, expected,
-                        actual);
-        return print({{"expect", what}, {"ok", true}, {"actual", actual}});
-    }
+    if (cmd == "expect") return Expect(line);
     return kBadScript;  // Check() has ruled this out
+}
+
+int ScenarioScript::Call(const ScriptLine& line) {
+    const auto& w = line.words;
+    auto* g = Resolve(w[1]);
+    if (!g) return Fail(line, "no object or component '" + w[1] + "'");
+    engine::BindArgs args(w.begin() + 3, w.end());
+    std::string error;
+    const int handled = engine::SendMessage(*g, w[2], args, &error);
+    if (handled == 0) {
+        if (!error.empty()) {
+            // Another type offering the operation takes these arguments; this one does not.
+            Emit({{"line", line.number}, {"error", w[2] + ": " + error}, {"bad_script", true}});
+            return kBadScript;
+        }
+        return Fail(line, "'" + g->name + "' has no component offering '" + w[2] + "'");
+    }
+    return Print(line, {{"call", g->name}, {"operation", w[2]}, {"handled", handled}});
+}
+
+int ScenarioScript::Expect(const ScriptLine& line) {
+    const auto& w = line.words;
+    ++expectations_;
+    const nlohmann::json expected = ParseValue(w[4]);
+    nlohmann::json actual;
+    std::string what;
+    if (w[1] == "pref") {
+        actual = PrefJson(w[2], session_.prefs().Get(w[2]))["value"];
+        what = "pref " + w[2];
+    } else {
+        auto* g = Resolve(w[1]);
+        if (!g) return Fail(line, "no object or component '" + w[1] + "'");
+        const auto dot = w[2].find('.');
+        const std::string type = w[2].substr(0, dot), field = w[2].substr(dot + 1);
+        nlohmann::json fields;
+        if (type == "GameObject") {
+            fields = ObjectFields(*g);
+        } else {
+            auto* c = g->GetComponentByTypeName(type);
+            if (!c) return Fail(line, "'" + g->name + "' has no " + type);
+            c->InspectFields(fields);
+        }
+        if (!ReadField(fields, field, actual))
+            return Fail(line, type + " has no field '" + field + "'");
+        what = g->name + " " + w[2];
+    }
+    std::string problem;
+    if (!Compare(actual, w[3], expected, problem))
+        return Fail(line, problem.empty() ? what + " " + w[3] + " " + w[4] : problem, expected,
+                    actual);
+    return Print(line, {{"expect", what}, {"ok", true}, {"actual", actual}});
 }
 
 int ScenarioScript::Press(const ScriptLine& line) {

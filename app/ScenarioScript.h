@@ -56,14 +56,18 @@ class ScenarioScript {
   private:
     std::string CheckLine(const ScriptLine& line) const;
     void Emit(const nlohmann::json& j);
+    // Prints a command's answer with its line number; the command passed.
+    int Print(const ScriptLine& line, nlohmann::json j);
     // Returns kPassed, kFailed or kBadScript for this line.
     int Execute(const ScriptLine& line);
     int Fail(const ScriptLine& line, const std::string& what,
              const nlohmann::json& expected = nullptr, const nlohmann::json& actual = nullptr);
+    int Call(const ScriptLine& line);
+    int Expect(const ScriptLine& line);
     int Press(const ScriptLine& line);
     int Aim(const ScriptLine& line);
     int Set(const ScriptLine& line);
-    engine::GameObject* Resolve(const std::string& target, std::string* typeHint = nullptr) const;
+    engine::GameObject* Resolve(const std::string& target) const;
 
     GameSession& session_;
     std::ostream& out_;
