@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Tools.h"
 #include "content/Tuning.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -209,6 +210,7 @@ engine::ObjectTemplate ThrownWeapon(const char* name, StaticVariables::WeaponTyp
 }  // namespace
 
 void BuildToolModels(engine::World& w, GameObject& camera, gameplay::PlayerInfo& player) {
+    player.tools = Tools();
     auto& hand = Child(w, "Hand", camera, {0.3f, -0.3f, 0.5f});
     for (const ToolModel& t : kModels)
         player.useableObjects.push_back(engine::RefOf(BuildModel(w, hand, t)));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LevelTestScene.h"
+#include "content/Tools.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/BoxCollider.h"
@@ -116,13 +117,13 @@ class ToolUse : public leveltest::LevelScene {
             case Tool::Thermometer: {
                 auto& body = world->CreateObject("Body", &m);
                 world->CreateObject("Display", &body).SetActive(false);
-                auto& readout = world->CreateObject("Readout", &body);
+                auto& readout = world->CreateObject("ReadingPanel", &body);
                 world->CreateObject("Reading", &readout).AddComponent<engine::Text>();
                 break;
             }
             case Tool::FullScanner: {
-                auto& body = world->CreateObject("Body", &m);
-                auto& screen = world->CreateObject("Screen", &body);
+                auto& frame = world->CreateObject("Frame", &m);
+                auto& screen = world->CreateObject("Screen", &frame);
                 auto& bars = world->CreateObject("Bars", &screen);
                 for (int i = 0; i < 5; ++i)
                     world->CreateObject("Bar_" + std::to_string(i), &bars)
@@ -131,10 +132,10 @@ class ToolUse : public leveltest::LevelScene {
                 break;
             }
             case Tool::Bazooka:
-                world->CreateObject("LoadedRocket", &world->CreateObject("Tube", &m));
+                world->CreateObject("Round", &world->CreateObject("Loaded", &m));
                 break;
             case Tool::Crow:
-                world->CreateObject("CrowBird", &m);
+                world->CreateObject("Loaded", &m);
                 break;
             case Tool::BullDog:
                 world->CreateObject("Dog", &m).AddComponent<engine::Animator>().SetController(
@@ -167,6 +168,7 @@ class ToolUse : public leveltest::LevelScene {
         fpc.cameraObject = RefOf(cam);
         player = &p.AddComponent<PlayerInfo>();
         player->firstPersonController = RefOf(fpc);
+        player->tools = content::Tools();
         for (int type = 1; type <= 23; ++type)
             player->useableObjects.push_back(RefOf(Model(static_cast<Tool>(type), cam)));
         auto& carry = world->CreateObject("PickedProps_Pos", &cam);
