@@ -410,6 +410,28 @@ TEST_F(ToolUse, FullScannerPutDownMidScanHandsTheGuardBack) {
     EXPECT_FALSE(screen.GetChild(1).activeSelf()) << "no verdict on a scanner that was put down";
 }
 
+// Whatever stops a tool's sequence half-way (here the guard switched off mid-use), he gets his
+// ray and his walk-and-look back. The nail gun comes last: its shot stays in the air.
+TEST_F(ToolUse, ASequenceStoppedMidUseLeavesTheGuardReleased) {
+    for (Tool t : {Tool::Thermometer, Tool::MetalDetector, Tool::StampReject, Tool::Hammer,
+                   Tool::JetPack, Tool::FullScanner, Tool::WaterGun, Tool::NailGun}) {
+        SCOPED_TRACE(SV::Name(t));
+        player->gameObject().SetActive(true);
+        player->startRayCast = true;
+        Hold(t);
+        AimAt(body);
+        player->Action();
+        // The full scanner holds the guard only once it has turned him to the client.
+        Run(t == Tool::FullScanner ? 1.2 : 0.1);
+        ASSERT_FALSE(player->firstPersonController->controllerOn) << "frozen mid-use";
+        ASSERT_FALSE(player->startRayCast);
+        player->gameObject().SetActive(false);
+        EXPECT_TRUE(player->firstPersonController->controllerOn);
+        EXPECT_TRUE(player->startRayCast);
+    }
+    EXPECT_TRUE(client->activeAI) << "the stopped stamp judged nobody";
+}
+
 TEST_F(ToolUse, MetalDetectorSwingsForTwoAndAHalfSecondsAndDropsTheTarget) {
     Hold(Tool::MetalDetector);
     AimAt(body);
