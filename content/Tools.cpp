@@ -16,8 +16,10 @@ using gameplay::ToolKind;
 using gameplay::ToolRow;
 using Tool = gameplay::StaticVariables::UseableObjectType;
 
-std::vector<ToolRow> ToolRows() {
-    using S = SoundController;
+using S = SoundController;
+
+// The tools that tell the guard something about the client.
+std::vector<ToolRow> Inspections() {
     return {
         {.tool = Tool::Scanner,
          .kind = ToolKind::Inspect,
@@ -38,19 +40,19 @@ std::vector<ToolRow> ToolRows() {
          .displayPart = "Body/Display",
          .readingPart = "Body/ReadingPanel/Reading",
          .pickLine = &S::thermometerPick},
-        {.tool = Tool::Hammer,
-         .kind = ToolKind::Swing,
-         .animation = "Hit",
-         .frozenFor = 0.5f,
-         .pickLine = &S::hammerPick,
-         .hitLine = &S::hammerAction},
-        {.tool = Tool::WaterGun,
-         .kind = ToolKind::Spray,
-         .frozenFor = 0.5f,
-         .solidClient = true,
-         .hitReaction = HitReaction::Soaks,
-         .pickLine = &S::waterGunPick,
-         .hitLine = &S::waterGunAction},
+        {.tool = Tool::FullScanner,
+         .kind = ToolKind::Scan,
+         .worksByAim = true,
+         .screenPart = "Frame/Screen",
+         .pickLine = &S::scannerPick},
+        // What the breathaliser shows is the model's business.
+        {.tool = Tool::Breatheliser, .pickLine = &S::thermometerPick},
+    };
+}
+
+// The tools that send the client on its way.
+std::vector<ToolRow> Decisions() {
+    return {
         {.tool = Tool::StampAccept,
          .kind = ToolKind::Stamp,
          .animation = "Hit",
@@ -68,8 +70,22 @@ std::vector<ToolRow> ToolRows() {
          .clientCaption = "Press Stamp\nTo Reject Client",
          .hitReaction = HitReaction::Shrug,
          .pickLine = &S::rejectStampPick},
-        // What the breathaliser shows is the model's business.
-        {.tool = Tool::Breatheliser, .pickLine = &S::thermometerPick},
+        {.tool = Tool::JetPack,
+         .kind = ToolKind::JetPack,
+         .frozenFor = 1.5f,
+         .pickLine = &S::jetPackPick},
+    };
+}
+
+// The tools that strike or soak the client at the counter.
+std::vector<ToolRow> Blows() {
+    return {
+        {.tool = Tool::Hammer,
+         .kind = ToolKind::Swing,
+         .animation = "Hit",
+         .frozenFor = 0.5f,
+         .pickLine = &S::hammerPick,
+         .hitLine = &S::hammerAction},
         {.tool = Tool::BaseballBat,
          .kind = ToolKind::Swing,
          .animation = "Hit",
@@ -82,29 +98,37 @@ std::vector<ToolRow> ToolRows() {
          .frozenFor = 0.5f,
          .pickLine = &S::boxingGlovePick,
          .hitLine = &S::boxingGloveAction},
-        {.tool = Tool::JetPack,
-         .kind = ToolKind::JetPack,
-         .frozenFor = 1.5f,
-         .pickLine = &S::jetPackPick},
-        {.tool = Tool::FullScanner,
-         .kind = ToolKind::Scan,
-         .worksByAim = true,
-         .screenPart = "Frame/Screen",
-         .pickLine = &S::scannerPick},
+        {.tool = Tool::WaterGun,
+         .kind = ToolKind::Spray,
+         .frozenFor = 0.5f,
+         .solidClient = true,
+         .hitReaction = HitReaction::Soaks,
+         .pickLine = &S::waterGunPick,
+         .hitLine = &S::waterGunAction},
         {.tool = Tool::FlameThrower,
          .kind = ToolKind::Spray,
          .frozenFor = 0.5f,
          .pickLine = &S::flameThrowerPick},
+        {.tool = Tool::Shower,
+         .kind = ToolKind::Spray,
+         .frozenFor = 0.5f,
+         .pickLine = &S::waterGunPick},
+        {.tool = Tool::SprayCan,
+         .kind = ToolKind::Spray,
+         .frozenFor = 0.5f,
+         .pickLine = &S::waterGunPick},
+    };
+}
+
+// The tools that send something flying at whatever they are aimed at.
+std::vector<ToolRow> Launchers() {
+    return {
         {.tool = Tool::NailGun,
          .kind = ToolKind::Launch,
          .worksAtAnything = true,
          .projectile = &PlayerInfo::nailPrefab,
          .force = 50,
          .pickLine = &S::gunPick},
-        {.tool = Tool::Shower,
-         .kind = ToolKind::Spray,
-         .frozenFor = 0.5f,
-         .pickLine = &S::waterGunPick},
         {.tool = Tool::BananaPeel,
          .kind = ToolKind::Launch,
          .worksAtAnything = true,
@@ -112,10 +136,6 @@ std::vector<ToolRow> ToolRows() {
          .force = 25,
          .reloads = true,  // the peel in the hand is the one thrown
          .pickLine = &S::boxingGlovePick},
-        {.tool = Tool::SprayCan,
-         .kind = ToolKind::Spray,
-         .frozenFor = 0.5f,
-         .pickLine = &S::waterGunPick},
         {.tool = Tool::Bazooka,
          .kind = ToolKind::Launch,
          .worksAtAnything = true,
@@ -151,6 +171,13 @@ std::vector<ToolRow> ToolRows() {
          .force = 25,
          .pickLine = &S::tattooRemoverPick},
     };
+}
+
+std::vector<ToolRow> ToolRows() {
+    std::vector<ToolRow> rows;
+    for (const auto& group : {Inspections(), Decisions(), Blows(), Launchers()})
+        rows.insert(rows.end(), group.begin(), group.end());
+    return rows;
 }
 
 }  // namespace
