@@ -17,6 +17,7 @@
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/ItemsSelection.h"
 #include "gameplay/PlayerInfo.h"
+#include "gameplay/SceneHelpers.h"
 #include "gameplay/SoundController.h"
 
 namespace gameplay {
@@ -141,13 +142,13 @@ namespace {
 using TriggerType = StaticVariables::TriggerType;
 
 PlayerInfo* ThePlayer(engine::World& w) {
-    if (GamePlayManager* gm = GamePlayManager::instance.get())
+    if (GamePlayManager* gm = Manager())
         if (PlayerInfo* p = gm->playerInfo.get()) return p;
     return w.FindObjectOfType<PlayerInfo>();
 }
 
 BuildingInfo* TheBuilding(engine::World& w) {
-    if (GamePlayManager* gm = GamePlayManager::instance.get())
+    if (GamePlayManager* gm = Manager())
         if (BuildingInfo* b = gm->buildingInfo.get()) return b;
     return w.FindObjectOfType<BuildingInfo>(true);
 }
@@ -304,9 +305,7 @@ void Triggers::StopProjectile() {
         capsule->SetEnabled(false);
 }
 
-void Triggers::HideFirstChild() {
-    if (gameObject().childCount() > 0) gameObject().GetChild(0).SetActive(false);
-}
+void Triggers::HideFirstChild() { SetActive(Child(&gameObject(), 0), false); }
 
 void Triggers::SpawnImpactEffect(const engine::ObjectTemplate* effect) {
     if (!effect || (!effect->build && effect->name.empty())) return;
@@ -378,7 +377,7 @@ void Triggers::StrikeAsThrown(bool grenade, engine::GameObject& other,
 void Triggers::HitClient(AI_Info* client, PlayerInfo* player) {
     // Only the client at the desk reacts: the hit rules act on that client whoever was struck.
     if (!client || !player) return;
-    GamePlayManager* gm = GamePlayManager::instance.get();
+    GamePlayManager* gm = Manager();
     if (gm && gm->currentAI.get() != client) return;
     player->Hit_AI(0);
 }
