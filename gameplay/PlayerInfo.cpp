@@ -58,12 +58,6 @@ constexpr float kThrowPutBackDelay = 2;
 constexpr float kMinPitch = -15;
 constexpr float kMaxPitch = 75;
 
-bool IsWeapon(ItemType t) {
-    return t == ItemType::Weapon_L || t == ItemType::Weapon_R || t == ItemType::Weapon_Hidden;
-}
-
-bool IsAnimal(ItemType t) { return t == ItemType::Animal || t == ItemType::Animal_Hidden; }
-
 // The six kinds a client can be dressed in.
 bool IsWearable(ItemType t) {
     return t == ItemType::Hat || t == ItemType::Hair || t == ItemType::Shirt ||
@@ -193,6 +187,18 @@ std::optional<Shelf> ShelfFor(BuildingInfo& b, ItemType type, Gender gender) {
 }  // namespace
 
 // ---------------------------------------------------------------- lookups
+
+bool PlayerInfo::IsWeapon(StaticVariables::ItemType t) {
+    return t == ItemType::Weapon_L || t == ItemType::Weapon_R || t == ItemType::Weapon_Hidden;
+}
+
+bool PlayerInfo::IsAnimal(StaticVariables::ItemType t) {
+    return t == ItemType::Animal || t == ItemType::Animal_Hidden;
+}
+
+bool PlayerInfo::IsBeeSwarm(const Triggers& t) {
+    return IsAnimal(t.itemType) && t.animalType == StaticVariables::AnimalType::Bee;
+}
 
 BuildingInfo* PlayerInfo::Building() {
     GamePlayManager* gm = Manager();
@@ -326,8 +332,7 @@ bool PlayerInfo::CarryingUsableProp() const {
     const Triggers* t = TriggersOf(pickedPropsObject);
     if (!t) return false;
     if (IsWeapon(t->itemType)) return t->weaponType != StaticVariables::WeaponType::None;
-    if (IsAnimal(t->itemType)) return t->animalType == StaticVariables::AnimalType::Bee;
-    return false;
+    return IsBeeSwarm(*t);
 }
 
 void PlayerInfo::ClientBodyColliders(bool on) {

@@ -227,6 +227,11 @@ class PlayerInfo : public engine::Component {
     int PaidUsePicture() const;
     void SetCaption(const std::string& text);
     void SetCounterCaption(const std::string& text);
+    // The item kinds of a client's weapons (either hand, hidden) and of its animals.
+    static bool IsWeapon(StaticVariables::ItemType t);
+    static bool IsAnimal(StaticVariables::ItemType t);
+    // A carried animal that is a bee swarm.
+    static bool IsBeeSwarm(const Triggers& t);
     // True when the carried object is a weapon with a weapon type or a bee swarm.
     bool CarryingUsableProp() const;
     // The client's own box is an aiming aid a little larger than the person, and it stands in

@@ -52,17 +52,6 @@ constexpr glm::vec4 kBarBlack{0, 0, 0, 1};
 constexpr glm::vec4 kGreen{0, 1, 0, 1};
 constexpr glm::vec4 kRed{1, 0, 0, 1};
 
-bool HoldsTool(Tool t) { return t != Tool::Hands && t != Tool::None; }
-
-bool IsWeaponSlot(ItemType t) {
-    return t == ItemType::Weapon_L || t == ItemType::Weapon_R || t == ItemType::Weapon_Hidden;
-}
-
-bool IsBeeSwarm(const Triggers& t) {
-    return (t.itemType == ItemType::Animal || t.itemType == ItemType::Animal_Hidden) &&
-           t.animalType == StaticVariables::AnimalType::Bee;
-}
-
 // A part of a tool model by its name path below the model ("" is the model itself).
 Ref<GameObject> Part(GameObject* model, const std::string& path) {
     return model ? model->FindChild(path) : Ref<GameObject>();
@@ -188,7 +177,7 @@ void PlayerInfo::UseFunction() {
             case TriggerType::AI_Trigger:
                 // The client's body: what is in the hand is used on the person.
                 if (T->itemType != ItemType::None) break;
-                if (HoldsTool(tool)) {
+                if (ToolInHand()) {
                     Action();
                     used = true;
                 } else if (CarryingUsableProp()) {
@@ -202,7 +191,7 @@ void PlayerInfo::UseFunction() {
     }
     if (used) return;
     // Anything aimed at that is not the client: a launcher or a client's weapon still goes off.
-    if (HoldsTool(tool)) {
+    if (ToolInHand()) {
         if (tools.For(tool).worksAtAnything) Action();
     } else if (CarryingUsableProp()) {
         PaidUse();
@@ -292,7 +281,7 @@ void PlayerInfo::CarriedPropAction() {
         pickedPropsObject.reset();
         return;
     }
-    if (!IsWeaponSlot(t->itemType) || t->weaponType == WeaponType::None) return;
+    if (!IsWeapon(t->itemType) || t->weaponType == WeaponType::None) return;
     if (t->weaponType == WeaponType::Gun) {
         if (const engine::ObjectTemplate* bullet = BulletFor(*this, prop->name))
             Shoot(*bullet, t->bulletPoint.get(), 50);
@@ -621,7 +610,7 @@ engine::Sequence PlayerInfo::Hit_AI_Sequence(float startDelay) {
         co_return;
     }
     const ToolRow& row = tools.For(pickedObjectType);
-    if (HoldsTool(pickedObjectType))
+    if (ToolInHand())
         TakeToolHit(*ai, row.hitReaction);
     else
         TakeCarriedHit(*ai);
@@ -676,7 +665,7 @@ void PlayerInfo::TakeCarriedHit(AI_Info& ai) {
         ai.Idle();
         return;
     }
-    if (!t || !IsWeaponSlot(t->itemType)) {
+    if (!t || !IsWeapon(t->itemType)) {
         hitting = false;
         return;
     }
