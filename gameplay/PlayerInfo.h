@@ -135,6 +135,11 @@ class PlayerInfo : public engine::Component {
     // goes down. Started by sprays, by the blow of a swung tool (its animation's hit event) and
     // by projectiles; a hit that comes while another is running is ignored.
     engine::SequenceHandle Hit_AI(float startDelay);
+    // The item kinds of a client's weapons (either hand, hidden) and of its animals.
+    static bool IsWeapon(StaticVariables::ItemType t);
+    static bool IsAnimal(StaticVariables::ItemType t);
+    // A carried animal that is a bee swarm.
+    static bool IsBeeSwarm(const Triggers& t);
     // The names the use button, animation events and scripts call these by.
     static void RegisterToolUseBindings(engine::BindingBuilder<PlayerInfo>& b);
 
@@ -211,6 +216,8 @@ class PlayerInfo : public engine::Component {
     // Scene lookups through the level controller.
     static BuildingInfo* Building();
     static AI_Info* CurrentAI();
+    // The client a target belongs to: its own client, or the one at the counter.
+    static AI_Info* ClientOfTarget(Triggers* T);
     engine::FirstPersonController* Controller() const;
 
     // Freezing stops the ray and the walk-and-look; releasing turns both back on.
@@ -227,11 +234,6 @@ class PlayerInfo : public engine::Component {
     int PaidUsePicture() const;
     void SetCaption(const std::string& text);
     void SetCounterCaption(const std::string& text);
-    // The item kinds of a client's weapons (either hand, hidden) and of its animals.
-    static bool IsWeapon(StaticVariables::ItemType t);
-    static bool IsAnimal(StaticVariables::ItemType t);
-    // A carried animal that is a bee swarm.
-    static bool IsBeeSwarm(const Triggers& t);
     // True when the carried object is a weapon with a weapon type or a bee swarm.
     bool CarryingUsableProp() const;
     // The client's own box is an aiming aid a little larger than the person, and it stands in

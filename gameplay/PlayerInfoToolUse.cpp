@@ -128,14 +128,6 @@ void SpeakLine(AI_Info* ai, ClientLine line) {
     ai->Play_Dialogue(sc->*line, "Idle");
 }
 
-// The client a target belongs to: its own client, or the one at the counter.
-AI_Info* ClientOf(Triggers* T) {
-    if (T)
-        if (AI_Info* ai = T->aiInfo.get()) return ai;
-    GamePlayManager* gm = Manager();
-    return gm ? gm->currentAI.get() : nullptr;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- freezing the guard
@@ -316,6 +308,12 @@ void PlayerInfo::Frozen::Release() {
     if (PlayerInfo* p = std::exchange(player_, nullptr)) p->ReleaseAfterTool();
 }
 
+AI_Info* PlayerInfo::ClientOfTarget(Triggers* T) {
+    if (T)
+        if (AI_Info* ai = T->aiInfo.get()) return ai;
+    return CurrentAI();
+}
+
 engine::SequenceHandle PlayerInfo::Action() { return StartSequence(ActionSequence()); }
 
 // The rows live in the guard's own table, and a sequence never outlives the guard that owns
@@ -400,7 +398,7 @@ engine::Sequence PlayerInfo::StampSequence(const ToolRow& row, Ref<GameObject> m
     Frozen frozen(*this);
     PlayState(model.get(), row.animation);
     co_await engine::Wait(row.frozenFor);
-    if (AI_Info* ai = ClientOf(T.get())) ai->activeAI = false;
+    if (AI_Info* ai = ClientOfTarget(T.get())) ai->activeAI = false;
     if (BuildingInfo* b = Building()) b->Go_To_Bank(row.accepts);
     frozen.Release();
     if (row.dropsTarget) Remove_RayCast_Target();
@@ -445,7 +443,7 @@ engine::Sequence PlayerInfo::AnimalSequence(const ToolRow& row, Ref<GameObject> 
 engine::Sequence PlayerInfo::JetPackSequence(const ToolRow& row) {
     Ref<Triggers> T;
     if (Triggers* hit = triggers_AfterBtn.get()) T = hit->targetTrigger;
-    AI_Info* ai = ClientOf(T.get());
+    AI_Info* ai = ClientOfTarget(T.get());
     const Ref<AI_Info> client = ai ? engine::RefOf(*ai) : Ref<AI_Info>();
     Frozen frozen(*this);
     if (ai) SetActive(ai->jetPack.get(), true);

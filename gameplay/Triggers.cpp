@@ -282,14 +282,11 @@ const ProjectileImpact* ImpactOf(TriggerType type) {
 // A thrown weapon copy in flight leaves the weapon it came from in the guard's hand with its
 // model hidden; that is the weapon to let go of when the copy misses.
 bool CarriesThrownWeapon(const PlayerInfo& player) {
-    using ItemType = StaticVariables::ItemType;
     if (player.pickedObject) return false;
     engine::GameObject* carried = player.pickedPropsObject.get();
     if (!carried) return false;
     auto* t = carried->GetComponent<Triggers>();
-    if (!t || (t->itemType != ItemType::Weapon_L && t->itemType != ItemType::Weapon_R &&
-               t->itemType != ItemType::Weapon_Hidden))
-        return false;
+    if (!t || !PlayerInfo::IsWeapon(t->itemType)) return false;
     return carried->childCount() > 0 && !carried->GetChild(0).activeSelf();
 }
 
