@@ -261,8 +261,7 @@ void PlayerInfo::FreezePlayer() {
 }
 
 void PlayerInfo::ReleasePlayer() {
-    startRayCast = true;
-    if (auto* c = Controller()) c->controllerOn = true;
+    ReleaseAfterTool();
     distance = defaultDistance;
 }
 

@@ -191,8 +191,8 @@ class PlayerInfo : public engine::Component {
     void OpenShopFromButton(const Triggers& T);
     // The hidden weapon of the client at the counter comes out, outlined red for good.
     void RevealHiddenWeapon();
-    // A tool sequence holds the ray and the walk-and-look, and gives both back at its end.
-    void FreezeForTool();
+    // A tool sequence gives back the ray and the walk-and-look at its end; the ray keeps the
+    // length it had.
     void ReleaseAfterTool();
 
   public:
@@ -220,7 +220,8 @@ class PlayerInfo : public engine::Component {
     static AI_Info* ClientOfTarget(Triggers* T);
     engine::FirstPersonController* Controller() const;
 
-    // Freezing stops the ray and the walk-and-look; releasing turns both back on.
+    // Freezing stops the ray and the walk-and-look; releasing after a flight turns both back on
+    // with the ray at its designer length.
     void FreezePlayer();
     void ReleasePlayer();
     void HideActionButtons();  // sell, use, grab, wear, throw

@@ -132,11 +132,6 @@ void SpeakLine(AI_Info* ai, ClientLine line) {
 
 // ---------------------------------------------------------------- freezing the guard
 
-void PlayerInfo::FreezeForTool() {
-    startRayCast = false;
-    if (engine::FirstPersonController* c = Controller()) c->controllerOn = false;
-}
-
 void PlayerInfo::ReleaseAfterTool() {
     startRayCast = true;
     if (engine::FirstPersonController* c = Controller()) c->controllerOn = true;
@@ -302,7 +297,7 @@ void PlayerInfo::RevealHiddenWeapon() {
 
 // ---------------------------------------------------------------- the held object's action
 
-PlayerInfo::Frozen::Frozen(PlayerInfo& player) : player_(&player) { player.FreezeForTool(); }
+PlayerInfo::Frozen::Frozen(PlayerInfo& player) : player_(&player) { player.FreezePlayer(); }
 
 void PlayerInfo::Frozen::Release() {
     if (PlayerInfo* p = std::exchange(player_, nullptr)) p->ReleaseAfterTool();
