@@ -324,7 +324,12 @@ engine::Sequence PlayerInfo::ActionSequence() {
     const Ref<GameObject> model = pickedObject;
     switch (row.kind) {
         case ToolKind::Inspect:
-            co_await InspectSequence(row, model);
+            if (row.frozenFor > 0) {
+                co_await InspectSequence(row, model);
+            } else if (row.revealsHiddenWeapon) {
+                // Works by being aimed: at once, on every step.
+                RevealHiddenWeapon();
+            }
             break;
         case ToolKind::Stamp:
             co_await StampSequence(row, model);
@@ -354,11 +359,6 @@ engine::Sequence PlayerInfo::ActionSequence() {
 }
 
 engine::Sequence PlayerInfo::InspectSequence(const ToolRow& row, Ref<GameObject> model) {
-    if (row.frozenFor <= 0) {
-        // Works by being aimed: at once, on every step.
-        if (row.revealsHiddenWeapon) RevealHiddenWeapon();
-        co_return;
-    }
     Frozen frozen(*this);
     if (row.revealsHiddenWeapon) RevealHiddenWeapon();
     GameObject* m = model.get();
