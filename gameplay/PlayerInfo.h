@@ -283,6 +283,8 @@ class PlayerInfo : public engine::Component {
     void ChangeOutlineByName(std::string objectName, bool enable);
     void SetButtonInteractableByName(std::string buttonName, bool interactable);
 
+    // The missing tool table has been reported.
+    bool warnedNoTools_ = false;
     // A wear flight has taken its destination from the client's slot.
     bool wearDestinationTaken_ = false;
     // The layer a carried object had before it went onto the ray-ignoring layer, so that it can

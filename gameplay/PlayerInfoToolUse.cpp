@@ -309,7 +309,16 @@ AI_Info* PlayerInfo::ClientOfTarget(Triggers* T) {
     return CurrentAI();
 }
 
-engine::SequenceHandle PlayerInfo::Action() { return StartSequence(ActionSequence()); }
+engine::SequenceHandle PlayerInfo::Action() {
+    // A guard the level's recipe gave no tool table can hold every tool and use none: say so
+    // once, rather than leave a miswired scene silent.
+    if (tools.empty() && !warnedNoTools_) {
+        warnedNoTools_ = true;
+        engine::LogWarning("PlayerInfo on '" + gameObject().name +
+                           "' has no tool table: the tools in his hand do nothing");
+    }
+    return StartSequence(ActionSequence());
+}
 
 // The rows live in the guard's own table, and a sequence never outlives the guard that owns
 // it: the sequences below keep a reference to their row.

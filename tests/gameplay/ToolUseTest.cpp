@@ -33,6 +33,7 @@
 #include "gameplay/PlayerInfo.h"
 #include "gameplay/StaticVariables.h"
 #include "gameplay/Triggers.h"
+#include "tests/LogCapture.h"
 
 namespace {
 
@@ -1011,6 +1012,22 @@ TEST_F(ShopUse, BuyingAtAPriceButton) {
         }
         Run(1.2);
     }
+}
+
+// A guard whose scene gave him no tool table: the hammer swings nothing, and the log says why,
+// once.
+TEST_F(ToolUse, WithoutAToolTableToolsDoNothingAndTheLogSaysSo) {
+    player->tools = {};
+    LogCapture log;
+    Hold(Tool::Hammer);
+    AimAt(body);
+    player->Action();
+    player->UseFunction();
+    Run(1);
+    EXPECT_EQ(ToolState(Tool::Hammer), "Idle");
+    EXPECT_TRUE(player->startRayCast);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Has("has no tool table"));
 }
 
 TEST_F(ToolUse, TattooRemoverDoesNothing) {
