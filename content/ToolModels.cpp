@@ -1,7 +1,9 @@
 #include "content/ToolModels.h"
 
+#include <algorithm>
 #include <string>
 
+#include "content/Tools.h"
 #include "content/Tuning.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -28,42 +30,43 @@ using engine::GameObject;
 using gameplay::StaticVariables;
 using Tool = StaticVariables::UseableObjectType;
 
-// How an in-hand model works.
-enum class Kind { Plain, Swing, Press, Spray, Launcher, Thermometer, FullScanner, Dog };
+using gameplay::ToolKind;
+using gameplay::ToolRow;
 
+// The look and sound of an in-hand model; how it works, and so which parts it has, is its
+// tool's row.
 struct ToolModel {
     Tool tool;
     const char* name;
-    Kind kind;
     const char* sound;  // the working sound, empty for none
     float seconds;
 };
 
 // In the order of the tools' numbers: entry i is tool number i + 1.
 constexpr ToolModel kModels[] = {
-    {Tool::Hands, "Hands", Kind::Plain, "", 0},
-    {Tool::Scanner, "Scanner", Kind::Plain, "sfx_scanner_sweep_0", 1.6f},
-    {Tool::MetalDetector, "MetalDetector", Kind::Press, "sfx_metal_detector_sweep_0", 1.8f},
-    {Tool::Thermometer, "Thermometer", Kind::Thermometer, "sfx_thermometer_read_0", 1.2f},
-    {Tool::Hammer, "Hammer", Kind::Swing, "sfx_hammer_bonk_0", 0.5f},
-    {Tool::WaterGun, "WaterGun", Kind::Spray, "sfx_water_gun_spray_0", 1.5f},
-    {Tool::StampAccept, "Stamp_Accept", Kind::Press, "sfx_accept_stamp_thud_0", 0.5f},
-    {Tool::StampReject, "Stamp_Reject", Kind::Press, "sfx_reject_stamp_thud_0", 0.5f},
-    {Tool::Breatheliser, "Breatheliser", Kind::Plain, "sfx_breatheliser_beep", 0.8f},
-    {Tool::BaseballBat, "BaseballBat", Kind::Swing, "sfx_bat_swing_0", 0.7f},
-    {Tool::BoxingGlove, "BoxingGlove", Kind::Swing, "sfx_glove_punch_0", 0.4f},
-    {Tool::JetPack, "JetPack", Kind::Plain, "", 0},
-    {Tool::FullScanner, "FullScanner", Kind::FullScanner, "sfx_scanner_sweep_1", 1.4f},
-    {Tool::FlameThrower, "FlameThrower", Kind::Spray, "sfx_flamethrower_burst_0", 2.2f},
-    {Tool::NailGun, "NailGun", Kind::Launcher, "sfx_nail_gun_shot", 0.3f},
-    {Tool::Shower, "Shower", Kind::Spray, "sfx_shower_spray", 2.0f},
-    {Tool::BananaPeel, "BananaPeel", Kind::Launcher, "", 0},
-    {Tool::SprayCan, "SprayCan", Kind::Spray, "sfx_spray_can_hiss", 1.2f},
-    {Tool::Bazooka, "Bazooka", Kind::Launcher, "sfx_bazooka_launch", 1.0f},
-    {Tool::Crow, "Crow", Kind::Launcher, "sfx_crow_caw", 0.9f},
-    {Tool::BullDog, "BullDog", Kind::Dog, "sfx_bulldog_growl", 1.6f},
-    {Tool::Camera, "PhotoCamera", Kind::Plain, "sfx_camera_shutter", 0.4f},
-    {Tool::EggsTray, "EggsTray", Kind::Launcher, "", 0},
+    {Tool::Hands, "Hands", "", 0},
+    {Tool::Scanner, "Scanner", "sfx_scanner_sweep_0", 1.6f},
+    {Tool::MetalDetector, "MetalDetector", "sfx_metal_detector_sweep_0", 1.8f},
+    {Tool::Thermometer, "Thermometer", "sfx_thermometer_read_0", 1.2f},
+    {Tool::Hammer, "Hammer", "sfx_hammer_bonk_0", 0.5f},
+    {Tool::WaterGun, "WaterGun", "sfx_water_gun_spray_0", 1.5f},
+    {Tool::StampAccept, "Stamp_Accept", "sfx_accept_stamp_thud_0", 0.5f},
+    {Tool::StampReject, "Stamp_Reject", "sfx_reject_stamp_thud_0", 0.5f},
+    {Tool::Breatheliser, "Breatheliser", "sfx_breatheliser_beep", 0.8f},
+    {Tool::BaseballBat, "BaseballBat", "sfx_bat_swing_0", 0.7f},
+    {Tool::BoxingGlove, "BoxingGlove", "sfx_glove_punch_0", 0.4f},
+    {Tool::JetPack, "JetPack", "", 0},
+    {Tool::FullScanner, "FullScanner", "sfx_scanner_sweep_1", 1.4f},
+    {Tool::FlameThrower, "FlameThrower", "sfx_flamethrower_burst_0", 2.2f},
+    {Tool::NailGun, "NailGun", "sfx_nail_gun_shot", 0.3f},
+    {Tool::Shower, "Shower", "sfx_shower_spray", 2.0f},
+    {Tool::BananaPeel, "BananaPeel", "", 0},
+    {Tool::SprayCan, "SprayCan", "sfx_spray_can_hiss", 1.2f},
+    {Tool::Bazooka, "Bazooka", "sfx_bazooka_launch", 1.0f},
+    {Tool::Crow, "Crow", "sfx_crow_caw", 0.9f},
+    {Tool::BullDog, "BullDog", "sfx_bulldog_growl", 1.6f},
+    {Tool::Camera, "PhotoCamera", "sfx_camera_shutter", 0.4f},
+    {Tool::EggsTray, "EggsTray", "", 0},
 };
 
 std::shared_ptr<const engine::AnimatorController> States(const char* name, const char* action,
@@ -89,79 +92,113 @@ void Mesh(GameObject& g, const std::string& material) {
     g.AddComponent<engine::MeshRenderer>().materials = {material};
 }
 
-GameObject& BuildModel(engine::World& w, GameObject& hand, const ToolModel& t) {
+// The part at `path` below `model`, made with every group on the way that is not there yet.
+GameObject& MakePart(engine::World& w, GameObject& model, const std::string& path,
+                     glm::vec3 at = {}) {
+    GameObject* g = &model;
+    for (size_t from = 0; from < path.size();) {
+        const size_t slash = std::min(path.find('/', from), path.size());
+        const std::string name = path.substr(from, slash - from);
+        GameObject* next = g->FindChild(name).get();
+        g = next ? next : &Child(w, name, *g);
+        from = slash + 1;
+    }
+    if (g != &model) g->transform().localPosition = at;
+    return *g;
+}
+
+void BuildLauncher(engine::World& w, GameObject& m, const ToolModel& t,
+                   gameplay::Play_Audio& audio) {
+    // The first child is what shows loaded (the rocket in the tube, the crow on the arm), and
+    // the shot leaves from where it sits. That is just in front of the hand and raised toward
+    // the guard's line of sight, so a shot starts on his side of the desk and clears its edge
+    // wherever he can see the client over it; further out it would start in the desk top or
+    // inside the client at the counter.
+    constexpr glm::vec3 kMuzzle{0, 0.15f, 0.1f};
+    auto& loaded = Child(w, "Loaded", m);
+    Mesh(Child(w, "Round", loaded, kMuzzle), std::string("round_") + t.name);
+    audio.bulletPoint = engine::RefOf(Child(w, "BulletPoint", m, kMuzzle));
+}
+
+void BuildThermometer(engine::World& w, GameObject& m, const ToolRow& row) {
+    // The display shows while measuring, with the reading on its panel.
+    auto& display = MakePart(w, m, row.displayPart);
+    Mesh(display, "thermometer_display");
+    display.SetActive(false);
+    MakePart(w, m, row.readingPart).AddComponent<engine::Text>().fontSize = 24;
+}
+
+void BuildFullScanner(engine::World& w, GameObject& m, const ToolRow& row) {
+    // The screen's bars fill one by one, then the verdict shows.
+    auto& screen = MakePart(w, m, row.screenPart);
+    auto& bars = Child(w, "Bars", screen);
+    for (int i = 0; i < 6; ++i) {
+        auto& bar = Child(w, "Bar_" + std::to_string(i), bars);
+        bar.AddComponent<engine::Image>().color = {0, 0, 0, 1};
+        bar.SetActive(false);
+    }
+    auto& verdict = Child(w, "Verdict", screen);
+    verdict.AddComponent<engine::Text>().fontSize = 28;
+    verdict.SetActive(false);
+    screen.SetActive(false);
+}
+
+void BuildAnimal(engine::World& w, GameObject& m, const ToolModel& t, const ToolRow& row,
+                 gameplay::Play_Audio& audio) {
+    auto& animal = MakePart(w, m, row.animalPart, {0, -0.5f, 0.5f});
+    Mesh(animal, "bulldog");
+    animal.AddComponent<engine::Animator>().SetController(
+        States(t.name, row.animation.c_str(), 1.2f, true));
+    animal.AddComponent<gameplay::AnimationEvents>();
+    audio.playOnLoop = true;
+}
+
+// A tool that is used by an animation of its own: a swing lands a blow through its hit event,
+// a press (a stamp, the metal detector) never hurts anybody.
+void Animate(GameObject& m, const ToolModel& t, const ToolRow& row, bool swing) {
+    const std::string name = std::string(t.name) + (swing ? "Swing" : "Press");
+    m.AddComponent<engine::Animator>().SetController(
+        States(name.c_str(), row.animation.c_str(), swing ? 0.8f : 0.6f, swing));
+    if (swing) m.AddComponent<gameplay::AnimationEvents>();
+}
+
+GameObject& BuildModel(engine::World& w, GameObject& hand, const ToolModel& t, const ToolRow& row) {
     // "Held_" and the tool's name, so a model in the hand is never taken for the desk object it
     // stands for.
     auto& m = Child(w, "Held_" + StaticVariables::Name(t.tool), hand);
     Mesh(m, std::string("tool_") + t.name);
     auto& audio = m.AddComponent<gameplay::Play_Audio>();
     if (*t.sound) audio.audioClip_1 = engine::AudioClip::Make(t.sound, t.seconds);
-    switch (t.kind) {
-        case Kind::Plain:
+    switch (row.kind) {
+        case ToolKind::Swing:
+            Animate(m, t, row, true);
             break;
-        case Kind::Swing:
-            m.AddComponent<engine::Animator>().SetController(
-                States((std::string(t.name) + "Swing").c_str(), "Hit", 0.8f, true));
-            m.AddComponent<gameplay::AnimationEvents>();
+        case ToolKind::Stamp:
+            Animate(m, t, row, false);
             break;
-        case Kind::Press:
-            m.AddComponent<engine::Animator>().SetController(
-                States((std::string(t.name) + "Press").c_str(), "Hit", 0.6f, false));
+        case ToolKind::Inspect:
+            if (!row.animation.empty()) Animate(m, t, row, false);
+            if (!row.displayPart.empty()) BuildThermometer(w, m, row);
             break;
-        case Kind::Spray: {
+        case ToolKind::Spray: {
             auto& spray = Child(w, "Spray", m, {0, 0, 0.4f}).AddComponent<engine::ParticleSystem>();
             spray.playOnAwake = false;
             audio.particles = engine::RefOf(spray);
             audio.playOnLoop = true;
             break;
         }
-        case Kind::Launcher: {
-            // The first child is what shows loaded (the rocket in the tube, the crow on the arm),
-            // and the shot leaves from where it sits. That is just in front of the hand and
-            // raised toward the guard's line of sight, so a shot starts on his side of the desk
-            // and clears its edge wherever he can see the client over it; further out it would
-            // start in the desk top or inside the client at the counter.
-            constexpr glm::vec3 kMuzzle{0, 0.15f, 0.1f};
-            auto& loaded = Child(w, "Loaded", m);
-            Mesh(Child(w, "Round", loaded, kMuzzle), std::string("round_") + t.name);
-            audio.bulletPoint = engine::RefOf(Child(w, "BulletPoint", m, kMuzzle));
+        case ToolKind::Launch:
+            BuildLauncher(w, m, t, audio);
             break;
-        }
-        case Kind::Thermometer: {
-            // Body > (Display, ReadingPanel > Reading): the reading shows while measuring.
-            auto& body = Child(w, "Body", m);
-            auto& display = Child(w, "Display", body);
-            Mesh(display, "thermometer_display");
-            display.SetActive(false);
-            auto& panel = Child(w, "ReadingPanel", body);
-            Child(w, "Reading", panel).AddComponent<engine::Text>().fontSize = 24;
+        case ToolKind::Scan:
+            BuildFullScanner(w, m, row);
             break;
-        }
-        case Kind::FullScanner: {
-            // Frame > Screen > (Bars, Verdict): the bars fill one by one, then the verdict.
-            auto& frame = Child(w, "Frame", m);
-            auto& screen = Child(w, "Screen", frame);
-            auto& bars = Child(w, "Bars", screen);
-            for (int i = 0; i < 6; ++i) {
-                auto& bar = Child(w, "Bar_" + std::to_string(i), bars);
-                bar.AddComponent<engine::Image>().color = {0, 0, 0, 1};
-                bar.SetActive(false);
-            }
-            auto& verdict = Child(w, "Verdict", screen);
-            verdict.AddComponent<engine::Text>().fontSize = 28;
-            verdict.SetActive(false);
-            screen.SetActive(false);
+        case ToolKind::Animal:
+            BuildAnimal(w, m, t, row, audio);
             break;
-        }
-        case Kind::Dog: {
-            auto& dog = Child(w, "Dog", m, {0, -0.5f, 0.5f});
-            Mesh(dog, "bulldog");
-            dog.AddComponent<engine::Animator>().SetController(
-                States("BullDog", "Attack", 1.2f, true));
-            dog.AddComponent<gameplay::AnimationEvents>();
-            audio.playOnLoop = true;
+        case ToolKind::None:
+        case ToolKind::JetPack:
             break;
-        }
     }
     m.SetActive(false);
     return m;
@@ -209,9 +246,11 @@ engine::ObjectTemplate ThrownWeapon(const char* name, StaticVariables::WeaponTyp
 }  // namespace
 
 void BuildToolModels(engine::World& w, GameObject& camera, gameplay::PlayerInfo& player) {
+    player.tools = Tools();
     auto& hand = Child(w, "Hand", camera, {0.3f, -0.3f, 0.5f});
     for (const ToolModel& t : kModels)
-        player.useableObjects.push_back(engine::RefOf(BuildModel(w, hand, t)));
+        player.useableObjects.push_back(
+            engine::RefOf(BuildModel(w, hand, t, player.tools.For(t.tool))));
 
     using TT = StaticVariables::TriggerType;
     player.nailPrefab = Projectile("Nail", TT::Nail_Trigger, 0.01f, 0.06f);

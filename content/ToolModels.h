@@ -16,7 +16,8 @@ class PlayerInfo;
 
 namespace content {
 
-// Builds the in-hand models under `camera` and gives the guard every template he fires.
+// Builds the in-hand models under `camera` and gives the guard every template he fires and the
+// table of what his tools do.
 void BuildToolModels(engine::World& world, engine::GameObject& camera,
                      gameplay::PlayerInfo& player);
 

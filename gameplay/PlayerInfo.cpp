@@ -26,6 +26,7 @@
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/ItemsSelection.h"
 #include "gameplay/LevelInfo.h"
+#include "gameplay/SceneHelpers.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/Triggers.h"
 
@@ -57,14 +58,6 @@ constexpr float kThrowPutBackDelay = 2;
 constexpr float kMinPitch = -15;
 constexpr float kMaxPitch = 75;
 
-constexpr glm::vec4 kBarBlack{0, 0, 0, 1};
-
-bool IsWeapon(ItemType t) {
-    return t == ItemType::Weapon_L || t == ItemType::Weapon_R || t == ItemType::Weapon_Hidden;
-}
-
-bool IsAnimal(ItemType t) { return t == ItemType::Animal || t == ItemType::Animal_Hidden; }
-
 // The six kinds a client can be dressed in.
 bool IsWearable(ItemType t) {
     return t == ItemType::Hat || t == ItemType::Hair || t == ItemType::Shirt ||
@@ -87,17 +80,9 @@ Triggers* TriggersOf(const Ref<GameObject>& g) {
     return o ? o->GetComponent<Triggers>() : nullptr;
 }
 
-void SetActive(const Ref<GameObject>& g, bool on) {
-    if (GameObject* o = g.get()) o->SetActive(on);
-}
-
 template <class C>
 void SetObjectActive(const Ref<C>& c, bool on) {
     if (C* p = c.get()) p->gameObject().SetActive(on);
-}
-
-void SetText(const Ref<engine::Text>& t, const std::string& s) {
-    if (engine::Text* text = t.get()) text->text = s;
 }
 
 // A rigid body leaves the object; it is let go of first, so nothing is left frozen. It leaves
@@ -127,16 +112,17 @@ glm::quat Blend(const glm::quat& q, const glm::quat& goal, float t) {
     return glm::slerp(q, goal, t);
 }
 
+// Entry `i` of a list of values, or null when it is out of range.
 template <class T>
-const T* At(const std::vector<T>& list, int i) {
+const T* EntryAt(const std::vector<T>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<size_t>(i)] : nullptr;
 }
 
 // Places `g` by entry `i` of a recorded placement (local scale, world position and rotation).
 bool PlaceFrom(GameObject& g, const TransformValues& values, int i) {
-    const glm::vec3* scale = At(values.scales, i);
-    const glm::vec3* position = At(values.positions, i);
-    const glm::quat* rotation = At(values.rotations, i);
+    const glm::vec3* scale = EntryAt(values.scales, i);
+    const glm::vec3* position = EntryAt(values.positions, i);
+    const glm::quat* rotation = EntryAt(values.rotations, i);
     if (!scale || !position || !rotation) return false;
     g.transform().localScale = *scale;
     g.transform().SetPosition(*position);
@@ -160,18 +146,14 @@ struct Shelf {
     const TransformValues* poses = nullptr;
 };
 
-GameObject* ChildOf(GameObject* g, int i) {
-    return g && i >= 0 && i < g->childCount() ? &g->GetChild(i) : nullptr;
-}
-
 std::optional<Shelf> ShelfFor(BuildingInfo& b, ItemType type, Gender gender) {
     auto panel = [&](int p) -> GameObject* {
-        const Ref<GameObject>* r = At(b.shopPanels, p);
+        const Ref<GameObject>* r = EntryAt(b.shopPanels, p);
         return r ? r->get() : nullptr;
     };
     const bool girl = gender == Gender::Female;
     // Panels 1 to 4 hold the girls' range as their first child and the boys' as the second.
-    auto group = [&](int p) { return ChildOf(panel(p), girl ? 0 : 1); };
+    auto group = [&](int p) { return Child(panel(p), girl ? 0 : 1); };
     switch (type) {
         case ItemType::Hat:
             return Shelf{&b.shopHats, &b.myShopHats, panel(0), &b.shopHatsTransformValues};
@@ -202,70 +184,21 @@ std::optional<Shelf> ShelfFor(BuildingInfo& b, ItemType type, Gender gender) {
     }
 }
 
-// The line a client says about the tool the guard has just picked up.
-const SoundController::ClipBank* PickLine(const SoundController& s, Tool t) {
-    switch (t) {
-        case Tool::Scanner:
-        case Tool::FullScanner:
-            return &s.scannerPick;
-        case Tool::MetalDetector:
-            return &s.metalDetectorPick;
-        case Tool::Thermometer:
-        case Tool::Breatheliser:
-            return &s.thermometerPick;
-        case Tool::Hammer:
-            return &s.hammerPick;
-        case Tool::WaterGun:
-        case Tool::Shower:
-        case Tool::SprayCan:
-            return &s.waterGunPick;
-        case Tool::StampAccept:
-            return &s.acceptStampPick;
-        case Tool::StampReject:
-            return &s.rejectStampPick;
-        case Tool::BaseballBat:
-            return &s.baseballBatPick;
-        case Tool::BoxingGlove:
-        case Tool::BananaPeel:
-            return &s.boxingGlovePick;
-        case Tool::JetPack:
-            return &s.jetPackPick;
-        case Tool::FlameThrower:
-            return &s.flameThrowerPick;
-        case Tool::NailGun:
-            return &s.gunPick;
-        case Tool::Bazooka:
-        case Tool::Crow:
-        case Tool::BullDog:
-        case Tool::Camera:
-        case Tool::EggsTray:
-            return &s.tattooRemoverPick;
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
-
-// Tools that send something flying: they work at whatever they are aimed at, client or not.
-bool PlayerInfo::FiresOrThrows(UseableObjectType t) {
-    switch (t) {
-        case Tool::NailGun:
-        case Tool::BananaPeel:
-        case Tool::Bazooka:
-        case Tool::Crow:
-        case Tool::BullDog:
-        case Tool::Camera:
-        case Tool::EggsTray:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // ---------------------------------------------------------------- lookups
 
-GamePlayManager* PlayerInfo::Manager() { return GamePlayManager::instance.get(); }
+bool PlayerInfo::IsWeapon(StaticVariables::ItemType t) {
+    return t == ItemType::Weapon_L || t == ItemType::Weapon_R || t == ItemType::Weapon_Hidden;
+}
+
+bool PlayerInfo::IsAnimal(StaticVariables::ItemType t) {
+    return t == ItemType::Animal || t == ItemType::Animal_Hidden;
+}
+
+bool PlayerInfo::IsBeeSwarm(const Triggers& t) {
+    return IsAnimal(t.itemType) && t.animalType == StaticVariables::AnimalType::Bee;
+}
 
 BuildingInfo* PlayerInfo::Building() {
     GamePlayManager* gm = Manager();
@@ -328,8 +261,7 @@ void PlayerInfo::FreezePlayer() {
 }
 
 void PlayerInfo::ReleasePlayer() {
-    startRayCast = true;
-    if (auto* c = Controller()) c->controllerOn = true;
+    ReleaseAfterTool();
     distance = defaultDistance;
 }
 
@@ -372,7 +304,7 @@ void PlayerInfo::SetUsePicture(int picture) {
     if (!gm || picture < 0) return;
     engine::Button* button = gm->useBtn.get();
     engine::Image* image = button ? button->image() : nullptr;
-    const engine::Sprite* sprite = At(gm->useBtnSprites, picture);
+    const engine::Sprite* sprite = EntryAt(gm->useBtnSprites, picture);
     if (!image || !sprite) return;
     // Targeting refreshes the picture on every step; only a real change resizes the image.
     if (image->sprite == *sprite) return;
@@ -399,12 +331,17 @@ bool PlayerInfo::CarryingUsableProp() const {
     const Triggers* t = TriggersOf(pickedPropsObject);
     if (!t) return false;
     if (IsWeapon(t->itemType)) return t->weaponType != StaticVariables::WeaponType::None;
-    if (IsAnimal(t->itemType)) return t->animalType == StaticVariables::AnimalType::Bee;
-    return false;
+    return IsBeeSwarm(*t);
 }
 
 void PlayerInfo::ClientBodyColliders(bool on) {
     if (AI_Info* ai = CurrentAI()) ai->Enable_Body_Colliders(on);
+}
+
+void PlayerInfo::ClientBoxIsTrigger(bool trigger) {
+    if (AI_Info* ai = CurrentAI())
+        if (auto* box = ai->gameObject().GetComponent<engine::BoxCollider>())
+            box->isTrigger = trigger;
 }
 
 void PlayerInfo::ClientAllColliders(bool enable, bool full) {
@@ -452,7 +389,7 @@ void PlayerInfo::Start_RayCast(bool start) { startRayCast = start; }
 void PlayerInfo::PutDeskObjectBack(int index) {
     BuildingInfo* b = Building();
     if (!b) return;
-    const Ref<GameObject>* entry = At(b->pickupObjects_OnTable, index);
+    const Ref<GameObject>* entry = EntryAt(b->pickupObjects_OnTable, index);
     GameObject* obj = entry ? entry->get() : nullptr;
     if (!obj) return;
     DestroyRigidbody(*obj);
@@ -479,7 +416,7 @@ void PlayerInfo::ChangePickedupObject(int num) {
         c->maxPitch = kMaxPitch;
     }
     SetObjectActive(pointerImage, true);
-    const Ref<GameObject>* model = At(useableObjects, num);
+    const Ref<GameObject>* model = EntryAt(useableObjects, num);
     if (model) SetActive(*model, true);
 
     if (pickedObjectType == Tool::Hands) {
@@ -489,21 +426,15 @@ void PlayerInfo::ChangePickedupObject(int num) {
     } else {
         pickedObject = model ? *model : Ref<GameObject>();
         if (GamePlayManager* gm = Manager()) ShowButton(gm->throwBtn);
-        switch (pickedObjectType) {
-            case Tool::Scanner:
-            case Tool::FullScanner:
-                // These work by being aimed, so the crosshair would only be in the way.
-                SetObjectActive(pointerImage, false);
-                break;
-            case Tool::WaterGun:
-                // The water has to hit the client, not pass through its trigger.
-                if (AI_Info* ai = CurrentAI())
-                    if (auto* box = ai->gameObject().GetComponent<engine::BoxCollider>())
-                        box->isTrigger = false;
-                break;
-            default:
-                distance = defaultDistance;
-                break;
+        const ToolRow& row = tools.For(pickedObjectType);
+        if (row.worksByAim) {
+            // Working by being aimed, the crosshair would only be in the way.
+            SetObjectActive(pointerImage, false);
+        } else if (row.solidClient) {
+            // The spray has to hit the client, not pass through its trigger.
+            ClientBoxIsTrigger(false);
+        } else {
+            distance = defaultDistance;
         }
         if (BuildingInfo* b = Building())
             for (int i = 1; i < static_cast<int>(b->pickupObjects_OnTable.size()); ++i)
@@ -541,7 +472,7 @@ void PlayerInfo::Project_RayCast() {
     // Something that is not a game object of ours: a wall, the floor, the desk itself.
     Remove_RayCast_Target();
     if (ToolInHand()) {
-        if (FiresOrThrows(pickedObjectType)) MakeUseTarget(*obj, 0);
+        if (tools.For(pickedObjectType).worksAtAnything) MakeUseTarget(*obj, 0);
     } else if (pickedPropsObject && CarryingUsableProp()) {
         MakeUseTarget(*obj, PaidUsePicture());
     }
@@ -588,7 +519,7 @@ void PlayerInfo::TargetTriggerHit(GameObject& hit, Triggers& T) {
             const Triggers* c = carried->GetComponent<Triggers>();
             const int price = c ? c->price : 0;
             if (GameObject* badge = pointerCoinsBG.get()) {
-                if (GameObject* label = ChildOf(badge, 0))
+                if (GameObject* label = Child(badge, 0))
                     if (auto* text = label->GetComponent<engine::Text>())
                         text->text = "+" + std::to_string(price) + "$";
                 badge->SetActive(true);
@@ -635,14 +566,14 @@ void PlayerInfo::TargetClientHit(GameObject& hit, Triggers& T) {
     }
 
     if (ToolInHand()) {
-        if (pickedObjectType == Tool::Scanner || pickedObjectType == Tool::FullScanner) {
-            // These inspect by being aimed: no button, every step.
+        const ToolRow& row = tools.For(pickedObjectType);
+        if (row.worksByAim) {
+            // No button: the tool works on every step it is aimed at the client.
             Action();
             return;
         }
         MakeUseTarget(hit, 0);
-        if (pickedObjectType == Tool::StampReject) SetCaption("Press Stamp\nTo Reject Client");
-        if (pickedObjectType == Tool::StampAccept) SetCaption("Press Stamp\nTo Accept Client");
+        if (!row.clientCaption.empty()) SetCaption(row.clientCaption);
         return;
     }
 
@@ -787,7 +718,7 @@ void PlayerInfo::GrabFunction() {
                 pickedObject_Pos = pickedProps_Pos;
             } else if (t >= static_cast<int>(Tool::Scanner) &&
                        t <= static_cast<int>(Tool::Breatheliser)) {
-                if (const Ref<GameObject>* model = At(useableObjects, t - 1))
+                if (const Ref<GameObject>* model = EntryAt(useableObjects, t - 1))
                     pickedObject_Pos = *model;
             }
             StartDeskPick(*T);
@@ -808,7 +739,8 @@ void PlayerInfo::PickObject_By_WatchAd() {
     if (!T || T->triggerType != TriggerType::PickableObject_Trigger || !HandsFree()) return;
     const int t = static_cast<int>(T->useableObjectType);
     if (t >= static_cast<int>(Tool::BaseballBat) && t <= static_cast<int>(Tool::EggsTray))
-        if (const Ref<GameObject>* model = At(useableObjects, t - 1)) pickedObject_Pos = *model;
+        if (const Ref<GameObject>* model = EntryAt(useableObjects, t - 1))
+            pickedObject_Pos = *model;
     StartDeskPick(*T);
 }
 
@@ -905,7 +837,7 @@ void PlayerInfo::LetGoOfPlainDeskObject(bool throwByBtn) {
 void PlayerInfo::ThrowPickedupObject(bool throwByBtn) {
     HideActionButtons();
     ClientBodyColliders(false);
-    if (pickedObjectType == Tool::StampAccept || pickedObjectType == Tool::StampReject)
+    if (tools.For(pickedObjectType).kind == ToolKind::Stamp)
         ClientAllColliders(false, true);
     else
         ClientAllColliders(true, true);
@@ -921,7 +853,8 @@ void PlayerInfo::ThrowPickedupObject(bool throwByBtn) {
     const bool tool = ToolInHand();
     if (tool) {
         BuildingInfo* b = Building();
-        const Ref<GameObject>* entry = b ? At(b->pickupObjects_OnTable, pickedObject_Num) : nullptr;
+        const Ref<GameObject>* entry =
+            b ? EntryAt(b->pickupObjects_OnTable, pickedObject_Num) : nullptr;
         X = entry ? entry->get() : nullptr;
     } else {
         X = pickedPropsObject.get();
@@ -945,24 +878,10 @@ void PlayerInfo::ThrowPickedupObject(bool throwByBtn) {
         pickedObject_Old = pickedObject;
         if (X) X->SetLayer(0);
         ChangePickedupObject(0);
-        if (was == Tool::FullScanner) {
-            // The next pick starts with a blank screen.
-            if (GameObject* model = pickedObject_Old.get())
-                if (GameObject* screen = ChildOf(ChildOf(model, 0), 0)) {
-                    if (GameObject* bars = ChildOf(screen, 0))
-                        for (GameObject* bar : bars->children()) {
-                            bar->SetActive(false);
-                            if (auto* img = bar->GetComponent<engine::Image>())
-                                img->color = kBarBlack;
-                        }
-                    if (GameObject* verdict = ChildOf(screen, 1)) verdict->SetActive(false);
-                    screen->SetActive(false);
-                }
-        }
-        if (was == Tool::WaterGun)
-            if (AI_Info* ai = CurrentAI())
-                if (auto* box = ai->gameObject().GetComponent<engine::BoxCollider>())
-                    box->isTrigger = true;
+        // The next pick of a scanner starts with a blank screen.
+        const ToolRow& row = tools.For(was);
+        if (row.kind == ToolKind::Scan) ClearScanner(pickedObject_Old.get());
+        if (row.solidClient) ClientBoxIsTrigger(true);
     } else {
         // Let go of, it can be aimed at again.
         X->SetLayer(carriedLayer_);
@@ -1057,8 +976,7 @@ void PlayerInfo::SpeakPickLine(Tool type) {
     SoundController* s = SoundController::instance.get();
     AI_Info* ai = CurrentAI();
     if (!s || !ai) return;
-    if (const SoundController::ClipBank* line = PickLine(*s, type))
-        ai->Play_Dialogue(*line, "Idle");
+    if (ClientLine line = tools.For(type).pickLine) ai->Play_Dialogue(s->*line, "Idle");
 }
 
 void PlayerInfo::FlyDeskTool(Triggers& T) {
@@ -1082,7 +1000,7 @@ void PlayerInfo::FlyDeskTool(Triggers& T) {
         // The in-hand model stands in for it (and becomes pickedObject).
         T.gameObject().SetActive(false);
         ChangePickedupObject(static_cast<int>(type) - 1);
-        if (type == Tool::StampAccept || type == Tool::StampReject)
+        if (tools.For(type).kind == ToolKind::Stamp)
             if (AI_Info* ai = CurrentAI()) {
                 ai->inBattle = false;
                 ai->Idle();
@@ -1146,7 +1064,7 @@ void PlayerInfo::FlyItem(Triggers& T) {
             T.itemWore = Yes_No::No;
             if (ItemsSelection* slot = T.itemsSelection.get()) {
                 // The slot's own copy of the item is no longer worn either.
-                if (const Ref<GameObject>* own = At(slot->itemsList, T.num))
+                if (const Ref<GameObject>* own = EntryAt(slot->itemsList, T.num))
                     if (Triggers* o = TriggersOf(*own)) o->itemWore = Yes_No::No;
                 slot->Remove_Item(false);
             }
@@ -1167,7 +1085,7 @@ void PlayerInfo::Restock(Triggers& T) {
     const Gender gender = ai ? ai->gender : T.gender;
     std::optional<Shelf> shelf = ShelfFor(*b, T.itemType, gender);
     if (!shelf || !shelf->templates || !shelf->live) return;
-    const engine::ObjectTemplate* recipe = At(*shelf->templates, T.shopNum);
+    const engine::ObjectTemplate* recipe = EntryAt(*shelf->templates, T.shopNum);
     if (!recipe) {
         engine::LogWarning("PlayerInfo: no shop template " + std::to_string(T.shopNum) + " for " +
                            StaticVariables::Name(T.itemType));
@@ -1204,9 +1122,9 @@ void PlayerInfo::FlyWear(Triggers& T) {
     if (!wearDestinationTaken_) {
         destinationPoint = slot->parentObject;
         const auto& poses = slot->itemsTransformValues;
-        if (const auto* s = At(poses.scales, c->num)) destinationScale = *s;
-        if (const auto* p = At(poses.positions, c->num)) destinationPosition = *p;
-        if (const auto* r = At(poses.rotations, c->num)) destinationRotation = *r;
+        if (const auto* s = EntryAt(poses.scales, c->num)) destinationScale = *s;
+        if (const auto* p = EntryAt(poses.positions, c->num)) destinationPosition = *p;
+        if (const auto* r = EntryAt(poses.rotations, c->num)) destinationRotation = *r;
         wearDestinationTaken_ = true;
     }
     engine::Transform& tr = carried->transform();

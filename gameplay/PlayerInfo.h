@@ -21,6 +21,7 @@
 #include "engine/Sequence.h"
 #include "engine/World.h"
 #include "gameplay/StaticVariables.h"
+#include "gameplay/ToolTable.h"
 
 namespace engine {
 class Button;
@@ -87,6 +88,8 @@ class PlayerInfo : public engine::Component {
     bool shoot = false;
     std::vector<engine::ObjectTemplate> weaponsPrefabs;  // thrown copies of clients' weapons
     bool hitting = false;
+    // What each desk tool does in the hand; the level's recipe fills it in.
+    ToolTable tools;
 
     // --- targeting and the hand
     void SetupPlayer();
@@ -132,11 +135,47 @@ class PlayerInfo : public engine::Component {
     // goes down. Started by sprays, by the blow of a swung tool (its animation's hit event) and
     // by projectiles; a hit that comes while another is running is ignored.
     engine::SequenceHandle Hit_AI(float startDelay);
+    // The item kinds of a client's weapons (either hand, hidden) and of its animals.
+    static bool IsWeapon(StaticVariables::ItemType t);
+    static bool IsAnimal(StaticVariables::ItemType t);
+    // A carried animal that is a bee swarm.
+    static bool IsBeeSwarm(const Triggers& t);
     // The names the use button, animation events and scripts call these by.
     static void RegisterToolUseBindings(engine::BindingBuilder<PlayerInfo>& b);
 
   private:
+    // Holds the guard frozen for as long as it lives: a tool sequence that ends, and one that is
+    // stopped half-way (the guard switched off mid-use), both give him back.
+    class Frozen {
+      public:
+        explicit Frozen(PlayerInfo& player);
+        Frozen(const Frozen&) = delete;
+        Frozen& operator=(const Frozen&) = delete;
+        ~Frozen() { Release(); }
+        void Release();
+
+      private:
+        PlayerInfo* player_;
+    };
+
     engine::Sequence ActionSequence();
+    // One sequence per kind of tool, each reading the tool's row.
+    engine::Sequence InspectSequence(const ToolRow& row, engine::Ref<engine::GameObject> model);
+    engine::Sequence StampSequence(const ToolRow& row, engine::Ref<engine::GameObject> model);
+    engine::Sequence SwingSequence(const ToolRow& row, engine::Ref<engine::GameObject> model);
+    engine::Sequence SpraySequence(const ToolRow& row, engine::Ref<engine::GameObject> model);
+    engine::Sequence AnimalSequence(const ToolRow& row, engine::Ref<engine::GameObject> model);
+    engine::Sequence JetPackSequence(const ToolRow& row);
+    engine::Sequence ScanSequence(engine::Ref<engine::GameObject> model);
+    void LaunchFrom(const ToolRow& row, engine::GameObject* model);
+    // The thermometer's reading: the client's body temperature and a tenth.
+    void ShowReading(engine::GameObject* reading);
+    // The full scanner's bars hidden and black, its screen and verdict hidden.
+    void ClearScanner(engine::GameObject* model) const;
+    // How the client at the counter takes a hit: from the tool in the hand, or from what is
+    // carried with bare hands.
+    void TakeToolHit(AI_Info& ai, HitReaction reaction);
+    void TakeCarriedHit(AI_Info& ai);
     engine::Sequence ShootSequence(engine::ObjectTemplate Obj,
                                    engine::Ref<engine::GameObject> origin, float force);
     engine::Sequence Hit_AI_Sequence(float startDelay);
@@ -152,8 +191,8 @@ class PlayerInfo : public engine::Component {
     void OpenShopFromButton(const Triggers& T);
     // The hidden weapon of the client at the counter comes out, outlined red for good.
     void RevealHiddenWeapon();
-    // A tool sequence holds the ray and the walk-and-look, and gives both back at its end.
-    void FreezeForTool();
+    // A tool sequence gives back the ray and the walk-and-look at its end; the ray keeps the
+    // length it had.
     void ReleaseAfterTool();
 
   public:
@@ -175,12 +214,14 @@ class PlayerInfo : public engine::Component {
     Ray CrosshairRay() const;
 
     // Scene lookups through the level controller.
-    static GamePlayManager* Manager();
     static BuildingInfo* Building();
     static AI_Info* CurrentAI();
+    // The client a target belongs to: its own client, or the one at the counter.
+    static AI_Info* ClientOfTarget(Triggers* T);
     engine::FirstPersonController* Controller() const;
 
-    // Freezing stops the ray and the walk-and-look; releasing turns both back on.
+    // Freezing stops the ray and the walk-and-look; releasing after a flight turns both back on
+    // with the ray at its designer length.
     void FreezePlayer();
     void ReleasePlayer();
     void HideActionButtons();  // sell, use, grab, wear, throw
@@ -207,9 +248,9 @@ class PlayerInfo : public engine::Component {
     void PutDeskObjectBack(int index);
     // The client's body colliders on or off (when there is a current client).
     static void ClientBodyColliders(bool on);
-    // Tools that send something flying (nail gun, launchers, animals, camera, eggs).
-    static bool FiresOrThrows(UseableObjectType t);
     static void ClientAllColliders(bool enable, bool full);
+    // The client's own box: a trigger the ray and shots pass, or solid for a spray to strike.
+    static void ClientBoxIsTrigger(bool trigger);
     // Desk tool flight into the hand, started by the grab button or by the rewarded video.
     void StartDeskPick(Triggers& T);
     // To take a non-tool object into the hand.
@@ -242,6 +283,8 @@ class PlayerInfo : public engine::Component {
     void ChangeOutlineByName(std::string objectName, bool enable);
     void SetButtonInteractableByName(std::string buttonName, bool interactable);
 
+    // The missing tool table has been reported.
+    bool warnedNoTools_ = false;
     // A wear flight has taken its destination from the client's slot.
     bool wearDestinationTaken_ = false;
     // The layer a carried object had before it went onto the ray-ignoring layer, so that it can

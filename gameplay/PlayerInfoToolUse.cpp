@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
@@ -25,7 +26,9 @@
 #include "gameplay/LevelInfo.h"
 #include "gameplay/Play_Audio.h"
 #include "gameplay/PlayerInfo.h"
+#include "gameplay/SceneHelpers.h"
 #include "gameplay/SoundController.h"
+#include "gameplay/ToolTable.h"
 #include "gameplay/Triggers.h"
 
 namespace gameplay {
@@ -42,32 +45,21 @@ namespace {
 // How many blows put a client on the floor.
 constexpr int kMaxHits = 6;
 
+// One shot at a time: the next can leave this long after the last.
+constexpr float kShotSeconds = 0.5f;
+
 constexpr glm::vec4 kBarBlack{0, 0, 0, 1};
 constexpr glm::vec4 kGreen{0, 1, 0, 1};
 constexpr glm::vec4 kRed{1, 0, 0, 1};
 
-bool HoldsTool(Tool t) { return t != Tool::Hands && t != Tool::None; }
-
-bool IsWeaponSlot(ItemType t) {
-    return t == ItemType::Weapon_L || t == ItemType::Weapon_R || t == ItemType::Weapon_Hidden;
+// A part of a tool model by its name path below the model ("" is the model itself).
+Ref<GameObject> Part(GameObject* model, const std::string& path) {
+    return model ? model->FindChild(path) : Ref<GameObject>();
 }
 
-bool IsBeeSwarm(const Triggers& t) {
-    return (t.itemType == ItemType::Animal || t.itemType == ItemType::Animal_Hidden) &&
-           t.animalType == StaticVariables::AnimalType::Bee;
-}
-
-// Child `i` of `g`, or null when `g` is missing or has fewer children.
-GameObject* Child(GameObject* g, int i) {
-    return g && i >= 0 && i < g->childCount() ? &g->GetChild(i) : nullptr;
-}
-
-void Show(GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-void PlayState(GameObject* g, const char* state) {
-    if (!g) return;
+// An empty state name plays nothing.
+void PlayState(GameObject* g, const std::string& state) {
+    if (!g || state.empty()) return;
     if (auto* a = g->GetComponent<engine::Animator>()) a->Play(state);
 }
 
@@ -93,17 +85,21 @@ int ThrownCopyFor(std::string_view weaponName) {
     return -1;
 }
 
-// The full scanner's screen: a row of bars and the verdict underneath.
+// Seconds for each bar of the full scanner to fill.
+constexpr float kBarSeconds = 0.5f;
+
+// The full scanner's screen: its "Bars" and the "Verdict" underneath.
 struct ScannerScreen {
     GameObject* screen = nullptr;
     std::vector<GameObject*> bars;
     GameObject* verdict = nullptr;
 
-    explicit ScannerScreen(GameObject* model) {
-        screen = Child(Child(model, 0), 0);
-        if (GameObject* row = Child(screen, 0))
+    ScannerScreen(GameObject* model, const std::string& screenPath) {
+        screen = Part(model, screenPath).get();
+        if (!screen) return;
+        if (GameObject* row = screen->FindChild("Bars").get())
             for (GameObject* bar : row->children()) bars.push_back(bar);
-        verdict = Child(screen, 1);
+        verdict = screen->FindChild("Verdict").get();
     }
     // Every bar hidden and black, ready for a scan.
     void ClearBars() const {
@@ -126,20 +122,15 @@ struct ScannerScreen {
     }
 };
 
-void SpeakLine(AI_Info* ai, const SoundController::ClipBank SoundController::*bank) {
+void SpeakLine(AI_Info* ai, ClientLine line) {
     SoundController* sc = SoundController::instance.get();
-    if (!ai || !sc) return;
-    ai->Play_Dialogue(sc->*bank, "Idle");
+    if (!ai || !sc || !line) return;
+    ai->Play_Dialogue(sc->*line, "Idle");
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- freezing the guard
-
-void PlayerInfo::FreezeForTool() {
-    startRayCast = false;
-    if (engine::FirstPersonController* c = Controller()) c->controllerOn = false;
-}
 
 void PlayerInfo::ReleaseAfterTool() {
     startRayCast = true;
@@ -173,7 +164,7 @@ void PlayerInfo::UseFunction() {
             case TriggerType::AI_Trigger:
                 // The client's body: what is in the hand is used on the person.
                 if (T->itemType != ItemType::None) break;
-                if (HoldsTool(tool)) {
+                if (ToolInHand()) {
                     Action();
                     used = true;
                 } else if (CarryingUsableProp()) {
@@ -187,8 +178,8 @@ void PlayerInfo::UseFunction() {
     }
     if (used) return;
     // Anything aimed at that is not the client: a launcher or a client's weapon still goes off.
-    if (HoldsTool(tool)) {
-        if (FiresOrThrows(tool)) Action();
+    if (ToolInHand()) {
+        if (tools.For(tool).worksAtAnything) Action();
     } else if (CarryingUsableProp()) {
         PaidUse();
     }
@@ -272,12 +263,12 @@ void PlayerInfo::CarriedPropAction() {
     if (!t) return;
     if (IsBeeSwarm(*t)) {
         // The swarm leaves the box: the resting swarm goes, the flying one comes out.
-        Show(Child(prop, 0), false);
-        Show(Child(prop, 1), true);
+        SetActive(Child(prop, 0), false);
+        SetActive(Child(prop, 1), true);
         pickedPropsObject.reset();
         return;
     }
-    if (!IsWeaponSlot(t->itemType) || t->weaponType == WeaponType::None) return;
+    if (!IsWeapon(t->itemType) || t->weaponType == WeaponType::None) return;
     if (t->weaponType == WeaponType::Gun) {
         if (const engine::ObjectTemplate* bullet = BulletFor(*this, prop->name))
             Shoot(*bullet, t->bulletPoint.get(), 50);
@@ -287,7 +278,7 @@ void PlayerInfo::CarriedPropAction() {
     if (copy < 0 || copy >= static_cast<int>(weaponsPrefabs.size())) return;
     // While a throw is in the air the weapon stays in the hand as it is.
     if (shoot) return;
-    Show(Child(prop, 0), false);
+    SetActive(Child(prop, 0), false);
     if (engine::BoxCollider* box = t->boxCollider.get()) box->SetEnabled(false);
     Shoot(weaponsPrefabs[static_cast<size_t>(copy)], pickedProps_Pos.get(), 15);
 }
@@ -306,233 +297,232 @@ void PlayerInfo::RevealHiddenWeapon() {
 
 // ---------------------------------------------------------------- the held object's action
 
-engine::SequenceHandle PlayerInfo::Action() { return StartSequence(ActionSequence()); }
+PlayerInfo::Frozen::Frozen(PlayerInfo& player) : player_(&player) { player.FreezePlayer(); }
 
+void PlayerInfo::Frozen::Release() {
+    if (PlayerInfo* p = std::exchange(player_, nullptr)) p->ReleaseAfterTool();
+}
+
+AI_Info* PlayerInfo::ClientOfTarget(Triggers* T) {
+    if (T)
+        if (AI_Info* ai = T->aiInfo.get()) return ai;
+    return CurrentAI();
+}
+
+engine::SequenceHandle PlayerInfo::Action() {
+    // A guard the level's recipe gave no tool table can hold every tool and use none: say so
+    // once, rather than leave a miswired scene silent.
+    if (tools.empty() && !warnedNoTools_) {
+        warnedNoTools_ = true;
+        engine::LogWarning("PlayerInfo on '" + gameObject().name +
+                           "' has no tool table: the tools in his hand do nothing");
+    }
+    return StartSequence(ActionSequence());
+}
+
+// The rows live in the guard's own table, and a sequence never outlives the guard that owns
+// it: the sequences below keep a reference to their row.
 engine::Sequence PlayerInfo::ActionSequence() {
-    // The client the action is aimed at, as the button saw it.
-    Ref<Triggers> T;
-    if (Triggers* hit = triggers_AfterBtn.get()) T = hit->targetTrigger;
+    if (pickedObjectType == Tool::Hands) {
+        CarriedPropAction();
+        co_return;
+    }
+    const ToolRow& row = tools.For(pickedObjectType);
     // The tool model in the hand when the action began; a tool put down mid-way is not touched
     // again through whatever the hand holds next.
     const Ref<GameObject> model = pickedObject;
-    GameObject* m = model.get();
-    auto clientOfTarget = [&T]() -> AI_Info* {
-        if (Triggers* t = T.get())
-            if (AI_Info* ai = t->aiInfo.get()) return ai;
-        return CurrentAI();
-    };
-
-    switch (pickedObjectType) {
-        case Tool::Hands:
-            CarriedPropAction();
-            break;
-
-        case Tool::Scanner:
-            RevealHiddenWeapon();
-            break;
-
-        case Tool::Thermometer: {
-            FreezeForTool();
-            RevealHiddenWeapon();
-            Show(m, true);
-            GameObject* display = Child(Child(m, 0), 0);
-            Show(display, true);
-            if (GameObject* reading = Child(Child(Child(m, 0), 1), 0))
-                if (auto* text = reading->GetComponent<engine::Text>())
-                    if (AI_Info* ai = CurrentAI())
-                        // Tenths from 1 to 9: a reading never ends in ".0".
-                        text->text = std::to_string(ai->bodyTemp) + "." +
-                                     std::to_string(world().random().Range(1, 10));
-            if (Play_Audio* pa = AudioOf(m)) pa->Play_MyAudio_1();
-            const Ref<GameObject> shown = display ? engine::RefOf(*display) : Ref<GameObject>();
-            co_await engine::Wait(1.0f);
-            ReleaseAfterTool();
-            Show(shown.get(), false);
-            break;
-        }
-
-        case Tool::MetalDetector:
-            FreezeForTool();
-            PlayState(m, "Hit");
-            co_await engine::Wait(2.5f);
-            ReleaseAfterTool();
-            Remove_RayCast_Target();
-            PlayState(model.get(), "Idle");
-            break;
-
-        case Tool::StampAccept:
-        case Tool::StampReject: {
-            const bool go = pickedObjectType == Tool::StampAccept;
-            FreezeForTool();
-            PlayState(m, "Hit");
-            co_await engine::Wait(0.5f);
-            if (AI_Info* ai = clientOfTarget()) ai->activeAI = false;
-            if (BuildingInfo* b = Building()) b->Go_To_Bank(go);
-            ReleaseAfterTool();
-            Remove_RayCast_Target();
-            PlayState(model.get(), "Idle");
-            break;
-        }
-
-        case Tool::Hammer:
-        case Tool::BaseballBat:
-        case Tool::BoxingGlove: {
-            // The swing; the blow lands through the swing animation's hit event.
-            AI_Info* ai = CurrentAI();
-            if (!ai || ai->isFalling) break;
-            FreezeForTool();
-            PlayState(m, "Hit");
-            co_await engine::Wait(0.5f);
-            ReleaseAfterTool();
-            PlayState(model.get(), "Idle");
-            break;
-        }
-
-        case Tool::WaterGun:
-        case Tool::FlameThrower:
-        case Tool::Shower:
-        case Tool::SprayCan: {
-            FreezeForTool();
-            const Ref<Play_Audio> audio =
-                AudioOf(m) ? engine::RefOf(*AudioOf(m)) : Ref<Play_Audio>();
-            if (Play_Audio* pa = audio.get()) {
-                if (engine::ParticleSystem* ps = pa->particles.get()) ps->Play();
-                pa->Play_MyAudio_1();
-            }
-            Hit_AI(0.25f);
-            co_await engine::Wait(0.5f);
-            ReleaseAfterTool();
-            if (Play_Audio* pa = audio.get()) {
-                if (engine::ParticleSystem* ps = pa->particles.get()) ps->Stop();
-                pa->Stop_MyAudio_1();
+    switch (row.kind) {
+        case ToolKind::Inspect:
+            if (row.frozenFor > 0) {
+                co_await InspectSequence(row, model);
+            } else if (row.revealsHiddenWeapon) {
+                // Works by being aimed: at once, on every step.
+                RevealHiddenWeapon();
             }
             break;
-        }
-
-        case Tool::JetPack: {
-            AI_Info* ai = clientOfTarget();
-            const Ref<AI_Info> client = ai ? engine::RefOf(*ai) : Ref<AI_Info>();
-            FreezeForTool();
-            if (ai) Show(ai->jetPack.get(), true);
-            co_await engine::Wait(0.5f);
-            if (BuildingInfo* b = Building()) b->Go_To_Bank(false);
-            co_await engine::Wait(1.0f);
-            ReleaseAfterTool();
-            ThrowPickedupObject(false);
-            Ref<Play_Audio> roar;
-            if (AI_Info* c = client.get()) {
-                c->isFlying = true;
-                if (Play_Audio* pa = AudioOf(c->jetPack.get())) {
-                    pa->Play_MyAudio_1();
-                    roar = engine::RefOf(*pa);
-                }
-            }
-            co_await engine::Wait(1.0f);
-            if (Play_Audio* pa = roar.get()) pa->Stop_MyAudio_1();
+        case ToolKind::Stamp:
+            co_await StampSequence(row, model);
             break;
-        }
-
-        case Tool::FullScanner: {
-            // One scan per pick-up; putting the scanner down allows the next.
-            if (fullScannerStarted) break;
-            fullScannerStarted = true;
-            auto stillHeld = [this, &model] {
-                return pickedObjectType == Tool::FullScanner && model && pickedObject == model;
-            };
-            {
-                const ScannerScreen s(m);
-                s.ClearBars();
-                Show(s.screen, false);
-                Show(s.verdict, false);
-            }
-            co_await engine::Wait(0.5f);
-            if (!stillHeld()) break;
-            if (BuildingInfo* b = Building()) RotatePlayerView(b->playerPos_Facing_AI.get());
-            co_await engine::Wait(0.5f);
-            if (!stillHeld()) break;
-            FreezeForTool();
-            {
-                const ScannerScreen s(model.get());
-                s.ClearBars();
-                Show(s.screen, true);
-            }
-            const size_t barCount = ScannerScreen(model.get()).bars.size();
-            for (size_t i = 0; i < barCount; ++i) {
-                co_await engine::Wait(0.5f);
-                // Put down mid-scan: the scanner has been cleared; stop and hand the guard back.
-                if (!stillHeld()) {
-                    ReleaseAfterTool();
-                    co_return;
-                }
-                const ScannerScreen s(model.get());
-                if (i < s.bars.size()) s.bars[i]->SetActive(true);
-            }
-            if (AI_Info* ai = CurrentAI()) {
-                const ScannerScreen s(model.get());
-                if (ai->acceptableAI) {
-                    s.Colour(kGreen);
-                    s.Verdict("ACCEPT", kGreen);
-                } else {
-                    s.Colour(kRed);
-                    s.Verdict("REJECT", kRed);
-                }
-            }
-            ReleaseAfterTool();
+        case ToolKind::Swing:
+            // The blow lands through the swing animation's hit event.
+            if (AI_Info* ai = CurrentAI(); ai && !ai->isFalling) co_await SwingSequence(row, model);
             break;
-        }
-
-        case Tool::NailGun:
-            if (Play_Audio* pa = AudioOf(m)) Shoot(nailPrefab, pa->bulletPoint.get(), 50);
+        case ToolKind::Spray:
+            co_await SpraySequence(row, model);
             break;
-
-        case Tool::BananaPeel:
-            if (shoot) break;
-            if (Play_Audio* pa = AudioOf(m); pa && pa->bulletPoint) {
-                Show(m, false);
-                Shoot(bananaPrefab, pa->bulletPoint.get(), 25);
-            }
+        case ToolKind::Animal:
+            co_await AnimalSequence(row, model);
             break;
-
-        case Tool::Bazooka:
-            if (shoot) break;
-            if (Play_Audio* pa = AudioOf(m); pa && pa->bulletPoint) {
-                Show(Child(Child(m, 0), 0), false);
-                Shoot(rocketPrefab, pa->bulletPoint.get(), 50);
-            }
+        case ToolKind::JetPack:
+            co_await JetPackSequence(row);
             break;
-
-        case Tool::Crow:
-            if (shoot) break;
-            if (Play_Audio* pa = AudioOf(m); pa && pa->bulletPoint) {
-                Show(Child(m, 0), false);
-                Shoot(crowPrefab, pa->bulletPoint.get(), 15);
-            }
+        case ToolKind::Scan:
+            co_await ScanSequence(model);
             break;
-
-        case Tool::BullDog: {
-            // The bite itself comes from the dog's animation, as a swung tool's blow does.
-            const Ref<GameObject> dog =
-                Child(m, 0) ? engine::RefOf(*Child(m, 0)) : Ref<GameObject>();
-            PlayState(dog.get(), "Attack");
-            if (Play_Audio* pa = AudioOf(m)) pa->Play_MyAudio_1();
-            co_await engine::Wait(2.0f);
-            PlayState(dog.get(), "Idle");
-            if (Play_Audio* pa = AudioOf(model.get())) pa->Stop_MyAudio_1();
+        case ToolKind::Launch:
+            LaunchFrom(row, model.get());
             break;
-        }
-
-        case Tool::EggsTray:
-            if (Play_Audio* pa = AudioOf(m)) Shoot(eggPrefab, pa->bulletPoint.get(), 25);
-            break;
-
-        // What the breathaliser and the camera show is the models' business; the tattoo
-        // remover has no model in the hand at all.
-        case Tool::Breatheliser:
-        case Tool::Camera:
-        case Tool::TattooRemover:
-        case Tool::None:
+        case ToolKind::None:
             break;
     }
+}
+
+engine::Sequence PlayerInfo::InspectSequence(const ToolRow& row, Ref<GameObject> model) {
+    Frozen frozen(*this);
+    if (row.revealsHiddenWeapon) RevealHiddenWeapon();
+    GameObject* m = model.get();
+    Ref<GameObject> display;
+    if (!row.displayPart.empty()) {
+        SetActive(m, true);
+        display = Part(m, row.displayPart);
+        SetActive(display, true);
+        ShowReading(Part(m, row.readingPart).get());
+        if (Play_Audio* pa = AudioOf(m)) pa->Play_MyAudio_1();
+    }
+    PlayState(m, row.animation);
+    co_await engine::Wait(row.frozenFor);
+    frozen.Release();
+    SetActive(display, false);
+    if (row.dropsTarget) Remove_RayCast_Target();
+    if (!row.animation.empty()) PlayState(model.get(), "Idle");
+}
+
+void PlayerInfo::ShowReading(GameObject* reading) {
+    auto* text = reading ? reading->GetComponent<engine::Text>() : nullptr;
+    AI_Info* ai = CurrentAI();
+    if (!text || !ai) return;
+    // Tenths from 1 to 9: a reading never ends in ".0".
+    text->text = std::to_string(ai->bodyTemp) + "." + std::to_string(world().random().Range(1, 10));
+}
+
+engine::Sequence PlayerInfo::StampSequence(const ToolRow& row, Ref<GameObject> model) {
+    // The client the stamp is aimed at, as the button saw it.
+    Ref<Triggers> T;
+    if (Triggers* hit = triggers_AfterBtn.get()) T = hit->targetTrigger;
+    Frozen frozen(*this);
+    PlayState(model.get(), row.animation);
+    co_await engine::Wait(row.frozenFor);
+    if (AI_Info* ai = ClientOfTarget(T.get())) ai->activeAI = false;
+    if (BuildingInfo* b = Building()) b->Go_To_Bank(row.accepts);
+    frozen.Release();
+    if (row.dropsTarget) Remove_RayCast_Target();
+    PlayState(model.get(), "Idle");
+}
+
+engine::Sequence PlayerInfo::SwingSequence(const ToolRow& row, Ref<GameObject> model) {
+    Frozen frozen(*this);
+    PlayState(model.get(), row.animation);
+    co_await engine::Wait(row.frozenFor);
+    frozen.Release();
+    PlayState(model.get(), "Idle");
+}
+
+engine::Sequence PlayerInfo::SpraySequence(const ToolRow& row, Ref<GameObject> model) {
+    Frozen frozen(*this);
+    Play_Audio* found = AudioOf(model.get());
+    const Ref<Play_Audio> audio = found ? engine::RefOf(*found) : Ref<Play_Audio>();
+    if (Play_Audio* pa = audio.get()) {
+        if (engine::ParticleSystem* ps = pa->particles.get()) ps->Play();
+        pa->Play_MyAudio_1();
+    }
+    Hit_AI(0.25f);
+    co_await engine::Wait(row.frozenFor);
+    frozen.Release();
+    if (Play_Audio* pa = audio.get()) {
+        if (engine::ParticleSystem* ps = pa->particles.get()) ps->Stop();
+        pa->Stop_MyAudio_1();
+    }
+}
+
+engine::Sequence PlayerInfo::AnimalSequence(const ToolRow& row, Ref<GameObject> model) {
+    // The animal's attack does not hold the guard; its bite comes from its animation.
+    const Ref<GameObject> animal = Part(model.get(), row.animalPart);
+    PlayState(animal.get(), row.animation);
+    if (Play_Audio* pa = AudioOf(model.get())) pa->Play_MyAudio_1();
+    co_await engine::Wait(row.frozenFor);
+    PlayState(animal.get(), "Idle");
+    if (Play_Audio* pa = AudioOf(model.get())) pa->Stop_MyAudio_1();
+}
+
+engine::Sequence PlayerInfo::JetPackSequence(const ToolRow& row) {
+    Ref<Triggers> T;
+    if (Triggers* hit = triggers_AfterBtn.get()) T = hit->targetTrigger;
+    AI_Info* ai = ClientOfTarget(T.get());
+    const Ref<AI_Info> client = ai ? engine::RefOf(*ai) : Ref<AI_Info>();
+    Frozen frozen(*this);
+    if (ai) SetActive(ai->jetPack.get(), true);
+    // Strapped on, the client is sent off; the take-off follows a moment later.
+    constexpr float kStrapOn = 0.5f;
+    co_await engine::Wait(kStrapOn);
+    if (BuildingInfo* b = Building()) b->Go_To_Bank(false);
+    co_await engine::Wait(row.frozenFor - kStrapOn);
+    frozen.Release();
+    ThrowPickedupObject(false);
+    Ref<Play_Audio> roar;
+    if (AI_Info* c = client.get()) {
+        c->isFlying = true;
+        if (Play_Audio* pa = AudioOf(c->jetPack.get())) {
+            pa->Play_MyAudio_1();
+            roar = engine::RefOf(*pa);
+        }
+    }
+    co_await engine::Wait(1.0f);
+    if (Play_Audio* pa = roar.get()) pa->Stop_MyAudio_1();
+}
+
+engine::Sequence PlayerInfo::ScanSequence(Ref<GameObject> model) {
+    // One scan per pick-up; putting the scanner down allows the next.
+    if (fullScannerStarted) co_return;
+    fullScannerStarted = true;
+    const ToolRow& row = tools.For(Tool::FullScanner);
+    auto stillHeld = [this, &model] {
+        return pickedObjectType == Tool::FullScanner && model && pickedObject == model;
+    };
+    ClearScanner(model.get());
+    co_await engine::Wait(kBarSeconds);
+    if (!stillHeld()) co_return;
+    if (BuildingInfo* b = Building()) RotatePlayerView(b->playerPos_Facing_AI.get());
+    co_await engine::Wait(kBarSeconds);
+    if (!stillHeld()) co_return;
+    Frozen frozen(*this);
+    ClearScanner(model.get());
+    SetActive(Part(model.get(), row.screenPart), true);
+    const size_t barCount = ScannerScreen(model.get(), row.screenPart).bars.size();
+    for (size_t i = 0; i < barCount; ++i) {
+        co_await engine::Wait(kBarSeconds);
+        // Put down mid-scan: the scanner has been cleared; stop and hand the guard back.
+        if (!stillHeld()) co_return;
+        const ScannerScreen s(model.get(), row.screenPart);
+        if (i < s.bars.size()) s.bars[i]->SetActive(true);
+    }
+    if (AI_Info* ai = CurrentAI()) {
+        const ScannerScreen s(model.get(), row.screenPart);
+        if (ai->acceptableAI) {
+            s.Colour(kGreen);
+            s.Verdict("ACCEPT", kGreen);
+        } else {
+            s.Colour(kRed);
+            s.Verdict("REJECT", kRed);
+        }
+    }
+}
+
+void PlayerInfo::ClearScanner(GameObject* model) const {
+    const ScannerScreen s(model, tools.For(Tool::FullScanner).screenPart);
+    s.ClearBars();
+    SetActive(s.screen, false);
+    SetActive(s.verdict, false);
+}
+
+void PlayerInfo::LaunchFrom(const ToolRow& row, GameObject* model) {
+    Play_Audio* pa = AudioOf(model);
+    if (!row.projectile || !pa) return;
+    if (row.reloads) {
+        // What shows loaded goes with the shot, and only one goes at a time.
+        if (shoot || !pa->bulletPoint) return;
+        SetActive(Part(model, row.loadedPart), false);
+    }
+    Shoot(this->*row.projectile, pa->bulletPoint.get(), row.force);
 }
 
 // ---------------------------------------------------------------- projectiles
@@ -552,7 +542,7 @@ engine::Sequence PlayerInfo::ShootSequence(engine::ObjectTemplate Obj, Ref<GameO
                            "' from");
         co_return;
     }
-    FreezeForTool();
+    Frozen frozen(*this);
     shoot = true;
     const Tool tool = pickedObjectType;
 
@@ -569,25 +559,13 @@ engine::Sequence PlayerInfo::ShootSequence(engine::ObjectTemplate Obj, Ref<GameO
     if (!body) body = &shot.AddComponent<engine::Rigidbody>();
     body->AddForce(forward * force, engine::ForceMode::Impulse);
 
-    co_await engine::Wait(0.5f);
+    co_await engine::Wait(kShotSeconds);
     shoot = false;
-    ReleaseAfterTool();
+    frozen.Release();
     // Reload what was launched, unless the launcher left the hand in the meantime.
-    if (pickedObjectType != tool) co_return;
-    GameObject* m = pickedObject.get();
-    switch (tool) {
-        case Tool::Crow:
-            Show(Child(m, 0), true);
-            break;
-        case Tool::Bazooka:
-            Show(Child(Child(m, 0), 0), true);
-            break;
-        case Tool::BananaPeel:
-            Show(m, true);
-            break;
-        default:
-            break;
-    }
+    const ToolRow& row = tools.For(tool);
+    if (pickedObjectType == tool && row.reloads)
+        SetActive(Part(pickedObject.get(), row.loadedPart), true);
 }
 
 glm::vec3 PlayerInfo::AimedDirection(const glm::vec3& from, const glm::vec3& muzzleAxis) const {
@@ -633,85 +611,79 @@ engine::Sequence PlayerInfo::Hit_AI_Sequence(float startDelay) {
         hitting = false;
         co_return;
     }
-    // Below six hits: a client already fighting strikes back; the third hit starts the fight.
-    auto reactBelowMax = [](AI_Info& c) {
-        if (c.inBattle) {
-            c.Hit_Player(2.0f);
-        } else if (c.hits <= 3) {
-            if (c.hits == 3) c.inBattle = true;
-            c.Idle();
-        }
-    };
+    const ToolRow& row = tools.For(pickedObjectType);
+    if (ToolInHand())
+        TakeToolHit(*ai, row.hitReaction);
+    else
+        TakeCarriedHit(*ai);
+    SpeakLine(ai, row.hitLine);
+}
 
-    const Tool tool = pickedObjectType;
-    if (HoldsTool(tool)) {
-        switch (tool) {
-            case Tool::MetalDetector:
-            case Tool::StampAccept:
-            case Tool::StampReject:
+namespace {
+
+// Below six hits: a client already fighting strikes back; the third hit starts the fight.
+void ReactBelowMax(AI_Info& c) {
+    if (c.inBattle) {
+        c.Hit_Player(2.0f);
+    } else if (c.hits <= 3) {
+        if (c.hits == 3) c.inBattle = true;
+        c.Idle();
+    }
+}
+
+}  // namespace
+
+void PlayerInfo::TakeToolHit(AI_Info& ai, HitReaction reaction) {
+    switch (reaction) {
+        case HitReaction::Shrug:
+            hitting = false;
+            return;
+        case HitReaction::KnocksDown:
+            // A rocket or a crow always floors the client; the fall frees the guard.
+            if (ai.hits == 2) ai.inBattle = true;
+            ai.Fall();
+            return;
+        case HitReaction::Blows:
+        case HitReaction::Soaks:
+            if (ai.hits < kMaxHits) {
                 hitting = false;
-                break;
-            case Tool::Bazooka:
-            case Tool::Crow:
-                // A rocket or a crow always floors the client; the fall frees the guard.
-                if (ai->hits == 2) ai->inBattle = true;
-                ai->Fall();
-                break;
-            default:
-                if (ai->hits < kMaxHits) {
-                    hitting = false;
-                    reactBelowMax(*ai);
-                } else if (tool == Tool::WaterGun) {
-                    // Water never knocks anybody down.
-                    hitting = false;
-                    if (ai->inBattle) ai->Hit_Player(2.0f);
-                } else {
-                    ai->Fall();
-                }
-                break;
-        }
-    } else {
-        GameObject* prop = pickedPropsObject.get();
-        Triggers* t = prop ? prop->GetComponent<Triggers>() : nullptr;
-        if (!prop) {
-            hitting = false;
-            ai->Idle();
-        } else if (t && IsWeaponSlot(t->itemType)) {
-            if (t->weaponType != WeaponType::Gun) {
-                // A thrown weapon knocks the client over; a grenade always starts a fight.
-                if (t->weaponType == WeaponType::Grenade || ai->hits == 2) ai->inBattle = true;
-                ai->Fall();
-                ThrowPickedupObject(false);
+                ReactBelowMax(ai);
+            } else if (reaction == HitReaction::Soaks) {
+                // Water never knocks anybody down.
+                hitting = false;
+                if (ai.inBattle) ai.Hit_Player(2.0f);
+            } else {
+                ai.Fall();
             }
-            hitting = false;
-            // A client on the floor neither strikes back nor falls a second time.
-            if (!ai->isFalling) {
-                if (ai->hits >= kMaxHits)
-                    ai->Fall();
-                else
-                    reactBelowMax(*ai);
-            }
-        } else {
-            hitting = false;
-        }
+            return;
     }
+}
 
-    switch (tool) {
-        case Tool::Hammer:
-            SpeakLine(ai, &SoundController::hammerAction);
-            break;
-        case Tool::WaterGun:
-            SpeakLine(ai, &SoundController::waterGunAction);
-            break;
-        case Tool::BoxingGlove:
-            SpeakLine(ai, &SoundController::boxingGloveAction);
-            break;
-        case Tool::BaseballBat:
-            SpeakLine(ai, &SoundController::baseballBatAction);
-            break;
-        default:
-            break;
+void PlayerInfo::TakeCarriedHit(AI_Info& ai) {
+    GameObject* prop = pickedPropsObject.get();
+    Triggers* t = prop ? prop->GetComponent<Triggers>() : nullptr;
+    if (!prop) {
+        hitting = false;
+        ai.Idle();
+        return;
     }
+    if (!t || !IsWeapon(t->itemType)) {
+        hitting = false;
+        return;
+    }
+    if (t->weaponType != WeaponType::Gun) {
+        // A thrown weapon knocks the client over; a grenade always starts a fight.
+        if (t->weaponType == WeaponType::Grenade || ai.hits == 2) ai.inBattle = true;
+        ai.Fall();
+        ThrowPickedupObject(false);
+    }
+    hitting = false;
+    // A client on the floor neither strikes back nor falls a second time.
+    if (ai.isFalling) return;
+    if (ai.hits >= kMaxHits)
+        ai.Fall();
+    else
+        ReactBelowMax(ai);
 }
 
 // ---------------------------------------------------------------- bindings

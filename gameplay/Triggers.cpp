@@ -17,6 +17,7 @@
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/ItemsSelection.h"
 #include "gameplay/PlayerInfo.h"
+#include "gameplay/SceneHelpers.h"
 #include "gameplay/SoundController.h"
 
 namespace gameplay {
@@ -141,13 +142,13 @@ namespace {
 using TriggerType = StaticVariables::TriggerType;
 
 PlayerInfo* ThePlayer(engine::World& w) {
-    if (GamePlayManager* gm = GamePlayManager::instance.get())
+    if (GamePlayManager* gm = Manager())
         if (PlayerInfo* p = gm->playerInfo.get()) return p;
     return w.FindObjectOfType<PlayerInfo>();
 }
 
 BuildingInfo* TheBuilding(engine::World& w) {
-    if (GamePlayManager* gm = GamePlayManager::instance.get())
+    if (GamePlayManager* gm = Manager())
         if (BuildingInfo* b = gm->buildingInfo.get()) return b;
     return w.FindObjectOfType<BuildingInfo>(true);
 }
@@ -239,7 +240,30 @@ void Triggers::ColourShopStock() {
 
 // ---------------------------------------------------------------- strikes
 
+// What a projectile does where it strikes, by its trigger type. It always sticks there.
+struct ProjectileImpact {
+    StaticVariables::TriggerType projectile;
+    engine::ObjectTemplate PlayerInfo::*effect;  // the impact effect left behind; null for none
+    bool hidesModel;                             // the visible part bursts
+    bool effectSticks;                           // on a client, the effect goes with it
+    bool effectStays;                            // the effect outlives the projectile
+    float removeAfter;                           // seconds until the projectile is removed
+    bool hitSound;                               // plays the banana's hit sound
+};
+
 namespace {
+
+constexpr ProjectileImpact kImpacts[] = {
+    {TriggerType::Bullet_Trigger, &PlayerInfo::bulletHitParticles, true, true, false, 1, false},
+    // A nail stays visible where it went in.
+    {TriggerType::Nail_Trigger, &PlayerInfo::nailHitParticles, false, true, false, 1, false},
+    // The egg's splash stays on after the shell is gone.
+    {TriggerType::Egg_Trigger, &PlayerInfo::eggHitParticles, true, true, true, 1, false},
+    // A rocket or crow blast stays where it went off.
+    {TriggerType::Rocket_Trigger, &PlayerInfo::rocketHitParticles, true, false, false, 1, false},
+    {TriggerType::Crow_Trigger, &PlayerInfo::crowHitParticles, true, false, false, 1, false},
+    {TriggerType::Banana_Trigger, nullptr, false, true, true, 5, true},
+};
 
 // The client a struck object belongs to: its own client reference, or the client it is part
 // of. Shop stock, things lying about and thrown copies belong to nobody.
@@ -249,17 +273,20 @@ AI_Info* ClientOf(const engine::GameObject& other, const Triggers& t) {
     return other.GetComponentInParent<AI_Info>();
 }
 
+const ProjectileImpact* ImpactOf(TriggerType type) {
+    for (const ProjectileImpact& row : kImpacts)
+        if (row.projectile == type) return &row;
+    return nullptr;
+}
+
 // A thrown weapon copy in flight leaves the weapon it came from in the guard's hand with its
 // model hidden; that is the weapon to let go of when the copy misses.
 bool CarriesThrownWeapon(const PlayerInfo& player) {
-    using ItemType = StaticVariables::ItemType;
     if (player.pickedObject) return false;
     engine::GameObject* carried = player.pickedPropsObject.get();
     if (!carried) return false;
     auto* t = carried->GetComponent<Triggers>();
-    if (!t || (t->itemType != ItemType::Weapon_L && t->itemType != ItemType::Weapon_R &&
-               t->itemType != ItemType::Weapon_Hidden))
-        return false;
+    if (!t || !PlayerInfo::IsWeapon(t->itemType)) return false;
     return carried->childCount() > 0 && !carried->GetChild(0).activeSelf();
 }
 
@@ -275,9 +302,7 @@ void Triggers::StopProjectile() {
         capsule->SetEnabled(false);
 }
 
-void Triggers::HideFirstChild() {
-    if (gameObject().childCount() > 0) gameObject().GetChild(0).SetActive(false);
-}
+void Triggers::HideFirstChild() { SetActive(Child(&gameObject(), 0), false); }
 
 void Triggers::SpawnImpactEffect(const engine::ObjectTemplate* effect) {
     if (!effect || (!effect->build && effect->name.empty())) return;
@@ -293,104 +318,65 @@ void Triggers::Strike(engine::GameObject& other) {
     if (player)
         for (const engine::GameObject* g = &other; g; g = g->parent())
             if (g == &player->gameObject()) return;
-    auto* otherTriggers = other.GetComponent<Triggers>();
-    AI_Info* client = otherTriggers ? ClientOf(other, *otherTriggers) : nullptr;
-    // Only the client at the desk reacts: the hit rules act on that client whoever was struck.
-    auto hitClient = [&] {
-        if (!client || !player) return;
-        GamePlayManager* gm = GamePlayManager::instance.get();
-        if (gm && gm->currentAI.get() != client) return;
-        player->Hit_AI(0);
-    };
-    auto stickTo = [&](engine::GameObject* obj) {
-        if (obj) obj->SetParent(&other, true);
-    };
-
-    const bool projectile =
-        triggerType == TriggerType::Bullet_Trigger || triggerType == TriggerType::Nail_Trigger ||
-        triggerType == TriggerType::Banana_Trigger || triggerType == TriggerType::Egg_Trigger ||
-        triggerType == TriggerType::Rocket_Trigger || triggerType == TriggerType::Crow_Trigger;
+    const ProjectileImpact* impact = ImpactOf(triggerType);
     const bool grenade = triggerType == TriggerType::AI_Trigger &&
                          weaponType == StaticVariables::WeaponType::Grenade;
-    if (projectile || grenade) {
+    if (impact || grenade) {
         if (struck_) return;
         struck_ = true;
     }
+    auto* otherTriggers = other.GetComponent<Triggers>();
+    AI_Info* client = otherTriggers ? ClientOf(other, *otherTriggers) : nullptr;
+    if (impact)
+        StrikeAsProjectile(*impact, other, client, player);
+    else if (triggerType == TriggerType::AI_Trigger)
+        StrikeAsThrown(grenade, other, otherTriggers, client, player);
+}
 
+void Triggers::StrikeAsProjectile(const ProjectileImpact& impact, engine::GameObject& other,
+                                  AI_Info* client, PlayerInfo* player) {
     engine::GameObject& self = gameObject();
-    switch (triggerType) {
-        case TriggerType::Bullet_Trigger:
-        case TriggerType::Nail_Trigger:
-        case TriggerType::Egg_Trigger:
-        case TriggerType::Rocket_Trigger:
-        case TriggerType::Crow_Trigger: {
-            StopProjectile();
-            // A nail stays visible where it went in; the others burst and hide their model.
-            if (triggerType != TriggerType::Nail_Trigger) HideFirstChild();
-            const engine::ObjectTemplate* effect = nullptr;
-            if (player) {
-                switch (triggerType) {
-                    case TriggerType::Bullet_Trigger:
-                        effect = &player->bulletHitParticles;
-                        break;
-                    case TriggerType::Nail_Trigger:
-                        effect = &player->nailHitParticles;
-                        break;
-                    case TriggerType::Egg_Trigger:
-                        effect = &player->eggHitParticles;
-                        break;
-                    case TriggerType::Rocket_Trigger:
-                        effect = &player->rocketHitParticles;
-                        break;
-                    default:
-                        effect = &player->crowHitParticles;
-                        break;
-                }
-            }
-            SpawnImpactEffect(effect);
-            // The egg's splash stays on after the shell is gone.
-            if (triggerType == TriggerType::Egg_Trigger)
-                Destroy_Egg_After_Time(&self, 1);
-            else
-                Destroy_Bullet_After_Time(&self, 1);
-            if (client) {
-                stickTo(&self);
-                // A rocket or crow blast stays where it went off.
-                if (triggerType != TriggerType::Rocket_Trigger &&
-                    triggerType != TriggerType::Crow_Trigger)
-                    stickTo(hitParticles.get());
-                hitClient();
-            }
-            break;
-        }
-        case TriggerType::Banana_Trigger:
-            StopProjectile();
-            if (SoundController* sound = SoundController::instance.get())
-                sound->PlaySound(audioSource, sound->bananaHitAudioClip, false, true);
-            Destroy_Egg_After_Time(&self, 5);
-            if (client) {
-                stickTo(&self);
-                hitClient();
-            }
-            break;
-        case TriggerType::AI_Trigger:
-            if (grenade) {
-                if (engine::BoxCollider* box = boxCollider.get()) box->SetEnabled(false);
-                HideFirstChild();
-                SpawnImpactEffect(player ? &player->rocketHitParticles : nullptr);
-                Destroy_Bullet_After_Time(&self, 1);
-            }
-            if (client) {
-                if (grenade) stickTo(&self);
-                hitClient();
-            } else if (!otherTriggers && player && CarriesThrownWeapon(*player)) {
-                // Missed and landed: the guard lets go of the weapon it was thrown from.
-                player->ThrowPickedupObject(false);
-            }
-            break;
-        default:
-            break;
+    StopProjectile();
+    if (impact.hidesModel) HideFirstChild();
+    if (impact.effect && player) SpawnImpactEffect(&(player->*impact.effect));
+    if (impact.hitSound)
+        if (SoundController* sound = SoundController::instance.get())
+            sound->PlaySound(audioSource, sound->bananaHitAudioClip, false, true);
+    if (impact.effectStays)
+        Destroy_Egg_After_Time(&self, impact.removeAfter);
+    else
+        Destroy_Bullet_After_Time(&self, impact.removeAfter);
+    if (!client) return;
+    self.SetParent(&other, true);
+    if (impact.effectSticks)
+        if (engine::GameObject* effect = hitParticles.get()) effect->SetParent(&other, true);
+    HitClient(client, player);
+}
+
+void Triggers::StrikeAsThrown(bool grenade, engine::GameObject& other,
+                              const Triggers* otherTriggers, AI_Info* client, PlayerInfo* player) {
+    engine::GameObject& self = gameObject();
+    if (grenade) {
+        if (engine::BoxCollider* box = boxCollider.get()) box->SetEnabled(false);
+        HideFirstChild();
+        SpawnImpactEffect(player ? &player->rocketHitParticles : nullptr);
+        Destroy_Bullet_After_Time(&self, 1);
     }
+    if (client) {
+        if (grenade) self.SetParent(&other, true);
+        HitClient(client, player);
+    } else if (!otherTriggers && player && CarriesThrownWeapon(*player)) {
+        // Missed and landed: the guard lets go of the weapon it was thrown from.
+        player->ThrowPickedupObject(false);
+    }
+}
+
+void Triggers::HitClient(AI_Info* client, PlayerInfo* player) {
+    // Only the client at the desk reacts: the hit rules act on that client whoever was struck.
+    if (!client || !player) return;
+    GamePlayManager* gm = Manager();
+    if (gm && gm->currentAI.get() != client) return;
+    player->Hit_AI(0);
 }
 
 engine::SequenceHandle Triggers::Destroy_Bullet_After_Time(engine::GameObject* obj, float sec) {

@@ -30,6 +30,7 @@ namespace gameplay {
 class AI_Info;
 class ItemsSelection;
 class PlayerInfo;
+struct ProjectileImpact;
 
 class Triggers : public engine::Component {
     CHECKPOINT_COMPONENT(Triggers)
@@ -102,6 +103,13 @@ class Triggers : public engine::Component {
     void ColourShopStock();
     // What a projectile or a thrown object does when it strikes `other`.
     void Strike(engine::GameObject& other);
+    void StrikeAsProjectile(const ProjectileImpact& impact, engine::GameObject& other,
+                            AI_Info* client, PlayerInfo* player);
+    // A thrown copy of a client's weapon, or a thrown item.
+    void StrikeAsThrown(bool grenade, engine::GameObject& other, const Triggers* otherTriggers,
+                        AI_Info* client, PlayerInfo* player);
+    // The client at the desk takes the hit; a strike on anybody else changes nothing.
+    static void HitClient(AI_Info* client, PlayerInfo* player);
     // Stuck where it hit: no longer moved by physics, its capsule out of the simulation.
     void StopProjectile();
     void HideFirstChild();

@@ -161,9 +161,14 @@ TEST_P(HeldModels, CarryWhatTheirToolWorksWith) {
     EXPECT_EQ(m.activeSelf(), c.tool == Tool::Hands);
     auto* audio = m.GetComponent<gameplay::Play_Audio>();
     ASSERT_TRUE(audio);
-    auto child = [](GameObject* g, int i) -> GameObject* {
-        return g && i < g->childCount() ? &g->GetChild(i) : nullptr;
-    };
+    // The tool's row reaches the model's parts by name.
+    const gameplay::ToolRow& row = Guard().tools.For(c.tool);
+    auto part = [&m](const std::string& path) { return m.FindChild(path).get(); };
+    for (const std::string* path :
+         {&row.displayPart, &row.readingPart, &row.screenPart, &row.animalPart, &row.loadedPart})
+        if (!path->empty()) {
+            EXPECT_TRUE(part(*path)) << "no part " << *path;
+        }
 
     switch (c.needs) {
         case Needs::Nothing:
@@ -201,42 +206,41 @@ TEST_P(HeldModels, CarryWhatTheirToolWorksWith) {
             EXPECT_GT(glm::dot(audio->bulletPoint->transform().forward(),
                                Guard().firstPersonController->camera().transform().forward()),
                       0.99f);
-            // What shows loaded: the crow is the first child, the rocket the first child's.
-            if (c.tool == Tool::Crow) {
-                EXPECT_TRUE(child(&m, 0));
-            }
-            if (c.tool == Tool::Bazooka) {
-                EXPECT_TRUE(child(child(&m, 0), 0));
+            EXPECT_TRUE(row.projectile);
+            // What shows loaded: the crow on the arm, the rocket in the tube.
+            if (c.tool == Tool::Crow || c.tool == Tool::Bazooka) {
+                EXPECT_TRUE(row.reloads);
+                EXPECT_NE(row.loadedPart, "");
             }
             break;
         case Needs::Thermometer: {
-            GameObject* display = child(child(&m, 0), 0);
+            GameObject* display = part(row.displayPart);
             ASSERT_TRUE(display);
             EXPECT_FALSE(display->activeSelf());
-            GameObject* reading = child(child(child(&m, 0), 1), 0);
+            GameObject* reading = part(row.readingPart);
             ASSERT_TRUE(reading);
             EXPECT_TRUE(reading->GetComponent<engine::Text>());
             EXPECT_TRUE(audio->audioClip_1);
             break;
         }
         case Needs::FullScanner: {
-            GameObject* screen = child(child(&m, 0), 0);
+            GameObject* screen = part(row.screenPart);
             ASSERT_TRUE(screen);
             EXPECT_FALSE(screen->activeSelf());
-            GameObject* bars = child(screen, 0);
+            GameObject* bars = screen->FindChild("Bars").get();
             ASSERT_TRUE(bars);
             ASSERT_GE(bars->childCount(), 3);
             for (GameObject* bar : bars->children()) {
                 ASSERT_TRUE(bar->GetComponent<engine::Image>());
                 EXPECT_FALSE(bar->activeSelf());
             }
-            GameObject* verdict = child(screen, 1);
+            GameObject* verdict = screen->FindChild("Verdict").get();
             ASSERT_TRUE(verdict);
             EXPECT_TRUE(verdict->GetComponent<engine::Text>());
             break;
         }
         case Needs::Dog: {
-            GameObject* dog = child(&m, 0);
+            GameObject* dog = part(row.animalPart);
             ASSERT_TRUE(dog);
             auto* a = dog->GetComponent<engine::Animator>();
             ASSERT_TRUE(a);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Tools.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/AudioClip.h"
@@ -299,6 +300,7 @@ inline Desk BuildDesk(engine::World& w, bool withClient = true, ClientOptions o 
     auto& player = p.AddComponent<PlayerInfo>();
     d.player = &player;
     player.distance = 5;
+    player.tools = content::Tools();
     d.carry = &w.CreateObject("PropsPos", &cam);
     d.carry->transform().localPosition = {0.3f, -0.3f, 0.8f};
     player.pickedProps_Pos = engine::RefOf(*d.carry);
@@ -315,8 +317,8 @@ inline Desk BuildDesk(engine::World& w, bool withClient = true, ClientOptions o 
     // The full scanner's screen: bars and verdict.
     {
         GameObject& model = *d.models[12];
-        auto& body = w.CreateObject("Body", &model);
-        auto& screen = w.CreateObject("Screen", &body);
+        auto& frame = w.CreateObject("Frame", &model);
+        auto& screen = w.CreateObject("Screen", &frame);
         auto& bars = w.CreateObject("Bars", &screen);
         for (int i = 0; i < 3; ++i)
             w.CreateObject("Bar_" + std::to_string(i), &bars).AddComponent<engine::Image>();

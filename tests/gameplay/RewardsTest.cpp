@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LevelTestScene.h"
+#include "content/Tools.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/AudioClip.h"
@@ -57,6 +58,7 @@ class RewardsTest : public leveltest::LevelScene {
             playerObject.AddComponent<engine::FirstPersonController>();
             player = &playerObject.AddComponent<PlayerInfo>();
             player->distance = 5;
+            player->tools = content::Tools();
             for (int type = 1; type <= PlayerInfo::kLastUseableIndex + 1; ++type) {
                 auto& model = world->CreateObject(
                     std::string(StaticVariables::Name(static_cast<Tool>(type))), &playerObject);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LevelTestScene.h"
+#include "content/Tools.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/BoxCollider.h"
@@ -32,6 +33,7 @@
 #include "gameplay/PlayerInfo.h"
 #include "gameplay/StaticVariables.h"
 #include "gameplay/Triggers.h"
+#include "tests/LogCapture.h"
 
 namespace {
 
@@ -116,13 +118,13 @@ class ToolUse : public leveltest::LevelScene {
             case Tool::Thermometer: {
                 auto& body = world->CreateObject("Body", &m);
                 world->CreateObject("Display", &body).SetActive(false);
-                auto& readout = world->CreateObject("Readout", &body);
+                auto& readout = world->CreateObject("ReadingPanel", &body);
                 world->CreateObject("Reading", &readout).AddComponent<engine::Text>();
                 break;
             }
             case Tool::FullScanner: {
-                auto& body = world->CreateObject("Body", &m);
-                auto& screen = world->CreateObject("Screen", &body);
+                auto& frame = world->CreateObject("Frame", &m);
+                auto& screen = world->CreateObject("Screen", &frame);
                 auto& bars = world->CreateObject("Bars", &screen);
                 for (int i = 0; i < 5; ++i)
                     world->CreateObject("Bar_" + std::to_string(i), &bars)
@@ -131,10 +133,10 @@ class ToolUse : public leveltest::LevelScene {
                 break;
             }
             case Tool::Bazooka:
-                world->CreateObject("LoadedRocket", &world->CreateObject("Tube", &m));
+                world->CreateObject("Round", &world->CreateObject("Loaded", &m));
                 break;
             case Tool::Crow:
-                world->CreateObject("CrowBird", &m);
+                world->CreateObject("Loaded", &m);
                 break;
             case Tool::BullDog:
                 world->CreateObject("Dog", &m).AddComponent<engine::Animator>().SetController(
@@ -167,6 +169,7 @@ class ToolUse : public leveltest::LevelScene {
         fpc.cameraObject = RefOf(cam);
         player = &p.AddComponent<PlayerInfo>();
         player->firstPersonController = RefOf(fpc);
+        player->tools = content::Tools();
         for (int type = 1; type <= 23; ++type)
             player->useableObjects.push_back(RefOf(Model(static_cast<Tool>(type), cam)));
         auto& carry = world->CreateObject("PickedProps_Pos", &cam);
@@ -406,6 +409,28 @@ TEST_F(ToolUse, FullScannerPutDownMidScanHandsTheGuardBack) {
     EXPECT_TRUE(player->firstPersonController->controllerOn);
     GameObject& screen = ModelOf(Tool::FullScanner).GetChild(0).GetChild(0);
     EXPECT_FALSE(screen.GetChild(1).activeSelf()) << "no verdict on a scanner that was put down";
+}
+
+// Whatever stops a tool's sequence half-way (here the guard switched off mid-use), he gets his
+// ray and his walk-and-look back. The nail gun comes last: its shot stays in the air.
+TEST_F(ToolUse, ASequenceStoppedMidUseLeavesTheGuardReleased) {
+    for (Tool t : {Tool::Thermometer, Tool::MetalDetector, Tool::StampReject, Tool::Hammer,
+                   Tool::JetPack, Tool::FullScanner, Tool::WaterGun, Tool::NailGun}) {
+        SCOPED_TRACE(SV::Name(t));
+        player->gameObject().SetActive(true);
+        player->startRayCast = true;
+        Hold(t);
+        AimAt(body);
+        player->Action();
+        // The full scanner holds the guard only once it has turned him to the client.
+        Run(t == Tool::FullScanner ? 1.2 : 0.1);
+        ASSERT_FALSE(player->firstPersonController->controllerOn) << "frozen mid-use";
+        ASSERT_FALSE(player->startRayCast);
+        player->gameObject().SetActive(false);
+        EXPECT_TRUE(player->firstPersonController->controllerOn);
+        EXPECT_TRUE(player->startRayCast);
+    }
+    EXPECT_TRUE(client->activeAI) << "the stopped stamp judged nobody";
 }
 
 TEST_F(ToolUse, MetalDetectorSwingsForTwoAndAHalfSecondsAndDropsTheTarget) {
@@ -987,6 +1012,22 @@ TEST_F(ShopUse, BuyingAtAPriceButton) {
         }
         Run(1.2);
     }
+}
+
+// A guard whose scene gave him no tool table: the hammer swings nothing, and the log says why,
+// once.
+TEST_F(ToolUse, WithoutAToolTableToolsDoNothingAndTheLogSaysSo) {
+    player->tools = {};
+    LogCapture log;
+    Hold(Tool::Hammer);
+    AimAt(body);
+    player->Action();
+    player->UseFunction();
+    Run(1);
+    EXPECT_EQ(ToolState(Tool::Hammer), "Idle");
+    EXPECT_TRUE(player->startRayCast);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Has("has no tool table"));
 }
 
 TEST_F(ToolUse, TattooRemoverDoesNothing) {

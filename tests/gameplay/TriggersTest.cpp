@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameplayFixture.h"
+#include "content/Tools.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/AudioClip.h"
@@ -369,6 +370,7 @@ class TriggersStrikeTest : public GameplayFixture {
         gm = &world->CreateObject("GamePlayManager").AddComponent<gameplay::GamePlayManager>();
         auto& p = world->CreateObject("Player");
         player = &p.AddComponent<PlayerInfo>();
+        player->tools = content::Tools();
         auto effect = [](const std::string& name) {
             return engine::ObjectTemplate{name, [](GameObject&) {}};
         };
