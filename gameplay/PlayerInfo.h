@@ -148,7 +148,9 @@ class PlayerInfo : public engine::Component {
     // stopped half-way (the guard switched off mid-use), both give him back.
     class Frozen {
       public:
-        explicit Frozen(PlayerInfo& player);
+        // `busy`, when given, is the sequence's own guard flag (`shoot`): set while frozen,
+        // cleared with the release, so a stopped sequence does not leave the tool locked.
+        explicit Frozen(PlayerInfo& player, bool* busy = nullptr);
         Frozen(const Frozen&) = delete;
         Frozen& operator=(const Frozen&) = delete;
         ~Frozen() { Release(); }
@@ -156,6 +158,7 @@ class PlayerInfo : public engine::Component {
 
       private:
         PlayerInfo* player_;
+        bool* busy_;
     };
 
     engine::Sequence ActionSequence();

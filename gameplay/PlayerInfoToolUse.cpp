@@ -297,10 +297,16 @@ void PlayerInfo::RevealHiddenWeapon() {
 
 // ---------------------------------------------------------------- the held object's action
 
-PlayerInfo::Frozen::Frozen(PlayerInfo& player) : player_(&player) { player.FreezePlayer(); }
+PlayerInfo::Frozen::Frozen(PlayerInfo& player, bool* busy) : player_(&player), busy_(busy) {
+    if (busy_) *busy_ = true;
+    player.FreezePlayer();
+}
 
 void PlayerInfo::Frozen::Release() {
-    if (PlayerInfo* p = std::exchange(player_, nullptr)) p->ReleaseAfterTool();
+    if (PlayerInfo* p = std::exchange(player_, nullptr)) {
+        if (busy_) *busy_ = false;
+        p->ReleaseAfterTool();
+    }
 }
 
 AI_Info* PlayerInfo::ClientOfTarget(Triggers* T) {
@@ -542,8 +548,7 @@ engine::Sequence PlayerInfo::ShootSequence(engine::ObjectTemplate Obj, Ref<GameO
                            "' from");
         co_return;
     }
-    Frozen frozen(*this);
-    shoot = true;
+    Frozen frozen(*this, &shoot);
     const Tool tool = pickedObjectType;
 
     const glm::vec3 start = from->transform().position();
@@ -560,7 +565,6 @@ engine::Sequence PlayerInfo::ShootSequence(engine::ObjectTemplate Obj, Ref<GameO
     body->AddForce(forward * force, engine::ForceMode::Impulse);
 
     co_await engine::Wait(kShotSeconds);
-    shoot = false;
     frozen.Release();
     // Reload what was launched, unless the launcher left the hand in the meantime.
     const ToolRow& row = tools.For(tool);

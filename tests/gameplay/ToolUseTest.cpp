@@ -429,6 +429,7 @@ TEST_F(ToolUse, ASequenceStoppedMidUseLeavesTheGuardReleased) {
         player->gameObject().SetActive(false);
         EXPECT_TRUE(player->firstPersonController->controllerOn);
         EXPECT_TRUE(player->startRayCast);
+        EXPECT_FALSE(player->shoot) << "a stopped shot leaves the launcher locked";
     }
     EXPECT_TRUE(client->activeAI) << "the stopped stamp judged nobody";
 }
