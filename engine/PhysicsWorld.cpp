@@ -87,6 +87,7 @@ struct PhysicsWorld::ColliderState {
     const Transform* transform = nullptr;
     glm::vec3 lastPosition{0.0f};  // of the object (not the shape's centre) when last moved
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t lastVersion = 0;  // of the object's world values when last moved
 
     bool solidPart() const { return body && !trigger; }
 };
@@ -522,6 +523,7 @@ void PhysicsWorld::PlaceCollider(ColliderState& s) {
     s.object->setCollisionFlags(flags);
     s.lastPosition = t.position();
     s.lastRotation = t.rotation();
+    s.lastVersion = t.worldVersion();
     s.object->setWorldTransform(ColliderPose(s, s.lastPosition, s.lastRotation));
     bullet_->world.addCollisionObject(s.object.get(), group, mask);
 }
@@ -600,15 +602,15 @@ void PhysicsWorld::Prepare() {
 
 // Static colliders and triggers follow their objects; a changed shape, centre, scale or
 // trigger switch has the collider placed again. This runs over every collider every step, so
-// the common case (a root object that has not moved) reads the transform's own fields.
+// an object whose world values have not changed since it was last placed costs no more than
+// reading its transform's version.
 void PhysicsWorld::SyncColliders() {
     for (auto& up : colliders_) {
         ColliderState& s = *up;
         if (s.dirty) continue;
         const Collider& c = *s.collider;
         const Transform& t = *s.transform;
-        const bool root = !t.gameObject().parent();
-        const glm::vec3 scale = root ? t.localScale : t.lossyScale();
+        const glm::vec3 scale = t.lossyScale();
         if (c.isTrigger != s.trigger || c.center != s.center || scale != s.scale ||
             c.WorldShape(scale) != s.shape) {
             s.dirty = true;
@@ -616,11 +618,10 @@ void PhysicsWorld::SyncColliders() {
             continue;
         }
         if (!s.object || s.body) continue;
-        if (!root) {
-            MoveObject(s, t.position(), t.rotation());
-        } else if (t.localPosition != s.lastPosition || t.localRotation != s.lastRotation) {
-            MoveObject(s, t.localPosition, t.localRotation);
-        }
+        const uint64_t version = t.worldVersion();
+        if (version == s.lastVersion) continue;
+        MoveObject(s, t.position(), t.rotation());
+        s.lastVersion = version;
     }
 }
 

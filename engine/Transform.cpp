@@ -2,8 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
+#include "engine/Version.h"
 
 namespace engine {
 
@@ -42,17 +44,60 @@ glm::vec3 EulerAngles(const glm::quat& q) {
     return {wrap(x), wrap(y), wrap(z)};
 }
 
-glm::mat4 Transform::localToWorld() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                  glm::scale(glm::mat4(1.0f), localScale);
-    if (auto* p = owner_.parent()) m = p->transform().localToWorld() * m;
-    return m;
+namespace {
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-glm::vec3 Transform::position() const {
-    if (auto* p = owner_.parent()) return p->transform().TransformPoint(localPosition);
-    return localPosition;
+}  // namespace
+
+const Transform::WorldPose& Transform::Pose() const {
+    const GameObject* parentObject = owner_.parent();
+    const Transform* parent = parentObject ? &parentObject->transform() : nullptr;
+    const WorldPose* up = parent ? &parent->Pose() : nullptr;
+    WorldPose& p = pose_;
+    if (p.version != 0 && p.parent == parent && (!up || p.parentVersion == up->version) &&
+        SameBits(p.localPosition, localPosition) && SameBits(p.localRotation, localRotation) &&
+        SameBits(p.localScale, localScale))
+        return p;
+    p.parent = parent;
+    p.parentVersion = up ? up->version : 0;
+    p.localPosition = localPosition;
+    p.localRotation = localRotation;
+    p.localScale = localScale;
+    // The same arithmetic, in the same order, as working everything out on each read.
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                  glm::scale(glm::mat4(1.0f), localScale);
+    if (up) {
+        p.localToWorld = up->localToWorld * m;
+        p.position = glm::vec3(up->localToWorld * glm::vec4(localPosition, 1.0f));
+        p.rotation = up->rotation * localRotation;
+        p.lossyScale = up->lossyScale * localScale;
+    } else {
+        p.localToWorld = m;
+        p.position = localPosition;
+        p.rotation = localRotation;
+        p.lossyScale = localScale;
+    }
+    p.hasWorldToLocal = false;
+    p.version = NextVersion();  // a parent replaced by another never passes for it
+    return p;
 }
+
+const glm::mat4& Transform::WorldToLocal() const {
+    const WorldPose& p = Pose();
+    if (!p.hasWorldToLocal) {
+        pose_.worldToLocal = glm::inverse(p.localToWorld);
+        pose_.hasWorldToLocal = true;
+    }
+    return pose_.worldToLocal;
+}
+
+glm::mat4 Transform::localToWorld() const { return Pose().localToWorld; }
+
+glm::vec3 Transform::position() const { return Pose().position; }
 
 void Transform::SetPosition(const glm::vec3& pos) {
     if (auto* p = owner_.parent())
@@ -61,10 +106,7 @@ void Transform::SetPosition(const glm::vec3& pos) {
         localPosition = pos;
 }
 
-glm::quat Transform::rotation() const {
-    if (auto* p = owner_.parent()) return p->transform().rotation() * localRotation;
-    return localRotation;
-}
+glm::quat Transform::rotation() const { return Pose().rotation; }
 
 void Transform::SetRotation(const glm::quat& q) {
     if (auto* p = owner_.parent())
@@ -73,17 +115,14 @@ void Transform::SetRotation(const glm::quat& q) {
         localRotation = glm::normalize(q);
 }
 
-glm::vec3 Transform::lossyScale() const {
-    if (auto* p = owner_.parent()) return p->transform().lossyScale() * localScale;
-    return localScale;
-}
+glm::vec3 Transform::lossyScale() const { return Pose().lossyScale; }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+    return glm::vec3(Pose().localToWorld * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

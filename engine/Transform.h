@@ -1,7 +1,14 @@
 // Where a scene object is: local position, rotation and scale relative to its parent, and the
 // world values derived from them. Forward is +Z, up is +Y, right is +X; angles in degrees.
+//
+// The world values are worked out once per change and kept: a read checks that the local
+// values and the parent's world values are still those they were worked out from, and only
+// then multiplies anything. Game code writes the local values directly, so the check is made
+// on read rather than on write; it compares bits, so a value written back unchanged costs
+// nothing and any real change is seen.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -47,8 +54,31 @@ public:
     void Rotate(const glm::vec3& degrees) { localRotation = localRotation * Euler(degrees); }
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
 
+    // Changes whenever the world values may have changed (this object's or a parent's local
+    // values, or its parent); equal numbers mean equal world values.
+    uint64_t worldVersion() const { return Pose().version; }
+
 private:
+    // The world values and what they were worked out from.
+    struct WorldPose {
+        uint64_t version = 0;  // 0: never worked out
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
+        glm::vec3 localPosition{0.0f};
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 localScale{1.0f};
+        glm::mat4 localToWorld{1.0f};
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 lossyScale{1.0f};
+        bool hasWorldToLocal = false;  // worked out on first use
+        glm::mat4 worldToLocal{1.0f};
+    };
+    const WorldPose& Pose() const;
+    const glm::mat4& WorldToLocal() const;
+
     GameObject& owner_;
+    mutable WorldPose pose_;
 };
 
 }  // namespace engine
