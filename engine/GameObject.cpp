@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Version.h"
 #include "engine/World.h"
 
 namespace engine {
 
 GameObject::GameObject(World& world, std::string n)
-    : name(std::move(n)), world_(world), transform_(*this) {}
+    : name(std::move(n)), world_(world), transform_(*this), componentsVersion_(NextVersion()) {}
 
 GameObject::~GameObject() = default;
 
@@ -98,6 +99,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c) {
     Component& ref = *c;
     world_.RegisterStepCallbacks(*c);
     components_.push_back(std::move(c));
+    componentsVersion_ = NextVersion();
     if (world_.building())
         world_.buildQueue_.push_back(ref.weak_from_this());
     else if (activeInHierarchy_)

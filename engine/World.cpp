@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Version.h"
 
 namespace engine {
 
@@ -100,6 +101,7 @@ void World::MarkDestroyPending(GameObject& g) {
 void World::Destroy(Component& c) {
     if (c.destroyPending_) return;
     c.destroyPending_ = true;
+    c.gameObject_->componentsVersion_ = NextVersion();
     componentDestroyQueue_.push_back(c.weak_from_this());
 }
 
@@ -302,6 +304,7 @@ void World::DestroyComponentNow(Component& c) {
     scheduler_.StopAll(&c);
     if (c.awoken_) Call(c, "OnDestroy", [&] { c.OnDestroy(); });
     std::erase_if(g.components_, [&](const std::shared_ptr<Component>& p) { return p.get() == &c; });
+    g.componentsVersion_ = NextVersion();
     steppersDirty_ = true;
 }
 
@@ -313,6 +316,7 @@ void World::DestroyNow(GameObject& g) {
     for (size_t i = 0; i < g.components_.size(); ++i) {
         Component& c = *g.components_[i];
         c.destroyPending_ = true;
+        g.componentsVersion_ = NextVersion();
         if (c.enableCalled_) {
             c.enableCalled_ = false;
             Call(c, "OnDisable", [&] { c.OnDisable(); });
@@ -327,6 +331,7 @@ void World::DestroyNow(GameObject& g) {
     g.parent_ = nullptr;
     // The components go now, so references to them read as empty at once.
     g.components_.clear();
+    g.componentsVersion_ = NextVersion();
     steppersDirty_ = true;
 }
 
