@@ -40,8 +40,8 @@ public:
     virtual std::string_view TypeName() const = 0;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
-    World& world() const;
+    Transform& transform() const { return *transform_; }
+    World& world() const { return *world_; }
 
     bool enabled() const { return enabled_; }
     bool destroyPending() const { return destroyPending_; }
@@ -90,6 +90,11 @@ private:
     enum StepCallback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
     uint8_t stepCallbacks_ = 0;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, kept here so a step need not reach it
+    World* world_ = nullptr;
+    // The object is active in the hierarchy and not being destroyed: kept by the object, so
+    // the world can tell which components to step without reading every object.
+    bool onLiveObject_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -31,6 +31,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    for (auto& c : components_) c->onLiveObject_ = now && !destroyPending_;
     if (now) {
         if (!world_.building())
             for (size_t i = 0; i < components_.size(); ++i) world_.MakeLive(*components_[i]);
@@ -96,6 +97,9 @@ Component* GameObject::GetComponentByTypeName(std::string_view type) const {
 
 void GameObject::AttachComponent(std::shared_ptr<Component> c) {
     c->gameObject_ = this;
+    c->transform_ = &transform_;
+    c->world_ = &world_;
+    c->onLiveObject_ = activeInHierarchy_ && !destroyPending_;
     Component& ref = *c;
     world_.RegisterStepCallbacks(*c);
     components_.push_back(std::move(c));

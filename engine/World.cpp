@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/Log.h"
 #include "engine/Version.h"
@@ -95,6 +96,7 @@ void World::Destroy(GameObject& g, float delay) {
 
 void World::MarkDestroyPending(GameObject& g) {
     g.destroyPending_ = true;
+    for (auto& c : g.components_) c->onLiveObject_ = false;
     for (auto* c : g.children_) MarkDestroyPending(*c);
 }
 
@@ -217,9 +219,9 @@ void World::RunStep(std::vector<Stepper>& list, void (Component::*fn)()) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component& c = *list[i].c;
-        if (!c.started_ || !c.enabled_ || c.destroyPending_ || !c.gameObject_->activeInHierarchy_ ||
-            c.gameObject_->destroyPending_)
-            continue;
+        assert(c.onLiveObject_ ==
+               (c.gameObject_->activeInHierarchy_ && !c.gameObject_->destroyPending_));
+        if (!c.started_ || !c.enabled_ || c.destroyPending_ || !c.onLiveObject_) continue;
         try {
             (c.*fn)();
         } catch (const std::exception& e) {
@@ -311,6 +313,7 @@ void World::DestroyComponentNow(Component& c) {
 void World::DestroyNow(GameObject& g) {
     auto keep = g.shared_from_this();
     g.destroyPending_ = true;
+    for (auto& c : g.components_) c->onLiveObject_ = false;
     objectsRemoved_ = true;
     while (!g.children_.empty()) DestroyNow(*g.children_.back());
     for (size_t i = 0; i < g.components_.size(); ++i) {
