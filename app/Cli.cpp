@@ -53,6 +53,7 @@ int Autoplay(GameSession& session, const RunOptions& opt, double frame, std::ost
         summary["right"] = ref->right;
         summary["wrong"] = ref->wrong;
         summary["directJudgements"] = ref->directJudgements;
+        ref->AddRunFigures(summary);
     }
     summary["coins"] = engine::Prefs().GetInt("SoftCurrency", 0);
     out << summary.dump() << '\n';
