@@ -594,6 +594,9 @@ void PhysicsWorld::BuildBody(BodyState& b) {
 void PhysicsWorld::SyncTransforms() { Prepare(); }
 
 void PhysicsWorld::Prepare() {
+    // Nothing here moves an object, and the colliders of one client share most of their
+    // parents: each transform is checked once.
+    const Transform::ReadOnlyPass readOnly;
     SyncColliders();
     DetectBodyChanges();
     Rebuild();

@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -46,22 +47,43 @@ glm::vec3 EulerAngles(const glm::quat& q) {
 
 namespace {
 
+// The read pass under way, or 0.
+thread_local uint64_t g_readPass = 0;
+
+// Compared as bits: a value written back unchanged is the same, while 0 and -0 (which some
+// later arithmetic tells apart) are not.
 template <class T>
 bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    static_assert(sizeof(T) % sizeof(uint32_t) == 0);
+    std::array<uint32_t, sizeof(T) / sizeof(uint32_t)> x, y;
+    std::memcpy(x.data(), &a, sizeof(T));
+    std::memcpy(y.data(), &b, sizeof(T));
+    return x == y;
 }
 
 }  // namespace
 
+Transform::ReadOnlyPass::ReadOnlyPass() : previous_(g_readPass) { g_readPass = NextVersion(); }
+
+Transform::ReadOnlyPass::~ReadOnlyPass() { g_readPass = previous_; }
+
 const Transform::WorldPose& Transform::Pose() const {
+    // Kept small: most reads find the values as they were, and should cost no more than that.
+    if (g_readPass != 0 && pose_.checkedInPass == g_readPass) return pose_;
+    pose_.checkedInPass = g_readPass;
     const GameObject* parentObject = owner_.parent();
     const Transform* parent = parentObject ? &parentObject->transform() : nullptr;
     const WorldPose* up = parent ? &parent->Pose() : nullptr;
-    WorldPose& p = pose_;
+    const WorldPose& p = pose_;
     if (p.version != 0 && p.parent == parent && (!up || p.parentVersion == up->version) &&
         SameBits(p.localPosition, localPosition) && SameBits(p.localRotation, localRotation) &&
         SameBits(p.localScale, localScale))
         return p;
+    return WorkOut(parent, up);
+}
+
+const Transform::WorldPose& Transform::WorkOut(const Transform* parent, const WorldPose* up) const {
+    WorldPose& p = pose_;
     p.parent = parent;
     p.parentVersion = up ? up->version : 0;
     p.localPosition = localPosition;

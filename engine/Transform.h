@@ -58,10 +58,25 @@ public:
     // values, or its parent); equal numbers mean equal world values.
     uint64_t worldVersion() const { return Pose().version; }
 
+    // While one is alive no transform may be written: each transform's world values are then
+    // checked once and trusted until it ends. For engine passes that only read where things
+    // are, over many objects sharing parents (the physics catching up with the scene).
+    class ReadOnlyPass {
+      public:
+        ReadOnlyPass();
+        ~ReadOnlyPass();
+        ReadOnlyPass(const ReadOnlyPass&) = delete;
+        ReadOnlyPass& operator=(const ReadOnlyPass&) = delete;
+
+      private:
+        uint64_t previous_;
+    };
+
 private:
     // The world values and what they were worked out from.
     struct WorldPose {
         uint64_t version = 0;  // 0: never worked out
+        uint64_t checkedInPass = 0;  // the read-only pass that last checked it
         const Transform* parent = nullptr;
         uint64_t parentVersion = 0;
         glm::vec3 localPosition{0.0f};
@@ -75,6 +90,7 @@ private:
         glm::mat4 worldToLocal{1.0f};
     };
     const WorldPose& Pose() const;
+    [[gnu::noinline]] const WorldPose& WorkOut(const Transform* parent, const WorldPose* up) const;
     const glm::mat4& WorldToLocal() const;
 
     GameObject& owner_;
