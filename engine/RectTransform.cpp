@@ -62,6 +62,16 @@ void RectTransform::SetOffsetMax(glm::vec2 v) {
     ApplyLayout();
 }
 
+namespace {
+thread_local uint64_t g_placingPass = 0;  // the placing pass under way, or 0
+}  // namespace
+
+RectTransform::PlacingPass::PlacingPass() : previous_(g_placingPass) {
+    g_placingPass = NextVersion();
+}
+
+RectTransform::PlacingPass::~PlacingPass() { g_placingPass = previous_; }
+
 const RectTransform* RectTransform::ParentElement() const {
     const GameObject* p = gameObject().parent();
     if (!p) return nullptr;
@@ -80,6 +90,8 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    if (g_placingPass != 0 && rectCheckedIn_ == g_placingPass) return rect_;
+    rectCheckedIn_ = g_placingPass;
     RectSource from;
     from.parent = ParentElement();
     Rect p;

@@ -71,6 +71,20 @@ class RectTransform : public Component {
     // was moved to another parent.
     void ApplyLayout();
 
+    // While one is alive no element is resized or moved to another parent: each rectangle is
+    // then checked once and trusted until it ends. For laying out a group of elements that
+    // all read their parent's rectangle.
+    class PlacingPass {
+      public:
+        PlacingPass();
+        ~PlacingPass();
+        PlacingPass(const PlacingPass&) = delete;
+        PlacingPass& operator=(const PlacingPass&) = delete;
+
+      private:
+        uint64_t previous_;
+    };
+
     void Awake() override;
     void InspectFields(nlohmann::json& fields) const override;
 
@@ -100,6 +114,7 @@ class RectTransform : public Component {
     mutable RectSource rectFrom_;
     mutable Rect rect_;
     mutable uint64_t rectVersion_ = 0;
+    mutable uint64_t rectCheckedIn_ = 0;  // the placing pass that last checked rect_
     mutable const GameObject* lookedUpParent_ = nullptr;
     mutable uint64_t lookedUpVersion_ = 0;
     mutable const RectTransform* parentElement_ = nullptr;
