@@ -15,6 +15,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    UpdateStepping();
     if (!gameObject_ || !gameObject_->activeInHierarchy() || world().building()) return;
     if (on) {
         world().MakeLive(*this);

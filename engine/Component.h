@@ -100,6 +100,14 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
+    // Started, enabled, not being destroyed and on a live object: what a step checks, kept
+    // up to date whenever one of those changes.
+    bool stepping_ = false;
+    void UpdateStepping() { stepping_ = started_ && enabled_ && !destroyPending_ && onLiveObject_; }
+    void SetOnLiveObject(bool on) {
+        onLiveObject_ = on;
+        UpdateStepping();
+    }
     int sequenceCount_ = 0;
     std::multimap<std::string, SequenceHandle> invokes_;
 };

@@ -31,7 +31,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    for (auto& c : components_) c->onLiveObject_ = now && !destroyPending_;
+    for (auto& c : components_) c->SetOnLiveObject(now && !destroyPending_);
     if (now) {
         if (!world_.building())
             for (size_t i = 0; i < components_.size(); ++i) world_.MakeLive(*components_[i]);
@@ -99,7 +99,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c) {
     c->gameObject_ = this;
     c->transform_ = &transform_;
     c->world_ = &world_;
-    c->onLiveObject_ = activeInHierarchy_ && !destroyPending_;
+    c->SetOnLiveObject(activeInHierarchy_ && !destroyPending_);
     Component& ref = *c;
     world_.RegisterStepCallbacks(*c);
     components_.push_back(std::move(c));

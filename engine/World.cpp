@@ -96,13 +96,14 @@ void World::Destroy(GameObject& g, float delay) {
 
 void World::MarkDestroyPending(GameObject& g) {
     g.destroyPending_ = true;
-    for (auto& c : g.components_) c->onLiveObject_ = false;
+    for (auto& c : g.components_) c->SetOnLiveObject(false);
     for (auto* c : g.children_) MarkDestroyPending(*c);
 }
 
 void World::Destroy(Component& c) {
     if (c.destroyPending_) return;
     c.destroyPending_ = true;
+    c.UpdateStepping();
     c.gameObject_->componentsVersion_ = NextVersion();
     componentDestroyQueue_.push_back(c.weak_from_this());
 }
@@ -197,6 +198,7 @@ void World::RunStarts() {
         auto c = startQueue_[i].lock();
         if (!c || c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        c->UpdateStepping();
         Call(*c, "Start", [&] { c->Start(); });
     }
     startQueue_.clear();
@@ -209,7 +211,8 @@ void World::RegisterStepCallbacks(Component& c) {
     if (c.stepCallbacks_ & Component::kLateUpdate) lateSteppers_.push_back({&c, w});
 }
 
-void World::RunStep(std::vector<Stepper>& list, void (Component::*fn)()) {
+template <void (Component::*fn)()>
+void World::RunStep(std::vector<Stepper>& list) {
     if (steppersDirty_) {
         steppersDirty_ = false;
         for (auto* l : {&fixedSteppers_, &updateSteppers_, &lateSteppers_})
@@ -221,7 +224,8 @@ void World::RunStep(std::vector<Stepper>& list, void (Component::*fn)()) {
         Component& c = *list[i].c;
         assert(c.onLiveObject_ ==
                (c.gameObject_->activeInHierarchy_ && !c.gameObject_->destroyPending_));
-        if (!c.started_ || !c.enabled_ || c.destroyPending_ || !c.onLiveObject_) continue;
+        assert(c.stepping_ == (c.started_ && c.enabled_ && !c.destroyPending_ && c.onLiveObject_));
+        if (!c.stepping_) continue;
         try {
             (c.*fn)();
         } catch (const std::exception& e) {
@@ -238,7 +242,7 @@ void World::FixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        RunStep(fixedSteppers_, &Component::FixedUpdate);
+        RunStep<&Component::FixedUpdate>(fixedSteppers_);
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep();  // may grow
         scheduler_.ResumeFixed();
         time_.inFixedStep = false;
@@ -263,10 +267,10 @@ void World::Step(double realSeconds) {
     RunStarts();
     FixedSteps();
     RunStarts();  // objects created in fixed steps start before their first frame
-    RunStep(updateSteppers_, &Component::Update);
+    RunStep<&Component::Update>(updateSteppers_);
     scheduler_.ResumeFrame();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();  // may grow
-    RunStep(lateSteppers_, &Component::LateUpdate);
+    RunStep<&Component::LateUpdate>(lateSteppers_);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();  // may grow
     ProcessDestroys();
 }
@@ -313,12 +317,13 @@ void World::DestroyComponentNow(Component& c) {
 void World::DestroyNow(GameObject& g) {
     auto keep = g.shared_from_this();
     g.destroyPending_ = true;
-    for (auto& c : g.components_) c->onLiveObject_ = false;
+    for (auto& c : g.components_) c->SetOnLiveObject(false);
     objectsRemoved_ = true;
     while (!g.children_.empty()) DestroyNow(*g.children_.back());
     for (size_t i = 0; i < g.components_.size(); ++i) {
         Component& c = *g.components_[i];
         c.destroyPending_ = true;
+        c.UpdateStepping();
         g.componentsVersion_ = NextVersion();
         if (c.enableCalled_) {
             c.enableCalled_ = false;

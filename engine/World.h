@@ -167,7 +167,10 @@ private:
         std::weak_ptr<Component> alive;
     };
     void RegisterStepCallbacks(Component& c);
-    void RunStep(std::vector<Stepper>& list, void (Component::*fn)());
+    // The callback is a template argument, so each pass calls it straight through the table
+    // of virtual functions.
+    template <void (Component::*fn)()>
+    void RunStep(std::vector<Stepper>& list);
     void ProcessDestroys();
     void DestroyNow(GameObject& g);
     void MarkDestroyPending(GameObject& g);
