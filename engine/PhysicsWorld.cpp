@@ -612,19 +612,16 @@ void PhysicsWorld::SyncColliders() {
         ColliderState& s = *up;
         if (s.dirty) continue;
         const Collider& c = *s.collider;
-        const Transform& t = *s.transform;
-        const glm::vec3 scale = t.lossyScale();
-        if (c.isTrigger != s.trigger || c.center != s.center || scale != s.scale ||
-            c.WorldShape(scale) != s.shape) {
+        const Transform::WorldValues& w = s.transform->worldValues();
+        if (c.isTrigger != s.trigger || c.center != s.center || w.lossyScale != s.scale ||
+            c.WorldShape(w.lossyScale) != s.shape) {
             s.dirty = true;
             dirty_ = true;
             continue;
         }
-        if (!s.object || s.body) continue;
-        const uint64_t version = t.worldVersion();
-        if (version == s.lastVersion) continue;
-        MoveObject(s, t.position(), t.rotation());
-        s.lastVersion = version;
+        if (!s.object || s.body || w.version == s.lastVersion) continue;
+        MoveObject(s, w.position, w.rotation);
+        s.lastVersion = w.version;
     }
 }
 

@@ -10,11 +10,22 @@
 
 namespace engine {
 
+namespace {
+
+// A turn about one axis. No turn at all (the usual pitch and roll of a walker) is the value
+// the sine and cosine of +0 give, without working them out.
+glm::quat AxisTurn(float degrees, const glm::vec3& axis) {
+    if (degrees == 0 && !std::signbit(degrees)) return {1.0f, 0.0f, 0.0f, 0.0f};
+    return glm::angleAxis(glm::radians(degrees), axis);
+}
+
+}  // namespace
+
 glm::quat Euler(float x, float y, float z) {
     // Applied as roll (Z), then pitch (X), then yaw (Y).
-    const glm::quat qx = glm::angleAxis(glm::radians(x), glm::vec3(1, 0, 0));
-    const glm::quat qy = glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0));
-    const glm::quat qz = glm::angleAxis(glm::radians(z), glm::vec3(0, 0, 1));
+    const glm::quat qx = AxisTurn(x, glm::vec3(1, 0, 0));
+    const glm::quat qy = AxisTurn(y, glm::vec3(0, 1, 0));
+    const glm::quat qz = AxisTurn(z, glm::vec3(0, 0, 1));
     return qy * qx * qz;
 }
 
@@ -47,9 +58,6 @@ glm::vec3 EulerAngles(const glm::quat& q) {
 
 namespace {
 
-// The read pass under way, or 0.
-thread_local uint64_t g_readPass = 0;
-
 // Compared as bits: a value written back unchanged is the same, while 0 and -0 (which some
 // later arithmetic tells apart) are not.
 template <class T>
@@ -63,19 +71,19 @@ bool SameBits(const T& a, const T& b) {
 
 }  // namespace
 
-Transform::ReadOnlyPass::ReadOnlyPass() : previous_(g_readPass) { g_readPass = NextVersion(); }
+Transform::ReadOnlyPass::ReadOnlyPass() : previous_(readPass_) { readPass_ = NextVersion(); }
 
-Transform::ReadOnlyPass::~ReadOnlyPass() { g_readPass = previous_; }
+Transform::ReadOnlyPass::~ReadOnlyPass() { readPass_ = previous_; }
 
 const Transform::WorldPose& Transform::Pose() const {
-    // Kept small: most reads find the values as they were, and should cost no more than that.
-    if (g_readPass != 0 && pose_.checkedInPass == g_readPass) return pose_;
-    pose_.checkedInPass = g_readPass;
+    if (readPass_ != 0 && pose_.checkedInPass == readPass_) return pose_;
+    pose_.checkedInPass = readPass_;
     const GameObject* parentObject = owner_.parent();
     const Transform* parent = parentObject ? &parentObject->transform() : nullptr;
     const WorldPose* up = parent ? &parent->Pose() : nullptr;
     const WorldPose& p = pose_;
-    if (p.version != 0 && p.parent == parent && (!up || p.parentVersion == up->version) &&
+    if (p.values.version != 0 && p.parent == parent &&
+        (!up || p.parentVersion == up->values.version) &&
         SameBits(p.localPosition, localPosition) && SameBits(p.localRotation, localRotation) &&
         SameBits(p.localScale, localScale))
         return p;
@@ -85,41 +93,54 @@ const Transform::WorldPose& Transform::Pose() const {
 const Transform::WorldPose& Transform::WorkOut(const Transform* parent, const WorldPose* up) const {
     WorldPose& p = pose_;
     p.parent = parent;
-    p.parentVersion = up ? up->version : 0;
+    p.parentVersion = up ? up->values.version : 0;
     p.localPosition = localPosition;
     p.localRotation = localRotation;
     p.localScale = localScale;
-    // The same arithmetic, in the same order, as working everything out on each read.
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                  glm::scale(glm::mat4(1.0f), localScale);
-    if (up) {
-        p.localToWorld = up->localToWorld * m;
-        p.position = glm::vec3(up->localToWorld * glm::vec4(localPosition, 1.0f));
-        p.rotation = up->rotation * localRotation;
-        p.lossyScale = up->lossyScale * localScale;
-    } else {
-        p.localToWorld = m;
-        p.position = localPosition;
-        p.rotation = localRotation;
-        p.lossyScale = localScale;
-    }
+    // The same arithmetic, in the same order, as working everything out on each read. The
+    // matrix waits until it is asked for: most objects are read for where they are, and only
+    // the parents of what is read need theirs.
+    p.hasLocalToWorld = false;
     p.hasWorldToLocal = false;
-    p.version = NextVersion();  // a parent replaced by another never passes for it
+    WorldValues& v = p.values;
+    if (up) {
+        v.position = glm::vec3(parent->CheckedMatrix() * glm::vec4(localPosition, 1.0f));
+        v.rotation = up->values.rotation * localRotation;
+        v.lossyScale = up->values.lossyScale * localScale;
+    } else {
+        v.position = localPosition;
+        v.rotation = localRotation;
+        v.lossyScale = localScale;
+    }
+    v.version = NextVersion();  // a parent replaced by another never passes for it
     return p;
 }
 
+const glm::mat4& Transform::CheckedMatrix() const {
+    WorldPose& p = pose_;
+    if (!p.hasLocalToWorld) {
+        const glm::mat4 m = glm::translate(glm::mat4(1.0f), p.localPosition) *
+                            glm::mat4_cast(p.localRotation) *
+                            glm::scale(glm::mat4(1.0f), p.localScale);
+        p.localToWorld = p.parent ? p.parent->CheckedMatrix() * m : m;
+        p.hasLocalToWorld = true;
+    }
+    return p.localToWorld;
+}
+
 const glm::mat4& Transform::WorldToLocal() const {
-    const WorldPose& p = Pose();
-    if (!p.hasWorldToLocal) {
-        pose_.worldToLocal = glm::inverse(p.localToWorld);
+    Pose();
+    if (!pose_.hasWorldToLocal) {
+        pose_.worldToLocal = glm::inverse(CheckedMatrix());
         pose_.hasWorldToLocal = true;
     }
     return pose_.worldToLocal;
 }
 
-glm::mat4 Transform::localToWorld() const { return Pose().localToWorld; }
-
-glm::vec3 Transform::position() const { return Pose().position; }
+glm::mat4 Transform::localToWorld() const {
+    Pose();
+    return CheckedMatrix();
+}
 
 void Transform::SetPosition(const glm::vec3& pos) {
     if (auto* p = owner_.parent())
@@ -128,8 +149,6 @@ void Transform::SetPosition(const glm::vec3& pos) {
         localPosition = pos;
 }
 
-glm::quat Transform::rotation() const { return Pose().rotation; }
-
 void Transform::SetRotation(const glm::quat& q) {
     if (auto* p = owner_.parent())
         localRotation = glm::normalize(glm::inverse(p->transform().rotation()) * q);
@@ -137,10 +156,9 @@ void Transform::SetRotation(const glm::quat& q) {
         localRotation = glm::normalize(q);
 }
 
-glm::vec3 Transform::lossyScale() const { return Pose().lossyScale; }
-
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(Pose().localToWorld * glm::vec4(local, 1.0f));
+    Pose();
+    return glm::vec3(CheckedMatrix() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
