@@ -12,7 +12,9 @@ namespace {
 World* g_current = nullptr;
 }
 
-World::World(uint64_t seed) : random_(seed), previous_(g_current) { g_current = this; }
+World::World(uint64_t seed) : random_(seed), serial_(NextVersion()), previous_(g_current) {
+    g_current = this;
+}
 
 World::~World() {
     // Tear down without callbacks into a half-destroyed world: sequences first, then objects.
