@@ -36,6 +36,7 @@ void ParticleSystem::Update() {
     if (time_ < duration) return;
     if (!loop) {
         Stop();
+        if (destroyWhenDone) world().Destroy(gameObject());
         return;
     }
     time_ = duration > 0 ? std::fmod(time_, duration) : 0.0f;
@@ -46,6 +47,7 @@ void ParticleSystem::InspectFields(nlohmann::json& fields) const {
     fields["loop"] = loop;
     fields["playOnAwake"] = playOnAwake;
     fields["emissionEnabled"] = emissionEnabled;
+    fields["destroyWhenDone"] = destroyWhenDone;
     fields["isPlaying"] = playing_;
     fields["time"] = time_;
     fields["playCount"] = playCount_;
