@@ -1,5 +1,7 @@
 #include "app/AutoplayGuard.h"
 
+#include <sys/resource.h>
+
 #include <ostream>
 
 #include "app/Aiming.h"
@@ -28,13 +30,16 @@ using Tool = StaticVariables::UseableObjectType;
 
 namespace {
 
-// A desk object the guard may pick up for free, by its tool type.
-engine::GameObject* DeskObject(engine::World& w, Tool type) {
-    for (auto* t : w.FindObjectsOfType<Triggers>())
-        if (t->triggerType == StaticVariables::TriggerType::PickableObject_Trigger &&
-            t->useableObjectType == type && t->useableObjectByVideo == Triggers::Yes_No::No)
-            return &t->gameObject();
-    return nullptr;
+bool FreeDeskObject(const Triggers& t) {
+    return t.triggerType == StaticVariables::TriggerType::PickableObject_Trigger &&
+           t.useableObjectByVideo == Triggers::Yes_No::No;
+}
+
+// Peak resident memory of this process in megabytes (Linux reports kilobytes).
+double PeakMemoryMB() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 // Something on the client the targeting ray can meet: a body part, or an item of `item` type.
@@ -55,7 +60,29 @@ const char* ObjectRuleText(LevelInfo::ObjectRule r) {
 
 }  // namespace
 
-void AutoplayGuard::Start() { StartSequence(Play()); }
+void AutoplayGuard::Start() {
+    // The desk's objects are part of the scene for good (the desk only shows and hides them),
+    // so they are found once, in scene order, and each look-up takes the first one on show.
+    for (Triggers* t : world().FindObjectsOfType<Triggers>(true))
+        if (FreeDeskObject(*t)) deskObjects_.push_back(engine::RefOf(*t));
+    StartSequence(Play());
+}
+
+engine::GameObject* AutoplayGuard::DeskObject(Tool type) const {
+    for (const auto& ref : deskObjects_) {
+        const Triggers* t = ref.get();
+        if (!t || t->destroyPending() || !t->gameObject().activeInHierarchy() ||
+            t->gameObject().destroyPending())
+            continue;
+        if (FreeDeskObject(*t) && t->useableObjectType == type) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+void AutoplayGuard::AddRunFigures(nlohmann::json& summary) const {
+    summary["peakMemoryMB"] = PeakMemoryMB();
+    summary["objects"] = world().objects().size();
+}
 
 PlayerInfo* AutoplayGuard::Player() const {
     if (GamePlayManager::instance && GamePlayManager::instance->playerInfo)
@@ -137,7 +164,7 @@ engine::Sequence AutoplayGuard::UseToolOn(int toolType, engine::Ref<AI_Info> cli
     const Tool type = static_cast<Tool>(toolType);
     auto* gm = GamePlayManager::instance.get();
     PlayerInfo* player = Player();
-    engine::GameObject* desk = DeskObject(world(), type);
+    engine::GameObject* desk = DeskObject(type);
     if (!gm || !player || !desk || !client) co_return;
     bool met = false;
     if (player->pickedObjectType != type && player->pickedObjectType != Tool::Hands &&
@@ -218,7 +245,7 @@ engine::Sequence AutoplayGuard::Play() {
         bool used = false;
         // The full scanner and the thermometer are not always on the desk (the desk turns its
         // fun objects); the plain scanner also shows a hidden weapon.
-        if (inspect != Tool::Scanner && !DeskObject(world(), inspect)) inspect = Tool::Scanner;
+        if (inspect != Tool::Scanner && !DeskObject(inspect)) inspect = Tool::Scanner;
         co_await UseToolOn(static_cast<int>(inspect), client, &used);
         if (used) tools.push_back(StaticVariables::Name(inspect));
 
@@ -228,7 +255,7 @@ engine::Sequence AutoplayGuard::Play() {
         if (client && fun < 2) co_await TakeItemOff(client);
         if (client && fun == 2) {
             for (Tool toy : {Tool::EggsTray, Tool::BananaPeel})
-                if (DeskObject(world(), toy)) {
+                if (DeskObject(toy)) {
                     co_await UseToolOn(static_cast<int>(toy), client, &used);
                     if (used) tools.push_back(StaticVariables::Name(toy));
                     break;

@@ -10,10 +10,12 @@
 #include <glm/glm.hpp>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/Sequence.h"
+#include "gameplay/StaticVariables.h"
 
 namespace engine {
 class Button;
@@ -23,6 +25,7 @@ class GameObject;
 namespace gameplay {
 class AI_Info;
 class PlayerInfo;
+class Triggers;
 }  // namespace gameplay
 
 namespace app {
@@ -39,11 +42,16 @@ class AutoplayGuard : public engine::Component {
     int directJudgements = 0;  // steps the bot could not play with the buttons
 
     bool done() const { return judged >= clientsToJudge; }
+    // Adds to a run's summary what a long run costs: the peak resident memory of the process
+    // ("peakMemoryMB") and the scene objects alive now ("objects").
+    void AddRunFigures(nlohmann::json& summary) const;
 
     void Start() override;
     static void RegisterBindings(engine::BindingBuilder<AutoplayGuard>& b);
 
   private:
+    std::vector<engine::Ref<gameplay::Triggers>> deskObjects_;  // the free ones, in scene order
+
     engine::Sequence Play();
     engine::Sequence UseToolOn(int toolType, engine::Ref<gameplay::AI_Info> client, bool* used);
     engine::Sequence TakeItemOff(engine::Ref<gameplay::AI_Info> client);
@@ -54,6 +62,8 @@ class AutoplayGuard : public engine::Component {
     // Waits until `ready` holds or `seconds` of game time have passed; sets *met.
     engine::Sequence WaitFor(std::function<bool()> ready, float seconds, bool* met);
 
+    // A desk object on show that the guard may pick up for free, by its tool type.
+    engine::GameObject* DeskObject(gameplay::StaticVariables::UseableObjectType type) const;
     gameplay::PlayerInfo* Player() const;
     gameplay::AI_Info* ClientAtCounter() const;
     bool Press(engine::Button* button, const char* what);

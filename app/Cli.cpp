@@ -54,6 +54,7 @@ int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& o
         summary["right"] = ref->right;
         summary["wrong"] = ref->wrong;
         summary["directJudgements"] = ref->directJudgements;
+        ref->AddRunFigures(summary);
     }
     summary["coins"] = gameplay::Data::SoftCurrency();
     out << JsonLine(summary) << '\n';

@@ -222,11 +222,13 @@ engine::ObjectTemplate Projectile(const char* name, StaticVariables::TriggerType
             }};
 }
 
-engine::ObjectTemplate Impact(const char* name, float seconds) {
+// An impact effect; `left` ones stay where they went off until they have played.
+engine::ObjectTemplate Impact(const char* name, float seconds, bool left = false) {
     return {name, [=](GameObject& root) {
                 auto& fx = root.AddComponent<engine::ParticleSystem>();
                 fx.loop = false;
                 fx.duration = seconds;
+                fx.destroyWhenDone = left;
             }};
 }
 
@@ -264,7 +266,7 @@ void BuildToolModels(engine::World& w, GameObject& camera, gameplay::PlayerInfo&
     player.bulletHitParticles = Impact("BulletHit", 0.5f);
     player.rocketHitParticles = Impact("Explosion", 1.0f);
     player.crowHitParticles = Impact("Feathers", 1.0f);
-    player.eggHitParticles = Impact("EggSplash", 3.0f);
+    player.eggHitParticles = Impact("EggSplash", 3.0f, true);
 
     // In the order the guard's throw picks them: the umbrellas, then weapons 3 to 7.
     using WT = StaticVariables::WeaponType;

@@ -39,6 +39,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::EnterDefault() {
+    settled_ = false;
     fadeFrom_ = -1;
     state_ = -1;
     if (controller_) {
@@ -48,6 +49,7 @@ void Animator::EnterDefault() {
 }
 
 void Animator::Enter(int state, float fadeSeconds) {
+    settled_ = false;
     fadeFrom_ = (fadeSeconds > 0 && state_ >= 0) ? state_ : -1;
     fadeSeconds_ = fadeSeconds;
     fadeElapsed_ = 0;
@@ -80,9 +82,13 @@ void Animator::SetTrigger(std::string trigger) {
         return;
     }
     triggers_.insert(std::move(trigger));
+    settled_ = false;
 }
 
-void Animator::ResetTrigger(std::string trigger) { triggers_.erase(trigger); }
+void Animator::ResetTrigger(std::string trigger) {
+    triggers_.erase(trigger);
+    settled_ = false;
+}
 
 void Animator::SetInteger(std::string integer, int value) {
     if (!controller_ || !controller_->HasInteger(integer)) {
@@ -91,6 +97,7 @@ void Animator::SetInteger(std::string integer, int value) {
         return;
     }
     integers_[std::move(integer)] = value;
+    settled_ = false;
 }
 
 int Animator::GetInteger(std::string_view integer) const {
@@ -149,6 +156,7 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::FireTransition() {
+    if (settled_) return;
     const auto& c = *controller_;
     const std::string& current = c.states[static_cast<size_t>(state_)].name;
     // Transitions from any state take precedence over those of the current state.
@@ -168,6 +176,7 @@ void Animator::FireTransition() {
             return;
         }
     }
+    settled_ = true;
 }
 
 bool Animator::FireEvents(const AnimatorState& s, float from, float to, bool includeFrom) {

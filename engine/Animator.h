@@ -77,6 +77,9 @@ class Animator : public Component {
     float fadeElapsed_ = 0;
     std::set<std::string, std::less<>> triggers_;
     std::map<std::string, int, std::less<>> integers_;
+    // The last look for a transition found none, and neither the state nor a parameter has
+    // changed since: the next look would find none either.
+    bool settled_ = false;
 };
 
 }  // namespace engine

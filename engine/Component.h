@@ -40,8 +40,8 @@ public:
     virtual std::string_view TypeName() const = 0;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
-    World& world() const;
+    Transform& transform() const { return *transform_; }
+    World& world() const { return *world_; }
 
     bool enabled() const { return enabled_; }
     bool destroyPending() const { return destroyPending_; }
@@ -91,11 +91,24 @@ private:
     enum StepCallback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
     uint8_t stepCallbacks_ = 0;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, kept here so a step need not reach it
+    World* world_ = nullptr;
+    // The object is active in the hierarchy and not being destroyed: kept by the object, so
+    // the world can tell which components to step without reading every object.
+    bool onLiveObject_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
+    // Started, enabled, not being destroyed and on a live object: what a step checks, kept
+    // up to date whenever one of those changes.
+    bool stepping_ = false;
+    void UpdateStepping() { stepping_ = started_ && enabled_ && !destroyPending_ && onLiveObject_; }
+    void SetOnLiveObject(bool on) {
+        onLiveObject_ = on;
+        UpdateStepping();
+    }
     int sequenceCount_ = 0;
     std::multimap<std::string, SequenceHandle> invokes_;
 };

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Version.h"
 #include "engine/World.h"
 
 namespace engine {
 
 GameObject::GameObject(World& world, std::string n)
-    : name(std::move(n)), world_(world), transform_(*this) {}
+    : name(std::move(n)), world_(world), transform_(*this), componentsVersion_(NextVersion()) {}
 
 GameObject::~GameObject() = default;
 
@@ -30,6 +31,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    for (auto& c : components_) c->SetOnLiveObject(now && !destroyPending_);
     if (now) {
         if (!world_.building())
             for (size_t i = 0; i < components_.size(); ++i) world_.MakeLive(*components_[i]);
@@ -95,9 +97,13 @@ Component* GameObject::GetComponentByTypeName(std::string_view type) const {
 
 void GameObject::AttachComponent(std::shared_ptr<Component> c) {
     c->gameObject_ = this;
+    c->transform_ = &transform_;
+    c->world_ = &world_;
+    c->SetOnLiveObject(activeInHierarchy_ && !destroyPending_);
     Component& ref = *c;
     world_.RegisterStepCallbacks(*c);
     components_.push_back(std::move(c));
+    componentsVersion_ = NextVersion();
     if (world_.building())
         world_.buildQueue_.push_back(ref.weak_from_this());
     else if (activeInHierarchy_)

@@ -96,6 +96,8 @@ public:
     }
     Component* GetComponentByTypeName(std::string_view type) const;
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or destroyed, so a lookup can be kept until then.
+    uint64_t componentsVersion() const { return componentsVersion_; }
 
 private:
     friend class World;
@@ -115,6 +117,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    uint64_t componentsVersion_;
 };
 
 template <class T, class... Args>

@@ -11,6 +11,8 @@ namespace engine {
 void LayoutGroup::LayoutChildren() {
     auto* own = gameObject().GetComponent<RectTransform>();
     if (!own) return;
+    // Placing the children moves them, but resizes nothing.
+    const RectTransform::PlacingPass placing;
     // Children that are switched off take no room, whether or not the group itself is shown.
     std::vector<RectTransform*> line;
     for (GameObject* child : gameObject().children())

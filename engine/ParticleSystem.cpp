@@ -13,6 +13,7 @@ void ParticleSystem::RegisterBindings(BindingBuilder<ParticleSystem>& b) {
     b.Field("loop", &ParticleSystem::loop);
     b.Field("playOnAwake", &ParticleSystem::playOnAwake);
     b.Field("emissionEnabled", &ParticleSystem::emissionEnabled);
+    b.Field("destroyWhenDone", &ParticleSystem::destroyWhenDone);
     b.Get("isPlaying", &ParticleSystem::isPlaying);
     b.Get("time", &ParticleSystem::time);
     b.Get("playCount", &ParticleSystem::playCount);
@@ -43,6 +44,7 @@ void ParticleSystem::Update() {
     if (time_ < duration) return;
     if (!loop) {
         Stop();
+        if (destroyWhenDone) world().Destroy(gameObject());
         return;
     }
     time_ = duration > 0 ? std::fmod(time_, duration) : 0.0f;

@@ -19,6 +19,9 @@ class ParticleSystem : public Component {
     bool playOnAwake = true;
     // Off: the effect plays but sends out no new particles.
     bool emissionEnabled = true;
+    // A one-shot effect left behind in the scene (an egg's splash) takes its object out of the
+    // scene once it has played: nothing shows of it after that.
+    bool destroyWhenDone = false;
 
     // Starts from the beginning; an effect that is already playing goes on undisturbed.
     void Play();

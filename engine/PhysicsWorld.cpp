@@ -87,6 +87,7 @@ struct PhysicsWorld::ColliderState {
     const Transform* transform = nullptr;
     glm::vec3 lastPosition{0.0f};  // of the object (not the shape's centre) when last moved
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t lastVersion = 0;  // of the object's world values when last moved
 
     bool solidPart() const { return body && !trigger; }
 };
@@ -525,6 +526,7 @@ void PhysicsWorld::PlaceCollider(ColliderState& s) {
     s.object->setCollisionFlags(flags);
     s.lastPosition = t.position();
     s.lastRotation = t.rotation();
+    s.lastVersion = t.worldVersion();
     s.object->setWorldTransform(ColliderPose(s, s.lastPosition, s.lastRotation));
     bullet_->world.addCollisionObject(s.object.get(), group, mask);
 }
@@ -595,6 +597,9 @@ void PhysicsWorld::BuildBody(BodyState& b) {
 void PhysicsWorld::SyncTransforms() { Prepare(); }
 
 void PhysicsWorld::Prepare() {
+    // Nothing here moves an object, and the colliders of one client share most of their
+    // parents: each transform is checked once.
+    const Transform::ReadOnlyPass readOnly;
     SyncColliders();
     DetectBodyChanges();
     Rebuild();
@@ -603,27 +608,23 @@ void PhysicsWorld::Prepare() {
 
 // Static colliders and triggers follow their objects; a changed shape, centre, scale or
 // trigger switch has the collider placed again. This runs over every collider every step, so
-// the common case (a root object that has not moved) reads the transform's own fields.
+// an object whose world values have not changed since it was last placed costs no more than
+// reading its transform's version.
 void PhysicsWorld::SyncColliders() {
     for (auto& up : colliders_) {
         ColliderState& s = *up;
         if (s.dirty) continue;
         const Collider& c = *s.collider;
-        const Transform& t = *s.transform;
-        const bool root = !t.gameObject().parent();
-        const glm::vec3 scale = root ? t.localScale : t.lossyScale();
-        if (c.isTrigger != s.trigger || c.center != s.center || scale != s.scale ||
-            c.WorldShape(scale) != s.shape) {
+        const Transform::WorldValues& w = s.transform->worldValues();
+        if (c.isTrigger != s.trigger || c.center != s.center || w.lossyScale != s.scale ||
+            c.WorldShape(w.lossyScale) != s.shape) {
             s.dirty = true;
             dirty_ = true;
             continue;
         }
-        if (!s.object || s.body) continue;
-        if (!root) {
-            MoveObject(s, t.position(), t.rotation());
-        } else if (t.localPosition != s.lastPosition || t.localRotation != s.lastRotation) {
-            MoveObject(s, t.localPosition, t.localRotation);
-        }
+        if (!s.object || s.body || w.version == s.lastVersion) continue;
+        MoveObject(s, w.position, w.rotation);
+        s.lastVersion = w.version;
     }
 }
 

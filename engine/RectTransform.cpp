@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Inspect.h"
 #include "engine/Screen.h"
+#include "engine/Version.h"
 
 namespace engine {
 
@@ -18,11 +19,13 @@ void RectTransform::SetAnchorMax(glm::vec2 v) { SetAnchors(anchorMin_, v); }
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     anchorMin_ = min;
     anchorMax_ = max;
+    Resized();
     ApplyLayout();
 }
 
 void RectTransform::SetPivot(glm::vec2 v) {
     pivot_ = v;
+    Resized();
     ApplyLayout();
 }
 
@@ -33,6 +36,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 v) {
 
 void RectTransform::SetSizeDelta(glm::vec2 v) {
     sizeDelta_ = v;
+    Resized();
     ApplyLayout();
 }
 
@@ -46,6 +50,7 @@ void RectTransform::SetOffsetMin(glm::vec2 v) {
     const glm::vec2 d = v - offsetMin();
     sizeDelta_ -= d;
     anchoredPosition_ += d * (glm::vec2(1.0f) - pivot_);
+    Resized();
     ApplyLayout();
 }
 
@@ -53,20 +58,60 @@ void RectTransform::SetOffsetMax(glm::vec2 v) {
     const glm::vec2 d = v - offsetMax();
     sizeDelta_ += d;
     anchoredPosition_ += d * pivot_;
+    Resized();
     ApplyLayout();
 }
 
+namespace {
+thread_local uint64_t g_placingPass = 0;  // the placing pass under way, or 0
+}  // namespace
+
+RectTransform::PlacingPass::PlacingPass() : previous_(g_placingPass) {
+    g_placingPass = NextVersion();
+}
+
+RectTransform::PlacingPass::~PlacingPass() { g_placingPass = previous_; }
+
+const RectTransform* RectTransform::ParentElement() const {
+    const GameObject* p = gameObject().parent();
+    if (!p) return nullptr;
+    if (p != lookedUpParent_ || p->componentsVersion() != lookedUpVersion_) {
+        lookedUpParent_ = p;
+        lookedUpVersion_ = p->componentsVersion();
+        parentElement_ = p->GetComponent<RectTransform>();
+    }
+    return parentElement_;
+}
+
 Rect RectTransform::parentRect() const {
-    if (GameObject* p = gameObject().parent())
-        if (auto* rt = p->GetComponent<RectTransform>()) return rt->rect();
-    const Screen& screen = Screen::Of(world());
-    return {0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+    if (const RectTransform* parent = ParentElement()) return parent->rect();
+    if (!screen_) screen_ = &Screen::Of(world());
+    return {0, 0, static_cast<float>(screen_->width()), static_cast<float>(screen_->height())};
 }
 
 Rect RectTransform::rect() const {
-    const glm::vec2 size = parentRect().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    if (g_placingPass != 0 && rectCheckedIn_ == g_placingPass) return rect_;
+    rectCheckedIn_ = g_placingPass;
+    RectSource from;
+    from.parent = ParentElement();
+    Rect p;
+    if (from.parent) {
+        p = from.parent->rect();
+        from.parentVersion = from.parent->rectVersion_;
+    } else {
+        p = parentRect();
+        from.screen = p.size();
+    }
+    if (rectFrom_.layout != 0 && rectFrom_.parent == from.parent &&
+        rectFrom_.parentVersion == from.parentVersion && rectFrom_.screen == from.screen)
+        return rect_;
+    const glm::vec2 size = p.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
     const glm::vec2 min = -pivot_ * size;
-    return {min.x, min.y, size.x, size.y};
+    rect_ = {min.x, min.y, size.x, size.y};
+    rectVersion_ = NextVersion();
+    from.layout = rectVersion_;
+    rectFrom_ = from;
+    return rect_;
 }
 
 glm::vec2 RectTransform::anchorReference() const {

@@ -19,6 +19,8 @@
 
 namespace engine {
 
+class Screen;
+
 // An axis-aligned rectangle: lower-left corner and size.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
@@ -70,19 +72,54 @@ class RectTransform : public Component {
     // was moved to another parent.
     void ApplyLayout();
 
+    // While one is alive no element is resized or moved to another parent: each rectangle is
+    // then checked once and trusted until it ends. For laying out a group of elements that
+    // all read their parent's rectangle.
+    class PlacingPass {
+      public:
+        PlacingPass();
+        ~PlacingPass();
+        PlacingPass(const PlacingPass&) = delete;
+        PlacingPass& operator=(const PlacingPass&) = delete;
+
+      private:
+        uint64_t previous_;
+    };
+
     void Awake() override;
     static void RegisterBindings(BindingBuilder<RectTransform>& b);
 
   private:
     // The rectangle of what this element is laid out in: its parent's, or the screen's.
     Rect parentRect() const;
+    // The parent's element, looked up again only when the parent or its components change.
+    const RectTransform* ParentElement() const;
     void Place();
+    // The size or the way it follows the parent changed.
+    void Resized() { rectFrom_.layout = 0; }
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};
     glm::vec2 pivot_{0.5f};
     glm::vec2 anchoredPosition_{0.0f};
     glm::vec2 sizeDelta_{100.0f};
+
+    // rect() is worked out once per change of the layout values, the parent's rectangle or
+    // the screen, and kept: the rules panel lays itself out on every frame.
+    struct RectSource {
+        uint64_t layout = 0;  // 0: to be worked out
+        const RectTransform* parent = nullptr;
+        uint64_t parentVersion = 0;
+        glm::vec2 screen{0.0f};  // the screen's size, for an element without a parent element
+    };
+    mutable RectSource rectFrom_;
+    mutable Rect rect_;
+    mutable uint64_t rectVersion_ = 0;
+    mutable uint64_t rectCheckedIn_ = 0;  // the placing pass that last checked rect_
+    mutable const GameObject* lookedUpParent_ = nullptr;
+    mutable uint64_t lookedUpVersion_ = 0;
+    mutable const RectTransform* parentElement_ = nullptr;
+    mutable const Screen* screen_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -62,7 +63,31 @@ void Scheduler::Resume(SequenceState& s) {
     if (s.done || s.failed) {
         s.done = true;
         Finish(s);
+        return;
     }
+    Note(s);
+}
+
+void Scheduler::Note(const SequenceState& s) {
+    switch (s.kind) {
+        case WaitKind::Scaled:
+            nextScaled_ = std::min(nextScaled_, s.until);
+            break;
+        case WaitKind::Realtime:
+            nextRealtime_ = std::min(nextRealtime_, s.until);
+            break;
+        case WaitKind::FixedStep:
+            anyFixed_ = true;
+            break;
+        default:
+            anyPolled_ = true;
+            break;
+    }
+}
+
+void Scheduler::ClearSummary() {
+    anyPolled_ = anyFixed_ = false;
+    nextScaled_ = nextRealtime_ = std::numeric_limits<double>::infinity();
 }
 
 void Scheduler::Finish(SequenceState& s) {
@@ -99,12 +124,24 @@ bool Scheduler::Ready(const SequenceState& s) const {
 }
 
 void Scheduler::ResumeFrame() {
+    // Nothing can be due: no sequence checks every frame and no wait has run out.
+    if (!anyPolled_ && time_.time < nextScaled_ && time_.unscaledTime < nextRealtime_) {
+        Sweep();
+        return;
+    }
+    // The pass files every sequence again: those it resumes as they suspend, the others as
+    // they stand, and those started meanwhile were filed when they started.
+    ClearSummary();
     // Sequences started during this pass wait for the next one. States stay allocated until
     // Sweep, so a raw pointer is safe even if the list grows meanwhile.
     const size_t n = list_.size();
     for (size_t i = 0; i < n; ++i) {
         SequenceState* s = list_[i].get();
-        if (s->done || s->running) continue;
+        if (s->done) continue;
+        if (s->running) {
+            anyPolled_ = true;
+            continue;
+        }
         bool ready = false;
         try {
             ready = Ready(*s);
@@ -114,16 +151,29 @@ void Scheduler::ResumeFrame() {
             Finish(*s);
             continue;
         }
-        if (ready) Resume(*s);
+        if (ready)
+            Resume(*s);
+        else
+            Note(*s);
     }
     Sweep();
 }
 
 void Scheduler::ResumeFixed() {
+    if (!anyFixed_) {
+        Sweep();
+        return;
+    }
+    // Every sequence waiting for a fixed step resumes now and is filed again as it suspends.
+    anyFixed_ = false;
     const size_t n = list_.size();
     for (size_t i = 0; i < n; ++i) {
         SequenceState* s = list_[i].get();
-        if (s->done || s->running || s->kind != WaitKind::FixedStep) continue;
+        if (s->done || s->kind != WaitKind::FixedStep) continue;
+        if (s->running) {
+            anyFixed_ = true;
+            continue;
+        }
         Resume(*s);
     }
     Sweep();

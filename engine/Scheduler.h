@@ -2,6 +2,7 @@
 // their owner goes away. One per world.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -33,10 +34,22 @@ private:
     void Sweep();
     bool Ready(const SequenceState& s) const;
 
+    // Files a sequence that has just suspended under what it waits for (below).
+    void Note(const SequenceState& s);
+    void ClearSummary();
+
     const Time& time_;
     std::vector<std::shared_ptr<SequenceState>> list_;
     uint64_t nextId_ = 1;
     bool dirty_ = false;
+    // What the waiting sequences wait for, so a pass that would resume nothing is skipped:
+    // whether any must be checked every frame (a frame, a condition, another sequence), the
+    // earliest end of a scaled and of a real-time wait, and whether any waits for a fixed
+    // step. It may promise more than is due, never less.
+    bool anyPolled_ = false;
+    double nextScaled_ = std::numeric_limits<double>::infinity();
+    double nextRealtime_ = std::numeric_limits<double>::infinity();
+    bool anyFixed_ = false;
 };
 
 }  // namespace engine

@@ -1,17 +1,31 @@
 #include "engine/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
+#include "engine/Version.h"
 
 namespace engine {
 
+namespace {
+
+// A turn about one axis. No turn at all (the usual pitch and roll of a walker) is the value
+// the sine and cosine of +0 give, without working them out.
+glm::quat AxisTurn(float degrees, const glm::vec3& axis) {
+    if (degrees == 0 && !std::signbit(degrees)) return {1.0f, 0.0f, 0.0f, 0.0f};
+    return glm::angleAxis(glm::radians(degrees), axis);
+}
+
+}  // namespace
+
 glm::quat Euler(float x, float y, float z) {
     // Applied as roll (Z), then pitch (X), then yaw (Y).
-    const glm::quat qx = glm::angleAxis(glm::radians(x), glm::vec3(1, 0, 0));
-    const glm::quat qy = glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0));
-    const glm::quat qz = glm::angleAxis(glm::radians(z), glm::vec3(0, 0, 1));
+    const glm::quat qx = AxisTurn(x, glm::vec3(1, 0, 0));
+    const glm::quat qy = AxisTurn(y, glm::vec3(0, 1, 0));
+    const glm::quat qz = AxisTurn(z, glm::vec3(0, 0, 1));
     return qy * qx * qz;
 }
 
@@ -42,16 +56,90 @@ glm::vec3 EulerAngles(const glm::quat& q) {
     return {wrap(x), wrap(y), wrap(z)};
 }
 
-glm::mat4 Transform::localToWorld() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                  glm::scale(glm::mat4(1.0f), localScale);
-    if (auto* p = owner_.parent()) m = p->transform().localToWorld() * m;
-    return m;
+namespace {
+
+// Compared as bits: a value written back unchanged is the same, while 0 and -0 (which some
+// later arithmetic tells apart) are not.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(uint32_t) == 0);
+    std::array<uint32_t, sizeof(T) / sizeof(uint32_t)> x, y;
+    std::memcpy(x.data(), &a, sizeof(T));
+    std::memcpy(y.data(), &b, sizeof(T));
+    return x == y;
 }
 
-glm::vec3 Transform::position() const {
-    if (auto* p = owner_.parent()) return p->transform().TransformPoint(localPosition);
-    return localPosition;
+}  // namespace
+
+Transform::ReadOnlyPass::ReadOnlyPass() : previous_(readPass_) { readPass_ = NextVersion(); }
+
+Transform::ReadOnlyPass::~ReadOnlyPass() { readPass_ = previous_; }
+
+const Transform::WorldPose& Transform::Pose() const {
+    if (readPass_ != 0 && pose_.checkedInPass == readPass_) return pose_;
+    pose_.checkedInPass = readPass_;
+    const GameObject* parentObject = owner_.parent();
+    const Transform* parent = parentObject ? &parentObject->transform() : nullptr;
+    const WorldPose* up = parent ? &parent->Pose() : nullptr;
+    const WorldPose& p = pose_;
+    if (p.values.version != 0 && p.parent == parent &&
+        (!up || p.parentVersion == up->values.version) &&
+        SameBits(p.localPosition, localPosition) && SameBits(p.localRotation, localRotation) &&
+        SameBits(p.localScale, localScale))
+        return p;
+    return WorkOut(parent, up);
+}
+
+const Transform::WorldPose& Transform::WorkOut(const Transform* parent, const WorldPose* up) const {
+    WorldPose& p = pose_;
+    p.parent = parent;
+    p.parentVersion = up ? up->values.version : 0;
+    p.localPosition = localPosition;
+    p.localRotation = localRotation;
+    p.localScale = localScale;
+    // The same arithmetic, in the same order, as working everything out on each read. The
+    // matrix waits until it is asked for: most objects are read for where they are, and only
+    // the parents of what is read need theirs.
+    p.hasLocalToWorld = false;
+    p.hasWorldToLocal = false;
+    WorldValues& v = p.values;
+    if (up) {
+        v.position = glm::vec3(parent->CheckedMatrix() * glm::vec4(localPosition, 1.0f));
+        v.rotation = up->values.rotation * localRotation;
+        v.lossyScale = up->values.lossyScale * localScale;
+    } else {
+        v.position = localPosition;
+        v.rotation = localRotation;
+        v.lossyScale = localScale;
+    }
+    v.version = NextVersion();  // a parent replaced by another never passes for it
+    return p;
+}
+
+const glm::mat4& Transform::CheckedMatrix() const {
+    WorldPose& p = pose_;
+    if (!p.hasLocalToWorld) {
+        const glm::mat4 m = glm::translate(glm::mat4(1.0f), p.localPosition) *
+                            glm::mat4_cast(p.localRotation) *
+                            glm::scale(glm::mat4(1.0f), p.localScale);
+        p.localToWorld = p.parent ? p.parent->CheckedMatrix() * m : m;
+        p.hasLocalToWorld = true;
+    }
+    return p.localToWorld;
+}
+
+const glm::mat4& Transform::WorldToLocal() const {
+    Pose();
+    if (!pose_.hasWorldToLocal) {
+        pose_.worldToLocal = glm::inverse(CheckedMatrix());
+        pose_.hasWorldToLocal = true;
+    }
+    return pose_.worldToLocal;
+}
+
+glm::mat4 Transform::localToWorld() const {
+    Pose();
+    return CheckedMatrix();
 }
 
 void Transform::SetPosition(const glm::vec3& pos) {
@@ -61,11 +149,6 @@ void Transform::SetPosition(const glm::vec3& pos) {
         localPosition = pos;
 }
 
-glm::quat Transform::rotation() const {
-    if (auto* p = owner_.parent()) return p->transform().rotation() * localRotation;
-    return localRotation;
-}
-
 void Transform::SetRotation(const glm::quat& q) {
     if (auto* p = owner_.parent())
         localRotation = glm::normalize(glm::inverse(p->transform().rotation()) * q);
@@ -73,17 +156,13 @@ void Transform::SetRotation(const glm::quat& q) {
         localRotation = glm::normalize(q);
 }
 
-glm::vec3 Transform::lossyScale() const {
-    if (auto* p = owner_.parent()) return p->transform().lossyScale() * localScale;
-    return localScale;
-}
-
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+    Pose();
+    return glm::vec3(CheckedMatrix() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

@@ -1,8 +1,10 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/Log.h"
+#include "engine/Version.h"
 
 namespace engine {
 
@@ -10,7 +12,9 @@ namespace {
 World* g_current = nullptr;
 }
 
-World::World(uint64_t seed) : random_(seed), previous_(g_current) { g_current = this; }
+World::World(uint64_t seed) : random_(seed), serial_(NextVersion()), previous_(g_current) {
+    g_current = this;
+}
 
 World::~World() {
     // Tear down without callbacks into a half-destroyed world: sequences first, then objects.
@@ -94,12 +98,15 @@ void World::Destroy(GameObject& g, float delay) {
 
 void World::MarkDestroyPending(GameObject& g) {
     g.destroyPending_ = true;
+    for (auto& c : g.components_) c->SetOnLiveObject(false);
     for (auto* c : g.children_) MarkDestroyPending(*c);
 }
 
 void World::Destroy(Component& c) {
     if (c.destroyPending_) return;
     c.destroyPending_ = true;
+    c.UpdateStepping();
+    c.gameObject_->componentsVersion_ = NextVersion();
     componentDestroyQueue_.push_back(c.weak_from_this());
 }
 
@@ -193,6 +200,7 @@ void World::RunStarts() {
         auto c = startQueue_[i].lock();
         if (!c || c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        c->UpdateStepping();
         Call(*c, "Start", [&] { c->Start(); });
     }
     startQueue_.clear();
@@ -205,7 +213,8 @@ void World::RegisterStepCallbacks(Component& c) {
     if (c.stepCallbacks_ & Component::kLateUpdate) lateSteppers_.push_back({&c, w});
 }
 
-void World::RunStep(std::vector<Stepper>& list, void (Component::*fn)()) {
+template <void (Component::*fn)()>
+void World::RunStep(std::vector<Stepper>& list) {
     if (steppersDirty_) {
         steppersDirty_ = false;
         for (auto* l : {&fixedSteppers_, &updateSteppers_, &lateSteppers_})
@@ -215,9 +224,10 @@ void World::RunStep(std::vector<Stepper>& list, void (Component::*fn)()) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component& c = *list[i].c;
-        if (!c.started_ || !c.enabled_ || c.destroyPending_ || !c.gameObject_->activeInHierarchy_ ||
-            c.gameObject_->destroyPending_)
-            continue;
+        assert(c.onLiveObject_ ==
+               (c.gameObject_->activeInHierarchy_ && !c.gameObject_->destroyPending_));
+        assert(c.stepping_ == (c.started_ && c.enabled_ && !c.destroyPending_ && c.onLiveObject_));
+        if (!c.stepping_) continue;
         try {
             (c.*fn)();
         } catch (const std::exception& e) {
@@ -234,7 +244,7 @@ void World::FixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        RunStep(fixedSteppers_, &Component::FixedUpdate);
+        RunStep<&Component::FixedUpdate>(fixedSteppers_);
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep();  // may grow
         scheduler_.ResumeFixed();
         time_.inFixedStep = false;
@@ -259,10 +269,10 @@ void World::Step(double realSeconds) {
     RunStarts();
     FixedSteps();
     RunStarts();  // objects created in fixed steps start before their first frame
-    RunStep(updateSteppers_, &Component::Update);
+    RunStep<&Component::Update>(updateSteppers_);
     scheduler_.ResumeFrame();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();  // may grow
-    RunStep(lateSteppers_, &Component::LateUpdate);
+    RunStep<&Component::LateUpdate>(lateSteppers_);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();  // may grow
     ProcessDestroys();
 }
@@ -302,17 +312,21 @@ void World::DestroyComponentNow(Component& c) {
     scheduler_.StopAll(&c);
     if (c.awoken_) Call(c, "OnDestroy", [&] { c.OnDestroy(); });
     std::erase_if(g.components_, [&](const std::shared_ptr<Component>& p) { return p.get() == &c; });
+    g.componentsVersion_ = NextVersion();
     steppersDirty_ = true;
 }
 
 void World::DestroyNow(GameObject& g) {
     auto keep = g.shared_from_this();
     g.destroyPending_ = true;
+    for (auto& c : g.components_) c->SetOnLiveObject(false);
     objectsRemoved_ = true;
     while (!g.children_.empty()) DestroyNow(*g.children_.back());
     for (size_t i = 0; i < g.components_.size(); ++i) {
         Component& c = *g.components_[i];
         c.destroyPending_ = true;
+        c.UpdateStepping();
+        g.componentsVersion_ = NextVersion();
         if (c.enableCalled_) {
             c.enableCalled_ = false;
             Call(c, "OnDisable", [&] { c.OnDisable(); });
@@ -327,6 +341,7 @@ void World::DestroyNow(GameObject& g) {
     g.parent_ = nullptr;
     // The components go now, so references to them read as empty at once.
     g.components_.clear();
+    g.componentsVersion_ = NextVersion();
     steppersDirty_ = true;
 }
 

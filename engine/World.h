@@ -138,8 +138,17 @@ public:
     void SetPrefs(PreferenceStore* p) { prefs_ = p; }
     template <class S>
     S* GetSystem() const {
+        // Systems are only ever added, so one found stays this world's: the physics is looked
+        // up on every ray, and that look-up need not search.
+        thread_local uint64_t foundIn = 0;
+        thread_local S* found = nullptr;
+        if (found && foundIn == serial_) return found;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<S*>(s.get())) return t;
+            if (auto* t = dynamic_cast<S*>(s.get())) {
+                foundIn = serial_;
+                found = t;
+                return t;
+            }
         return nullptr;
     }
     template <class S, class... Args>
@@ -173,7 +182,10 @@ private:
         std::weak_ptr<Component> alive;
     };
     void RegisterStepCallbacks(Component& c);
-    void RunStep(std::vector<Stepper>& list, void (Component::*fn)());
+    // The callback is a template argument, so each pass calls it straight through the table
+    // of virtual functions.
+    template <void (Component::*fn)()>
+    void RunStep(std::vector<Stepper>& list);
     void ProcessDestroys();
     void DestroyNow(GameObject& g);
     void MarkDestroyPending(GameObject& g);
@@ -209,6 +221,7 @@ private:
     bool quitRequested_ = false;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    const uint64_t serial_;  // tells this world from any other, even one at the same address
     World* previous_ = nullptr;
 };
 

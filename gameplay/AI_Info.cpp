@@ -433,7 +433,14 @@ void AI_Info::GoTo_Observation_Postion() {
         SendLevelEvent("Level_Num_" + std::to_string(gm.ShownLevel()) + "_Start_MyEvent");
     }
     // A judged client that has walked off the end of the bank path leaves the scene.
-    if (aiChecked) gameObject().SetActive(false);
+    if (aiChecked) LeaveScene();
+}
+
+void AI_Info::LeaveScene() {
+    gameObject().SetActive(false);
+    // Out of sight and done with, a judged client is released: nothing in the game turns to
+    // them again, and a long shift would otherwise keep every client it ever saw.
+    if (aiChecked) world().Destroy(gameObject());
 }
 
 void AI_Info::Check_VIP_Status() {
@@ -522,7 +529,7 @@ void AI_Info::Update() {
     if (glm::distance(next, a) < 0.01f) {
         transform().SetPosition(a);
         isFlying = false;
-        gameObject().SetActive(false);
+        LeaveScene();
     }
 }
 

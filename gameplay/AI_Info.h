@@ -155,6 +155,8 @@ class AI_Info : public engine::Component, public ClientPalettes {
 
   private:
     engine::Sequence Fall_Coroutine();
+    // Switches the client off where it is; a judged client is released as well.
+    void LeaveScene();
     // Sets `material` on every entry of `infos`.
     static void SetMaterialOn(const std::vector<StaticVariables::ChangeableMaterialInfo>& infos,
                               const std::string& material);

@@ -219,6 +219,8 @@ TEST_F(CliTest, AutoplayJudgesTheClientsItWasAskedForAndSumsUp) {
     EXPECT_EQ(summary["wrong"], 0);
     EXPECT_EQ(summary["coins"], coins);
     EXPECT_GT(summary["speed"].get<double>(), 0.0);
+    EXPECT_GT(summary["peakMemoryMB"].get<double>(), 1.0);
+    EXPECT_GT(summary["objects"].get<int>(), 0);
     // Same seed, same game.
     std::filesystem::remove_all(dir / "data");
     auto again = Cli({"--seed", "3", "run", "--headless", "--autoplay", "--clients", "3"});

@@ -330,12 +330,10 @@ TEST_P(GamePlayShift, PlaysWithoutAWarning) {
     Run(20);
     EXPECT_EQ(store->GetInt("PeopleChecked"), 8);
     EXPECT_EQ(Rules().goodJudjment + Rules().penalties, 8);
-    // Every judged client has walked off the end of the bank paths and left.
-    for (int n = 1; n <= 8; ++n) {
-        engine::GameObject* g = world->FindIncludingInactive("AI_" + std::to_string(n));
-        ASSERT_TRUE(g);
-        EXPECT_FALSE(g->activeSelf()) << g->name;
-    }
+    // Every judged client has walked off the end of the bank paths and left the scene.
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(world->FindIncludingInactive("AI_" + std::to_string(n)), nullptr) << n;
+    EXPECT_EQ(Building().aiObjects->childCount(), content::tuning::kQueuePlaces);
     Gm().CheckForLevelWin();
     Run(6);
     EXPECT_TRUE(Gm().completeButtonsPanel->activeSelf());

@@ -610,6 +610,22 @@ TEST_F(ParticleSystemTest, AnEffectThatPlaysOnAwakeStartsEachTimeItIsShown) {
     EXPECT_EQ(p.playCount(), 2);
 }
 
+TEST_F(ParticleSystemTest, AnEffectLeftBehindLeavesTheSceneOnceItHasPlayed) {
+    auto& splash = Make(1, false, true);
+    splash.destroyWhenDone = true;
+    const Ref<GameObject> left = RefOf(splash.gameObject());
+    auto& fountain = Make(1, true, true);
+    fountain.destroyWhenDone = true;  // a looping effect never ends by itself
+    const Ref<GameObject> loops = RefOf(fountain.gameObject());
+    Run(0.9);
+    EXPECT_TRUE(left);
+    Run(0.2);
+    EXPECT_FALSE(left);
+    EXPECT_EQ(w.FindIncludingInactive("Spray"), &*loops);
+    Run(3);
+    EXPECT_TRUE(loops);
+}
+
 TEST_F(ParticleSystemTest, EmissionSwitchesOffTheParticlesNotThePlay) {
     auto& p = Make(1, true, true);
     p.emissionEnabled = false;

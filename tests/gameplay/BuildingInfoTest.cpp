@@ -176,8 +176,15 @@ TEST_F(BuildingInfoTest, JudgementSendsTheClientOffAndRefillsTheQueue) {
         EXPECT_EQ(PathOf(newest), "Path_2");
         EXPECT_TRUE(judged.pathFollower->isMoving()) << "walks off along " << c.path;
 
-        ASSERT_TRUE(RunUntil([&] { return !judged.gameObject().activeSelf(); }));
-        EXPECT_TRUE(judged.aiChecked) << "judged clients leave the scene at the end of their walk";
+        // At the end of the walk the client leaves the scene for good: released, it reads as
+        // empty wherever it was held.
+        const engine::Ref<AI_Info> gone = engine::RefOf(judged);
+        const engine::Ref<engine::GameObject> goneObject = engine::RefOf(judged.gameObject());
+        ASSERT_TRUE(RunUntil([&] { return !gone; }))
+            << "judged clients leave at the end of their walk";
+        EXPECT_FALSE(goneObject);
+        EXPECT_FALSE(cp.gm->checkedAI);
+        EXPECT_EQ(world->FindIncludingInactive("AI_1"), nullptr) << "not found by name either";
         ASSERT_TRUE(AtCounter(cp));
         EXPECT_EQ(cp.Current()->gameObject().name, "AI_2");
         EXPECT_EQ(cp.ads->events.back(), "Level_Num_2_Start_MyEvent");
@@ -225,11 +232,11 @@ TEST_F(BuildingInfoTest, TwentyJudgementsKeepTheQueueFullAndNumberTheClients) {
     Checkpoint cp = Level(Templates());
     std::set<std::string> firstQueue;
     for (const auto& a : cp.building->ai) firstQueue.insert(a->gameObject().name);
-    std::vector<AI_Info*> judged;
+    std::vector<engine::Ref<AI_Info>> judged;
     for (int n = 1; n <= 20; ++n) {
         SCOPED_TRACE(n);
         ASSERT_TRUE(AtCounter(cp));
-        judged.push_back(cp.Current());
+        judged.push_back(engine::RefOf(*cp.Current()));
         EXPECT_EQ(cp.ads->events.back(), "Level_Num_" + std::to_string(n) + "_Start_MyEvent");
         cp.building->Go_To_Bank(n % 3 != 0);
         ASSERT_TRUE(RunUntil([&] { return cp.building->aiCount == 3 + n; }));
@@ -240,8 +247,10 @@ TEST_F(BuildingInfoTest, TwentyJudgementsKeepTheQueueFullAndNumberTheClients) {
     }
     EXPECT_EQ(cp.building->ai.back()->gameObject().name, "AI_23");
     EXPECT_EQ(engine::Prefs().GetInt(StaticVariables::PeopleChecked), 20);
-    Run(10);
-    for (AI_Info* a : judged) EXPECT_FALSE(a->gameObject().activeSelf()) << a->gameObject().name;
+    Run(20);
+    // Everybody judged has walked off and been released; only the queue is left.
+    for (size_t i = 0; i < judged.size(); ++i) EXPECT_FALSE(judged[i]) << "judgement " << i + 1;
+    EXPECT_EQ(cp.building->aiObjects->childCount(), 3);
 }
 
 TEST_F(BuildingInfoTest, ClientOnAJetPackIsNotPutBackOnAPath) {
