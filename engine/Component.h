@@ -7,11 +7,15 @@
 // deferred destruction (OnDisable, OnDestroy).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
@@ -112,5 +116,31 @@ private:
     int sequenceCount_ = 0;
     std::multimap<std::string, SequenceHandle> invokes_;
 };
+
+// dynamic_cast<T*> of a component. Whether and where a concrete type holds a T never changes,
+// so the answer is kept per type: the scene-wide look-ups by type ask it over and over.
+template <class T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        struct Answer {
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = 0;
+            bool is = false;
+        };
+        thread_local std::array<Answer, 32> answers;
+        const std::type_info& type = typeid(*c);
+        Answer& a = answers[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % answers.size()];
+        if (a.type != &type) {
+            T* t = dynamic_cast<T*>(c);
+            a.type = &type;
+            a.is = t != nullptr;
+            a.offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0;
+            return t;
+        }
+        return a.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + a.offset) : nullptr;
+    }
+}
 
 }  // namespace engine

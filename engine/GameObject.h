@@ -58,20 +58,21 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending_) return t;
         return nullptr;
     }
     template <class T>
     Ref<T> GetRef() const {
         for (auto& c : components_)
-            if (auto t = std::dynamic_pointer_cast<T>(c); t && !c->destroyPending_) return Ref<T>(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending_)
+                return Ref<T>(std::shared_ptr<T>(c, t));
         return {};
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending_) out.push_back(t);
         return out;
     }
     template <class T>
