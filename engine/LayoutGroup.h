@@ -7,10 +7,13 @@
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/Component.h"
 
 namespace engine {
+
+class RectTransform;
 
 class LayoutGroup : public Component {
   public:
@@ -39,6 +42,7 @@ class LayoutGroup : public Component {
 
   private:
     Axis axis_;
+    std::vector<RectTransform*> line_;  // the children being placed, kept between frames
 };
 
 // Left to right.
