@@ -129,9 +129,11 @@ void Animator::Advance(float seconds) {
     FireTransition();
     if (fadeFrom_ >= 0 && (fadeElapsed_ += seconds) >= fadeSeconds_) fadeFrom_ = -1;
 
-    // Copied so that nothing an event does to this animator can pull the state from under us.
-    const auto controller = controller_;
+    // Held so that nothing an event does to this animator can pull the state from under us;
+    // a state without events runs nothing of anybody's, and needs no hold.
+    const AnimatorController* controller = controller_.get();
     const auto& s = controller->states[static_cast<size_t>(state_)];
+    const auto hold = s.events.empty() ? nullptr : controller_;
     const float length = std::max(0.0f, s.length);
     const bool looping = s.loop && length > 0;
     for (;;) {

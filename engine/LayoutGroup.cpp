@@ -14,7 +14,8 @@ void LayoutGroup::LayoutChildren() {
     // Placing the children moves them, but resizes nothing.
     const RectTransform::PlacingPass placing;
     // Children that are switched off take no room, whether or not the group itself is shown.
-    std::vector<RectTransform*> line;
+    std::vector<RectTransform*>& line = line_;
+    line.clear();
     for (GameObject* child : gameObject().children())
         if (child->activeSelf() && !child->destroyPending())
             if (auto* rt = child->GetComponent<RectTransform>()) line.push_back(rt);

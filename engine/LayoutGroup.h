@@ -7,11 +7,14 @@
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/Bindings.h"
 #include "engine/Component.h"
 
 namespace engine {
+
+class RectTransform;
 
 class LayoutGroup : public Component {
   public:
@@ -49,6 +52,7 @@ class LayoutGroup : public Component {
 
   private:
     Axis axis_;
+    std::vector<RectTransform*> line_;  // the children being placed, kept between frames
 };
 
 // Left to right.
