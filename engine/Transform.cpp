@@ -80,7 +80,11 @@ const Transform::WorldPose& Transform::Pose() const {
     pose_.checkedInPass = readPass_;
     const GameObject* parentObject = owner_.parent();
     const Transform* parent = parentObject ? &parentObject->transform() : nullptr;
-    const WorldPose* up = parent ? &parent->Pose() : nullptr;
+    const WorldPose* up = nullptr;
+    if (parent) {
+        const WorldPose& q = parent->pose_;
+        up = readPass_ != 0 && q.checkedInPass == readPass_ ? &q : &parent->Pose();
+    }
     const WorldPose& p = pose_;
     if (p.values.version != 0 && p.parent == parent &&
         (!up || p.parentVersion == up->values.version) &&

@@ -20,7 +20,10 @@ World::~World() {
     // Tear down without callbacks into a half-destroyed world: sequences first, then objects.
     scheduler_.Clear();
     objects_.clear();
+    // Out of the list first, so a system going away finds no other (kept or not) by GetSystem.
+    auto systems = std::move(systems_);
     systems_.clear();
+    systems.clear();
     g_current = previous_;
 }
 

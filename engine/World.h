@@ -142,7 +142,7 @@ public:
         // up on every ray, and that look-up need not search.
         thread_local uint64_t foundIn = 0;
         thread_local S* found = nullptr;
-        if (found && foundIn == serial_) return found;
+        if (found && foundIn == serial_ && !systems_.empty()) return found;
         for (auto& s : systems_)
             if (auto* t = dynamic_cast<S*>(s.get())) {
                 foundIn = serial_;
