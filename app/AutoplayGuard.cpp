@@ -7,7 +7,7 @@
 #include "app/Aiming.h"
 #include "engine/Button.h"
 #include "engine/Collider.h"
-#include "engine/Inspect.h"
+#include "engine/FieldValues.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "gameplay/AI_Info.h"

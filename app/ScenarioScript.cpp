@@ -15,7 +15,7 @@
 #include "engine/Bindings.h"
 #include "engine/Button.h"
 #include "engine/FirstPersonController.h"
-#include "engine/Inspect.h"
+#include "engine/FieldValues.h"
 #include "engine/World.h"
 
 namespace app {

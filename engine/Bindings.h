@@ -33,7 +33,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Inspect.h"
+#include "engine/FieldValues.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "engine/Inspect.h"
+#include "engine/FieldValues.h"
 #include "engine/Ref.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/GameObject.h"
-#include "engine/Inspect.h"
+#include "engine/FieldValues.h"
 #include "engine/Screen.h"
 #include "engine/Version.h"
 

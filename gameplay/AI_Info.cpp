@@ -11,7 +11,7 @@
 #include "engine/CapsuleCollider.h"
 #include "engine/FirstPersonController.h"
 #include "engine/GameObject.h"
-#include "engine/Inspect.h"
+#include "engine/FieldValues.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/PathFollower.h"

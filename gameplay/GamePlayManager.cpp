@@ -10,7 +10,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/FirstPersonController.h"
 #include "engine/Image.h"
-#include "engine/Inspect.h"
+#include "engine/FieldValues.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"

@@ -5,7 +5,7 @@
 #include "ads/MyAdsFunctions.h"
 #include "engine/FirstPersonController.h"
 #include "engine/Image.h"
-#include "engine/Inspect.h"
+#include "engine/FieldValues.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"

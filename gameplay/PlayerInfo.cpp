@@ -13,7 +13,7 @@
 #include "engine/FirstPersonController.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Inspect.h"
+#include "engine/FieldValues.h"
 #include "engine/Log.h"
 #include "engine/Outline.h"
 #include "engine/PathFollower.h"

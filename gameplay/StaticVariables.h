@@ -10,7 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/GameObject.h"
-#include "engine/Inspect.h"
+#include "engine/FieldValues.h"
 #include "engine/Ref.h"
 
 namespace gameplay {

@@ -7,7 +7,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
 #include "engine/Collider.h"
-#include "engine/Inspect.h"
+#include "engine/FieldValues.h"
 #include "engine/Log.h"
 #include "engine/Outline.h"
 #include "engine/Rigidbody.h"

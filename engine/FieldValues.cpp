@@ -1,4 +1,4 @@
-#include "engine/Inspect.h"
+#include "engine/FieldValues.h"
 
 #include <algorithm>
 #include <cmath>
