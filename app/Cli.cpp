@@ -12,6 +12,7 @@
 #include "app/NumberText.h"
 #include "app/PrefsCommand.h"
 #include "app/ScenarioScript.h"
+#include "app/SettingsCommand.h"
 #include "app/TextBytes.h"
 #include "engine/FrameDriver.h"
 #include "gameplay/Data.h"
@@ -208,6 +209,17 @@ int Prefs(const GlobalOptions& global, const PrefsCommandLine& p, std::ostream& 
     return PrefsDelete(store, p.key, out, err);
 }
 
+// The settings alone: no scene runs.
+int Settings(const GlobalOptions& global, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const auto dir = ResolveDataDir(global.dataDir, error);
+    if (dir.empty() && global.settingsFile.empty()) {
+        err << "checkpoint settings: " << error << '\n';
+        return 2;
+    }
+    return SettingsPrint(global.settingsFile, dir, out, err);
+}
+
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -231,6 +243,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                 "UINT64"));
     cli.add_option("--trace", global.traceFile, "Write notable events as JSON lines to FILE");
     cli.add_option("--log-file", global.logFile, "Append every log line to FILE");
+    cli.add_option("--settings", global.settingsFile,
+                   "Settings of the outside services (default settings.json in the data directory)");
 
     RunOptions run;
     auto* runCmd = AddRunCommand(cli, run);
@@ -241,6 +255,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
     PrefsCommandLine prefsCmd;
     AddPrefsCommand(cli, prefsCmd);
+
+    auto* settingsCmd =
+        cli.add_subcommand("settings", "Print the settings of the outside services in force");
 
     try {
         cli.parse(argc, argv);
@@ -258,6 +275,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         if (*runCmd) return Run(global, run, out, err);
         if (*scriptCmd) return Script(global, scriptFile, out, err);
         if (*prefsCmd.prefs) return Prefs(global, prefsCmd, out, err);
+        if (*settingsCmd) return Settings(global, out, err);
     } catch (const std::exception& e) {
         err << "checkpoint: " << e.what() << '\n';
         return 1;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/NumberText.h"
+#include "app/SettingsCommand.h"
 #include "app/TextBytes.h"
 #include "content/Scenes.h"
 
@@ -97,6 +98,10 @@ GameSession::GameSession(const GlobalOptions& options) {
                                      ")");
         logFileOpened_ = true;
     }
+
+    std::vector<std::string> problems;
+    sdk::ServiceSettings::Install(LoadServiceSettings(options.settingsFile, dir, problems));
+    for (const auto& p : problems) engine::LogWarning("settings: " + p);
 
     world_ = std::make_unique<engine::World>(options.seed.value_or(1));
     if (trace_) {

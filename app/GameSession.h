@@ -26,6 +26,7 @@ struct GlobalOptions {
     std::optional<uint64_t> seed;
     std::string traceFile;
     std::string logFile;
+    std::string settingsFile;  // empty: settings.json in the data directory, else the defaults
 };
 
 // Where saved state lives. Empty with `error` set when no directory can be worked out.

@@ -1,0 +1,32 @@
+#include "app/SettingsCommand.h"
+
+#include <ostream>
+
+#include "content/ServiceSettingsDefaults.h"
+
+namespace app {
+
+sdk::ServiceSettings LoadServiceSettings(const std::string& option,
+                                         const std::filesystem::path& dataDir,
+                                         std::vector<std::string>& problems) {
+    sdk::ServiceSettings settings(content::DefaultServiceSettings());
+    std::filesystem::path file = option;
+    if (file.empty()) {
+        std::error_code ec;
+        file = dataDir / kSettingsFileName;
+        if (dataDir.empty() || !std::filesystem::exists(file, ec)) return settings;
+    }
+    problems = settings.ApplyFile(file);
+    return settings;
+}
+
+int SettingsPrint(const std::string& option, const std::filesystem::path& dataDir,
+                  std::ostream& out, std::ostream& err) {
+    std::vector<std::string> problems;
+    const auto settings = LoadServiceSettings(option, dataDir, problems);
+    for (const auto& p : problems) err << "checkpoint settings: " << p << '\n';
+    out << settings.All().dump(2) << '\n';
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,167 @@
+#include "sdk/ServiceSettings.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace sdk {
+
+namespace {
+
+std::string TypeName(const nlohmann::json& v) {
+    if (v.is_number()) return "a number";
+    if (v.is_boolean()) return "true or false";
+    if (v.is_string()) return "text";
+    if (v.is_array()) return "a list";
+    if (v.is_object()) return "an object";
+    return "null";
+}
+
+// Whether `value` may stand where the defaults hold `like`: the same kind, whole numbers where
+// the default is whole, and list items of the kind the default's items have.
+bool SameShape(const nlohmann::json& like, const nlohmann::json& value) {
+    if (like.is_number_integer() || like.is_number_unsigned()) {
+        if (value.is_number_integer() || value.is_number_unsigned()) return true;
+        return value.is_number_float() &&
+               value.get<double>() == static_cast<double>(value.get<long long>());
+    }
+    if (like.is_number()) return value.is_number();
+    if (like.is_array()) {
+        if (!value.is_array()) return false;
+        if (like.empty()) return true;
+        for (const auto& item : value)
+            if (!SameShape(like.front(), item)) return false;
+        return true;
+    }
+    return like.type() == value.type();
+}
+
+std::string ItemsName(const nlohmann::json& like) {
+    if (!like.is_array() || like.empty()) return TypeName(like);
+    return "a list of " + TypeName(like.front()).substr(TypeName(like.front()).find(' ') + 1) + "s";
+}
+
+void ApplyInto(nlohmann::json& values, const nlohmann::json& overrides, const std::string& prefix,
+               std::vector<std::string>& problems) {
+    for (const auto& [key, value] : overrides.items()) {
+        const std::string path = prefix.empty() ? key : prefix + "." + key;
+        auto it = values.find(key);
+        if (it == values.end()) {
+            problems.push_back("unknown setting '" + path + "'");
+        } else if (it->is_object()) {
+            if (value.is_object())
+                ApplyInto(*it, value, path, problems);
+            else
+                problems.push_back("'" + path + "' should be an object, not " + TypeName(value));
+        } else if (!SameShape(*it, value)) {
+            problems.push_back("'" + path + "' should be " + ItemsName(*it) + ", not " +
+                               TypeName(value));
+        } else {
+            *it = value;
+        }
+    }
+}
+
+}  // namespace
+
+ServiceSettings::ServiceSettings(nlohmann::json defaults) : values_(std::move(defaults)) {}
+
+std::vector<std::string> ServiceSettings::Apply(const nlohmann::json& overrides) {
+    std::vector<std::string> problems;
+    if (!overrides.is_object()) {
+        problems.push_back("the settings should be a JSON object, not " + TypeName(overrides));
+        return problems;
+    }
+    ApplyInto(values_, overrides, "", problems);
+    return problems;
+}
+
+std::vector<std::string> ServiceSettings::ApplyFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        return {"'" + file.string() + "' is a directory, not a settings file; the defaults stand"};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {"cannot read '" + file.string() + "'; the defaults stand"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        return {"'" + file.string() + "' is not valid JSON (" + e.what() + "); the defaults stand"};
+    }
+    auto problems = Apply(doc);
+    for (auto& p : problems) p = file.string() + ": " + p + "; it keeps its default";
+    return problems;
+}
+
+std::string ServiceSettings::Set(std::string_view path, std::string_view text) {
+    nlohmann::json value;
+    try {
+        value = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error&) {
+        value = std::string(text);
+        try {
+            (void)value.dump();
+        } catch (const nlohmann::json::type_error&) {
+            return "the value is not UTF-8 text";
+        }
+    }
+    if (path.empty() || !Find(path)) return "unknown setting '" + std::string(path) + "'";
+    std::vector<std::string> keys;
+    for (size_t begin = 0; begin <= path.size();) {
+        const auto dot = std::min(path.find('.', begin), path.size());
+        keys.emplace_back(path.substr(begin, dot - begin));
+        begin = dot + 1;
+    }
+    nlohmann::json overrides = std::move(value);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        overrides = nlohmann::json::object({{*key, std::move(overrides)}});
+    auto problems = Apply(overrides);
+    return problems.empty() ? std::string() : problems.front();
+}
+
+const nlohmann::json* ServiceSettings::Find(std::string_view path) const {
+    const nlohmann::json* at = &values_;
+    while (!path.empty()) {
+        const auto dot = path.find('.');
+        const std::string key(path.substr(0, dot));
+        if (!at->is_object()) return nullptr;
+        auto it = at->find(key);
+        if (it == at->end()) return nullptr;
+        at = &*it;
+        path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+    }
+    return at;
+}
+
+const nlohmann::json& ServiceSettings::Typed(std::string_view path,
+                                             nlohmann::json::value_t type) const {
+    const auto* v = Find(path);
+    const bool number = type == nlohmann::json::value_t::number_float;
+    if (!v || (number ? !v->is_number() : v->type() != type))
+        throw std::out_of_range("no setting '" + std::string(path) + "' of that type");
+    return *v;
+}
+
+double ServiceSettings::Number(std::string_view path) const {
+    return Typed(path, nlohmann::json::value_t::number_float).get<double>();
+}
+
+std::string ServiceSettings::Text(std::string_view path) const {
+    return Typed(path, nlohmann::json::value_t::string).get<std::string>();
+}
+
+bool ServiceSettings::Flag(std::string_view path) const {
+    return Typed(path, nlohmann::json::value_t::boolean).get<bool>();
+}
+
+ServiceSettings& ServiceSettings::Current() {
+    static ServiceSettings current;
+    return current;
+}
+
+void ServiceSettings::Install(ServiceSettings settings) { Current() = std::move(settings); }
+
+}  // namespace sdk

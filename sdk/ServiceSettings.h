@@ -1,0 +1,51 @@
+// The settings of the outside services the game talks to (ad networks, consent, analytics, remote
+// configuration): unit ids and keys, the sandbox networks' behaviour, the collector's address.
+// The built-in defaults are designer data; a settings file may change any value they hold, and
+// the defaults are also the schema: a key they lack or a value of another type is named in a
+// message and the default stands, so a bad file never stops the game.
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sdk {
+
+class ServiceSettings {
+  public:
+    explicit ServiceSettings(nlohmann::json defaults = nlohmann::json::object());
+
+    // Lays `overrides` (an object) over the values. Returns one message per value left alone.
+    std::vector<std::string> Apply(const nlohmann::json& overrides);
+    // Reads a settings file and applies it. Returns what was wrong, each problem once; a file
+    // that cannot be read or is not JSON changes nothing.
+    std::vector<std::string> ApplyFile(const std::filesystem::path& file);
+
+    // Changes one value by its dotted path ("sandbox.mediation.rewarded.fill") from text: JSON
+    // ("0.5", "[1, 2]", "true", "\"No fill\"") or a bare word taken as text. Returns why the
+    // value was refused, or empty once it is set.
+    std::string Set(std::string_view path, std::string_view text);
+
+    // The value at a dotted path, or null when there is none.
+    const nlohmann::json* Find(std::string_view path) const;
+    // Typed reads of values the defaults hold; a missing path or another type throws
+    // std::out_of_range naming the path (a fault in the caller, not in a settings file).
+    double Number(std::string_view path) const;
+    std::string Text(std::string_view path) const;
+    bool Flag(std::string_view path) const;
+
+    const nlohmann::json& All() const { return values_; }
+
+    // The settings of this run: what the command line loaded, or empty until it does.
+    static ServiceSettings& Current();
+    static void Install(ServiceSettings settings);
+
+  private:
+    const nlohmann::json& Typed(std::string_view path, nlohmann::json::value_t type) const;
+
+    nlohmann::json values_;
+};
+
+}  // namespace sdk
