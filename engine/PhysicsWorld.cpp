@@ -136,6 +136,16 @@ const GameObject* BodyObjectOf(const btCollisionObject* o) {
     return s->body ? &s->body->rigidbody->gameObject() : nullptr;
 }
 
+bool Triggers(const btCollisionObject* o) {
+    return o->getUserIndex() == kColliderOwner &&
+           static_cast<const PhysicsWorld::ColliderState*>(o->getUserPointer())->trigger;
+}
+
+bool Dynamic(const btCollisionObject* o) {
+    return o->getUserIndex() == kBodyOwner &&
+           !static_cast<const PhysicsWorld::BodyState*>(o->getUserPointer())->kinematic;
+}
+
 // Keeps a body away from the triggers riding with it and from the colliders of its own child
 // objects, which follow it around and would otherwise push it or report against it forever.
 struct PairFilter : btOverlapFilterCallback {
@@ -145,6 +155,9 @@ struct PairFilter : btOverlapFilterCallback {
             return false;
         auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        // Two solids of which neither is a moving body push nothing and report nothing: a
+        // client walking past the counter needs no contact points with the floor.
+        if (!Triggers(a) && !Triggers(b) && !Dynamic(a) && !Dynamic(b)) return false;
         const GameObject* bodyA = BodyObjectOf(a);
         const GameObject* bodyB = BodyObjectOf(b);
         if (bodyA && bodyA == bodyB) return false;
