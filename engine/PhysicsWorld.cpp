@@ -361,9 +361,9 @@ struct PhysicsWorld::Bullet {
         // Static colliders are moved by hand (and their bounds updated then); only moving
         // bodies need fresh bounds every step.
         world.setForceUpdateAllAabbs(false);
-        // Leaves of moving bodies reach ahead along their motion, so that the tree is not
-        // reshaped on every step of a flight.
-        broadphase.m_prediction = 1;
+        // Leaves of moving things reach ahead along their motion (four half-sizes), so that
+        // the tree is reshaped every few steps of a client's walk or a flight, not each step.
+        broadphase.m_prediction = 4;
         // Enough for thrown things and projectiles; the game stacks nothing.
         world.getSolverInfo().m_numIterations = 6;
     }
