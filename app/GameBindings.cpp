@@ -16,6 +16,7 @@
 #include "engine/LegacyAnimation.h"
 #include "engine/Light.h"
 #include "engine/MeshRenderer.h"
+#include "engine/ObjectSwitch.h"
 #include "engine/Outline.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PathFollower.h"
@@ -90,7 +91,7 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         ShoeSelector, SkinSelector, SkirtSelector, SoundController, SoundManager, TieSelector,
         Triggers, WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
         // the designer's event hook and the stage scripts
-        CarController, DrivingControls, VehicleCamera, stage::ButtonPressing, stage::CustomEvents,
+        CarController, DrivingControls, ObjectSwitch, VehicleCamera, stage::ButtonPressing, stage::CustomEvents,
         stage::CutSceneCollision, stage::DisableMe, stage::Driver, stage::EnvInfo,
         stage::FieldTriggers, stage::FinalDestination, stage::HarvesterRotate, stage::LEvelFail,
         stage::LevelLoader, stage::MiscEnabler, stage::OpenDoor, stage::PlayerCarInfo,

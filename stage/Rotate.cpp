@@ -1,5 +1,7 @@
 #include "stage/Rotate.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
@@ -8,7 +10,8 @@ namespace stage {
 void Rotate::Start() { angle = transform().eulerAngles(); }
 
 void Rotate::Update() {
-    angle.y += kDegreesPerSecond * world().time().deltaTime;
+    // Kept within a turn: a prop spinning all day would otherwise lose its float precision.
+    angle.y = std::fmod(angle.y + kDegreesPerSecond * world().time().deltaTime, 360.0f);
     transform().SetEulerAngles(angle);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
+#include "engine/ObjectSwitch.h"
 #include "stage/CustomEvents.h"
 #include "tests/LogCapture.h"
 #include "tests/stage/StageFixture.h"
@@ -164,6 +165,21 @@ TEST_F(CustomEventsTest, EveryEntryFiresItsOwnDelayedPair) {
     for (const auto& f : Take())
         if (f == "Enter+0.5" || f == "Enter+1") delayed.push_back(f);
     EXPECT_EQ(delayed, (std::vector<std::string>{"Enter+0.5", "Enter+0.5", "Enter+1", "Enter+1"}));
+}
+
+TEST_F(CustomEventsTest, ADesignersBindingShowsAHiddenObject) {
+    engine::GameObject* sign = nullptr;
+    Build([&] {
+        sign = &world->CreateObject("Sign");
+        sign->AddComponent<engine::ObjectSwitch>();
+        sign->SetActive(false);
+        auto& hook = world->CreateObject("Hook").AddComponent<CustomEvents>();
+        hook.AwakeEvent.AddBinding(*sign, "SetActive", true);
+        hook.EventAfter(2).AddBinding(*sign, "SetActive", false);
+    });
+    EXPECT_TRUE(sign->activeSelf());
+    Run(2.1);
+    EXPECT_FALSE(sign->activeSelf());
 }
 
 TEST_F(CustomEventsTest, TheAnimationsEventFiresTheAnimationList) {
