@@ -285,14 +285,23 @@ GameObject& BuildCar(World& w, GameObject& transformButton) {
     return car;
 }
 
-// Logging aids for the designers: a fountain that reports what lands in it (a ball dropped
-// into it as the stage opens) and a mannequin that lists its blend shapes.
+// Logging aids for the designers: a fountain that reports where its spray lands (the pond in
+// front of it) and what lands on it (a ball dropped as the stage opens), and a mannequin that
+// lists its blend shapes.
 void BuildLoggingAids(World& w) {
     auto& fountain = Place(w, "Fountain", {-4, 0.5f, -3});
     Box(fountain, {2, 1, 2});
     Mesh(fountain, "stone");
-    fountain.AddComponent<engine::ParticleSystem>().playOnAwake = false;
+    auto& spray = fountain.AddComponent<engine::ParticleSystem>();
+    spray.playOnAwake = false;
+    spray.collides = true;
+    spray.collisionDistance = 4;
     fountain.AddComponent<stage::Water>();
+    // The spray lands in the pond in front of the fountain.
+    auto& pond = Place(w, "Pond", {-4, 0.5f, 0});
+    pond.tag = "Water";
+    Box(pond, {2, 1, 2});
+    Mesh(pond, "water");
     auto& ball = Place(w, "Ball", {-4, 3, -3});
     ball.AddComponent<engine::SphereCollider>().radius = 0.3f;
     ball.AddComponent<engine::Rigidbody>();

@@ -3,8 +3,17 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 
 namespace stage {
+
+void Water::OnEnable() {
+    auto* effect = gameObject().GetComponent<engine::ParticleSystem>();
+    if (!effect) return;
+    effect->onParticleCollision = [self = engine::RefOf(*this)](engine::GameObject& other) {
+        if (Water* water = self.get()) water->OnParticleCollision(other);
+    };
+}
 
 void Water::OnParticleCollision(engine::GameObject& other) {
     engine::LogInfo("WATER IS COLLIDING " + other.tag + " My name is " + gameObject().name);

@@ -13,6 +13,8 @@
 #include "engine/DrivingControls.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Light.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SphereCollider.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SkinnedMesh.h"
 #include "engine/VehicleCamera.h"
@@ -29,6 +31,7 @@
 #include "stage/SpotlightController.h"
 #include "stage/Test.h"
 #include "stage/Tutorial_Show_Enabler.h"
+#include "stage/Water.h"
 #include "stage/WomanFalling.h"
 #include "tests/LogCapture.h"
 #include "tests/stage/StageFixture.h"
@@ -544,6 +547,35 @@ TEST_F(StageScriptsTest, TheModelCheckListsEveryMeshAndItsShapes) {
     ASSERT_EQ(warnings.lines.size(), 2u);
     EXPECT_EQ(warnings.lines[0], "hello");
     EXPECT_EQ(warnings.lines[1], "Body\n    Fat\n    Thin\nHair\n");
+}
+
+TEST_F(StageScriptsTest, TheWaterLogsWhatItsDropsAndItsBasinMeet) {
+    LogCapture log(engine::LogLevel::Log, engine::LogLevel::Log);
+    Build([&] {
+        auto& fountain = world->CreateObject("Fountain");
+        auto& box = fountain.AddComponent<engine::BoxCollider>();
+        box.size = {2, 1, 2};
+        auto& spray = fountain.AddComponent<engine::ParticleSystem>();
+        spray.collides = true;
+        fountain.AddComponent<stage::Water>();
+        fountain.transform().localRotation = engine::Euler(-90, 0, 0);  // spraying upwards
+        auto& pool = world->CreateObject("Pool");
+        pool.tag = "Water";
+        pool.transform().localPosition = {0, 3, 0};
+        pool.AddComponent<engine::BoxCollider>();
+        auto& ball = world->CreateObject("Ball");
+        ball.tag = "Toy";
+        ball.transform().localPosition = {3, 2, 0};
+        ball.AddComponent<engine::SphereCollider>().radius = 0.3f;
+        ball.AddComponent<engine::Rigidbody>();
+    });
+    Run(0.1);
+    EXPECT_TRUE(log.Has("WATER IS COLLIDING Water My name is Fountain"));
+    EXPECT_TRUE(log.Has("Water collided "));
+    // The ball falls beside the pool onto the basin's edge.
+    world->FindIncludingInactive("Ball")->transform().SetPosition({0.8f, 2, 0.8f});
+    Run(1);
+    EXPECT_TRUE(log.Has("WATER IS COLLIDING Toy On Collidsio Enter  My name is Fountain"));
 }
 
 }  // namespace
