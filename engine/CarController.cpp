@@ -38,9 +38,10 @@ void CarController::FixedUpdate() {
     const float dt = world().time().fixedDeltaTime;
 
     const glm::vec3 heading = Heading(transform());
-    // Pace from the speed asked for last step, not the one the body has now: the floor's
-    // drag on the body stands in for no rolling wheels, and would otherwise eat most of the
-    // pedal. When the body is clearly slower (against a wall) or faster (pushed), it wins.
+    // The body slides on the ground rather than rolling on wheels, and the ground's friction
+    // would eat most of the pedal: so the car paces itself from the speed it asked for last
+    // step. Only when the body's own speed is clearly different (against a wall, or pushed)
+    // does that count instead.
     const float actual = glm::dot(rb->velocity, heading);
     const float current = std::fabs(actual - pace_) > kSlip ? actual : pace_;
     const float target = throttle * maxSpeed;

@@ -113,6 +113,21 @@ TEST_F(VehicleTest, SteeringTurnsTheCarOnlyWhileItRollsAndTheOtherWayInReverse) 
     EXPECT_LT(yaw(), turned) << "reversing with the wheel right turns the nose back left";
 }
 
+TEST_F(VehicleTest, AWallStopsTheCarAndItPullsAwayAgainInReverse) {
+    MakeCar();
+    auto& wall = w.CreateObject("Wall");
+    wall.transform().localPosition = {0, 1, 6};
+    wall.AddComponent<BoxCollider>().size = {10, 2, 1};
+    Seconds(0.5f);
+    controls->SetThrottle(1);
+    Seconds(4);
+    EXPECT_LT(where().z, 4.6f) << "the nose stops at the wall";
+    EXPECT_NEAR(car->speed(), 0, 0.5f);
+    controls->SetThrottle(-1);
+    Seconds(1);
+    EXPECT_LT(car->speed(), -3) << "the pedal is not owed a run-up from pushing the wall";
+}
+
 TEST_F(VehicleTest, AKinematicCarIsLeftWhereItIs) {
     MakeCar();
     Seconds(0.5f);
