@@ -20,6 +20,7 @@
 #include "engine/ObjectSwitch.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PathFollower.h"
+#include "engine/Physics.h"
 #include "engine/Rigidbody.h"
 #include "engine/SkinnedMesh.h"
 #include "engine/SphereCollider.h"
@@ -57,9 +58,6 @@ using engine::GameObject;
 using engine::World;
 using stage::CustomEvents;
 
-// Rays pass through objects on this layer: the player's own body never blocks his aim.
-constexpr int kIgnoreRaycastLayer = 2;
-
 // A root object of the stage at `at`.
 GameObject& Place(World& w, const std::string& name, glm::vec3 at, float yaw = 0) {
     auto& g = w.CreateObject(name);
@@ -68,7 +66,7 @@ GameObject& Place(World& w, const std::string& name, glm::vec3 at, float yaw = 0
     return g;
 }
 
-// A trigger volume of `size` centred at `at`, raised off the floor so the floor never counts.
+// A trigger volume of `size` centred at `at`.
 GameObject& Zone(World& w, const std::string& name, glm::vec3 at, glm::vec3 size) {
     auto& g = Place(w, name, at);
     auto& box = Box(g, size);
@@ -88,7 +86,8 @@ GameObject& Switchable(GameObject& g, bool shown) {
 GameObject& BuildPlayer(World& w) {
     auto& player = Place(w, "Player", {0, 0, 0});
     player.tag = "Player";
-    player.SetLayer(kIgnoreRaycastLayer);
+    // Rays pass through him: his own body never blocks his aim.
+    player.SetLayer(engine::Physics::kIgnoreRaycastLayer);
     auto& camera = Child("PlayerCamera", player, {0, 1.6f, 0});
     auto& fpc = player.AddComponent<engine::FirstPersonController>();
     fpc.cameraObject = engine::RefOf(camera);
@@ -147,8 +146,12 @@ void BuildDoors(World& w) {
     slidingZone.AddComponent<CustomEvents>().OnTriggerEnterEvent.AddBinding(sliding,
                                                                             "OpenDoorAnimation");
 
-    auto& hinge = Place(w, "HingedDoorHinge", {4, 0, 11}, 45);
-    auto& hinged = Child("HingedDoor", hinge, {0.5f, 1, 0});
+    // A hinge turns a door about its own forward axis, so hinges stand with it pointing up;
+    // a door hangs half its width beside its hinge and a metre up (along that axis).
+    const glm::quat upright = engine::Euler(-90, 0, 0);
+    auto& hinge = Place(w, "HingedDoorHinge", {4, 0, 11});
+    hinge.transform().localRotation = upright;
+    auto& hinged = Child("HingedDoor", hinge, {0.5f, 0, 1});
     Mesh(hinged, "door_wood");
     hinged.AddComponent<stage::OpenDoor>().isSlidingDoor = false;
     auto& lamp = Switchable(Place(w, "DoorLamp", {4, 2.5f, 11}), false);
@@ -159,8 +162,9 @@ void BuildDoors(World& w) {
     hook.OnTriggerStayEvent.AddBinding(lamp, "SetActive", true);
     hook.OntriggerExitEvent.AddBinding(lamp, "SetActive", false);
 
-    auto& gateHinge = Place(w, "GateHinge", {15, 0, 21});
-    auto& gate = Child("Gate", gateHinge, {1, 1, 0});
+    auto& gateHinge = Place(w, "GateHinge", {13, 0, 21});
+    gateHinge.transform().localRotation = upright;
+    auto& gate = Child("Gate", gateHinge, {2, 0, 1});
     Mesh(gate, "gate_iron");
     auto& open = gate.AddComponent<stage::OpenDoor>();
     open.isSlidingDoor = false;
