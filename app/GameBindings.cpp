@@ -7,6 +7,8 @@
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CapsuleCollider.h"
+#include "engine/CarController.h"
+#include "engine/DrivingControls.h"
 #include "engine/FirstPersonController.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -14,6 +16,7 @@
 #include "engine/LegacyAnimation.h"
 #include "engine/Light.h"
 #include "engine/MeshRenderer.h"
+#include "engine/ObjectSwitch.h"
 #include "engine/Outline.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PathFollower.h"
@@ -22,6 +25,7 @@
 #include "engine/SkinnedMesh.h"
 #include "engine/SphereCollider.h"
 #include "engine/Text.h"
+#include "engine/VehicleCamera.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/AnimationEvents.h"
 #include "gameplay/BuildingInfo.h"
@@ -37,6 +41,28 @@
 #include "gameplay/Triggers.h"
 #include "gameplay/VariantSelectors.h"
 #include "gameplay/poses.h"
+#include "stage/ButtonPressing.h"
+#include "stage/CustomEvents.h"
+#include "stage/CutSceneCollision.h"
+#include "stage/DisableMe.h"
+#include "stage/Driver.h"
+#include "stage/EnvInfo.h"
+#include "stage/FieldTriggers.h"
+#include "stage/FinalDestination.h"
+#include "stage/HarvesterRotate.h"
+#include "stage/LEvelFail.h"
+#include "stage/LevelLoader.h"
+#include "stage/MiscEnabler.h"
+#include "stage/OpenDoor.h"
+#include "stage/PlayerCarInfo.h"
+#include "stage/Rotate.h"
+#include "stage/RotateAnyObject.h"
+#include "stage/ShakeCamera.h"
+#include "stage/SpotlightController.h"
+#include "stage/Test.h"
+#include "stage/Tutorial_Show_Enabler.h"
+#include "stage/Water.h"
+#include "stage/WomanFalling.h"
 
 namespace app {
 
@@ -64,6 +90,13 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         JacketSelector, LevelInfo, MyLookAt, PantSelector, Play_Audio, PlayerInfo, ShirtSelector,
         ShoeSelector, SkinSelector, SkirtSelector, SoundController, SoundManager, TieSelector,
         Triggers, WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
+        // the designer's event hook and the stage scripts
+        CarController, DrivingControls, ObjectSwitch, VehicleCamera, stage::ButtonPressing, stage::CustomEvents,
+        stage::CutSceneCollision, stage::DisableMe, stage::Driver, stage::EnvInfo,
+        stage::FieldTriggers, stage::FinalDestination, stage::HarvesterRotate, stage::LEvelFail,
+        stage::LevelLoader, stage::MiscEnabler, stage::OpenDoor, stage::PlayerCarInfo,
+        stage::Rotate, stage::RotateAnyObject, stage::ShakeCamera, stage::SpotlightController,
+        stage::Test, stage::Tutorial_Show_Enabler, stage::Water, stage::WomanFalling,
         // the headless runner's bot
         AutoplayGuard>();
     return types;

@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/GamePlayScene.h"
+#include "content/StageDemoScene.h"
 #include "engine/World.h"
 
 namespace content {
@@ -8,6 +9,7 @@ namespace content {
 void RegisterScenes(engine::World& world) {
     // The checkpoint level. It comes first until the splash and menu scenes join the build.
     world.RegisterScene(kGamePlaySceneName, BuildGamePlayScene);
+    world.RegisterScene(kStageDemoSceneName, BuildStageDemoScene);
 }
 
 }  // namespace content

@@ -87,6 +87,12 @@ int GameObject::siblingIndex() const {
     return static_cast<int>(it - parent_->children_.begin());
 }
 
+GameObject& GameObject::root() {
+    GameObject* g = this;
+    while (g->parent_) g = g->parent_;
+    return *g;
+}
+
 std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name : name; }
 
 Component* GameObject::GetComponentByTypeName(std::string_view type) const {

@@ -40,6 +40,8 @@ public:
     const Transform& transform() const { return transform_; }
 
     GameObject* parent() const { return parent_; }
+    // The top-most parent (itself when it has none): what a collider on a part belongs to.
+    GameObject& root();
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     GameObject& GetChild(int index) const { return *children_.at(static_cast<size_t>(index)); }

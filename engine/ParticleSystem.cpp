@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Physics.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -14,9 +15,12 @@ void ParticleSystem::RegisterBindings(BindingBuilder<ParticleSystem>& b) {
     b.Field("playOnAwake", &ParticleSystem::playOnAwake);
     b.Field("emissionEnabled", &ParticleSystem::emissionEnabled);
     b.Field("destroyWhenDone", &ParticleSystem::destroyWhenDone);
+    b.Field("collides", &ParticleSystem::collides);
+    b.Field("collisionDistance", &ParticleSystem::collisionDistance);
     b.Get("isPlaying", &ParticleSystem::isPlaying);
     b.Get("time", &ParticleSystem::time);
     b.Get("playCount", &ParticleSystem::playCount);
+    b.Get("landsOn", [](const ParticleSystem& p) { return ToField(p.landsOn()); });
 }
 
 void ParticleSystem::Play() {
@@ -29,6 +33,7 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() {
     playing_ = false;
     time_ = 0;
+    landsOn_.reset();
 }
 
 void ParticleSystem::OnEnable() {
@@ -40,6 +45,7 @@ void ParticleSystem::OnDisable() { Stop(); }
 
 void ParticleSystem::Update() {
     if (!playing_) return;
+    if (collides) FollowStream();
     time_ += world().time().deltaTime;
     if (time_ < duration) return;
     if (!loop) {
@@ -48,6 +54,18 @@ void ParticleSystem::Update() {
         return;
     }
     time_ = duration > 0 ? std::fmod(time_, duration) : 0.0f;
+}
+
+void ParticleSystem::FollowStream() {
+    RaycastHit hit;
+    GameObject* target = nullptr;
+    if (emissionEnabled && collisionDistance > 0 &&
+        Physics::RaycastSolid(transform().position(), transform().forward(), collisionDistance,
+                              Physics::kDefaultRaycastLayers, hit))
+        target = hit.gameObject.get();
+    if (target == landsOn_.get()) return;
+    landsOn_ = target ? RefOf(*target) : Ref<GameObject>();
+    if (target && onParticleCollision) onParticleCollision(*target);
 }
 
 }  // namespace engine

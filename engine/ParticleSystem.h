@@ -4,8 +4,12 @@
 // duration of scaled game time.
 #pragma once
 
+#include <functional>
+
 #include "engine/Bindings.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 
 namespace engine {
 
@@ -22,6 +26,12 @@ class ParticleSystem : public Component {
     // A one-shot effect left behind in the scene (an egg's splash) takes its object out of the
     // scene once it has played: nothing shows of it after that.
     bool destroyWhenDone = false;
+    // Particles that strike what they are sent at (a hose's water): while it emits, the
+    // stream along the object's forward, out to `collisionDistance`, is followed every frame,
+    // and each time it lands on something new `onParticleCollision` is told what.
+    bool collides = false;
+    float collisionDistance = 5;
+    std::function<void(GameObject& other)> onParticleCollision;
 
     // Starts from the beginning; an effect that is already playing goes on undisturbed.
     void Play();
@@ -30,6 +40,8 @@ class ParticleSystem : public Component {
     bool isEmitting() const { return playing_ && emissionEnabled; }
     float time() const { return time_; }          // seconds into the current cycle
     int playCount() const { return playCount_; }  // how many times it has started
+    // What the stream lands on now, when it collides; empty when it lands on nothing.
+    GameObject* landsOn() const { return landsOn_.get(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -37,7 +49,10 @@ class ParticleSystem : public Component {
     static void RegisterBindings(BindingBuilder<ParticleSystem>& b);
 
   private:
+    void FollowStream();
+
     bool playing_ = false;
+    Ref<GameObject> landsOn_;
     float time_ = 0;
     int playCount_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Animator.h"
+#include "engine/BoxCollider.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
@@ -633,6 +634,39 @@ TEST_F(ParticleSystemTest, EmissionSwitchesOffTheParticlesNotThePlay) {
     EXPECT_FALSE(p.isEmitting());
     p.emissionEnabled = true;
     EXPECT_TRUE(p.isEmitting());
+}
+
+TEST_F(ParticleSystemTest, ACollidingStreamTellsOfEachNewThingItLandsOn) {
+    auto& p = Make(1, true, false);
+    p.collides = true;
+    p.collisionDistance = 5;
+    std::vector<std::string> hits;
+    p.onParticleCollision = [&](GameObject& other) { hits.push_back(other.name); };
+    auto& near = w.CreateObject("Statue");
+    near.transform().localPosition = {0, 0, 3};
+    near.AddComponent<BoxCollider>();
+    auto& far = w.CreateObject("Wall");
+    far.transform().localPosition = {0, 0, 8};  // out of reach
+    far.AddComponent<BoxCollider>();
+    Run(0.1);
+    EXPECT_TRUE(hits.empty()) << "not playing";
+
+    p.Play();
+    Run(0.5);
+    EXPECT_EQ(hits, (std::vector<std::string>{"Statue"})) << "once while it keeps landing there";
+    EXPECT_EQ(p.landsOn(), &near);
+
+    near.SetActive(false);
+    Run(0.1);
+    EXPECT_EQ(p.landsOn(), nullptr);
+    p.collisionDistance = 10;
+    Run(0.1);
+    p.emissionEnabled = false;  // nothing comes out, nothing lands
+    Run(0.1);
+    EXPECT_EQ(p.landsOn(), nullptr);
+    p.emissionEnabled = true;
+    Run(0.1);
+    EXPECT_EQ(hits, (std::vector<std::string>{"Statue", "Wall", "Wall"}));
 }
 
 }  // namespace

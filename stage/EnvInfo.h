@@ -1,0 +1,12 @@
+// Marks the environment root of a stage scene; it holds nothing yet.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace stage {
+
+class EnvInfo : public engine::Component {
+    CHECKPOINT_COMPONENT(EnvInfo)
+};
+
+}  // namespace stage

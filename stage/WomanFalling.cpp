@@ -1,0 +1,16 @@
+#include "stage/WomanFalling.h"
+
+#include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
+
+namespace stage {
+
+void WomanFalling::Start() { StartSequence(Fall()); }
+
+engine::Sequence WomanFalling::Fall() {
+    co_await engine::Wait(kDelay);
+    if (auto* animation = gameObject().GetComponent<engine::LegacyAnimation>())
+        animation->CrossFade("falling");
+}
+
+}  // namespace stage
