@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -353,14 +354,32 @@ Samples ClipSynth::Synthesize(std::string_view clipName, float seconds) {
 
 std::shared_ptr<const Samples> ClipSynth::SamplesFor(const engine::AudioClip& clip) {
     auto key = std::pair{clip.name(), clip.length()};
-    if (auto it = kept_.find(key); it != kept_.end()) {
-        it->second.lastUse = ++uses_;
-        return it->second.samples;
+    auto it = kept_.find(key);
+    if (it == kept_.end()) {
+        if (clip.length() > kAtOnceSeconds) {
+            kept_.emplace(std::move(key),
+                          Kept{nullptr,
+                               std::async(std::launch::async, &ClipSynth::Synthesize, clip.name(),
+                                          clip.length()),
+                               ++uses_});
+            return nullptr;
+        }
+        it = kept_.emplace(std::move(key), Kept{}).first;
+        return Keep(it->second, Synthesize(clip.name(), clip.length()));
     }
-    auto samples = std::make_shared<const Samples>(Synthesize(clip.name(), clip.length()));
+    Kept& kept = it->second;
+    kept.lastUse = ++uses_;
+    if (kept.samples) return kept.samples;
+    if (kept.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    return Keep(kept, kept.making.get());
+}
+
+std::shared_ptr<const Samples> ClipSynth::Keep(Kept& kept, Samples made) {
+    auto samples = std::make_shared<const Samples>(std::move(made));
+    kept.samples = samples;
+    kept.lastUse = ++uses_;
     keptSamples_ += samples->size();
-    kept_.emplace(std::move(key), Kept{samples, ++uses_});
-    TrimToBudget();  // never the new sound: it is held here
+    TrimToBudget();  // never this sound: it is held here
     return samples;
 }
 
@@ -369,7 +388,7 @@ void ClipSynth::TrimToBudget() {
     while (keptSamples_ > budget_) {
         auto oldest = kept_.end();
         for (auto it = kept_.begin(); it != kept_.end(); ++it)
-            if (it->second.samples.use_count() == 1 &&
+            if (it->second.samples && it->second.samples.use_count() == 1 &&
                 (oldest == kept_.end() || it->second.lastUse < oldest->second.lastUse))
                 oldest = it;
         if (oldest == kept_.end()) return;

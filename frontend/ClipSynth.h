@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,16 +44,24 @@ class ClipSynth {
     static constexpr size_t kBudgetSamples = size_t{8} << 20;
     explicit ClipSynth(size_t budgetSamples = kBudgetSamples) : budget_(budgetSamples) {}
 
-    // The samples of `clip`, made once and kept. Clips of the same name and length share them;
-    // the least recently used are let go once the kept sounds pass a budget.
+    // Clips up to this long are made on the spot (a click must sound with its press); longer
+    // ones — music, voice lines — on a thread of their own, so a new tune never holds up a frame.
+    static constexpr float kAtOnceSeconds = 0.5f;
+
+    // The samples of `clip`, made once and kept; null while a long clip is still being made
+    // (the source is then joined where it has got to once it is ready). Clips of the same name
+    // and length share them; the least recently used are let go once the kept sounds pass a
+    // budget.
     std::shared_ptr<const Samples> SamplesFor(const engine::AudioClip& clip);
     size_t keptSamples() const { return keptSamples_; }
 
   private:
     struct Kept {
         std::shared_ptr<const Samples> samples;
-        uint64_t lastUse;
+        std::future<Samples> making;  // until the samples are ready
+        uint64_t lastUse = 0;
     };
+    std::shared_ptr<const Samples> Keep(Kept& kept, Samples made);
     void TrimToBudget();
 
     std::map<std::pair<std::string, float>, Kept, std::less<>> kept_;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/AudioClip.h"
@@ -122,17 +124,32 @@ TEST(ClipSynthTest, LengthsThatCannotBePlayed) {
 }
 
 TEST(ClipSynthTest, SoundsAreKeptPerClipWithinTheBudget) {
-    const size_t oneSecond = static_cast<size_t>(kRate);
-    ClipSynth synth(3 * oneSecond);
-    const auto click = engine::AudioClip::Make("ui_click_0", 1.0f);
+    const size_t half = static_cast<size_t>(std::lround(0.5 * kRate));
+    ClipSynth synth(3 * half);
+    const auto click = engine::AudioClip::Make("ui_click_0", 0.5f);
     const auto first = synth.SamplesFor(*click);
+    ASSERT_NE(first, nullptr);  // short sounds are there at once
     // Another clip object of the same name and length (tool models make their own) shares it.
-    EXPECT_EQ(synth.SamplesFor(*engine::AudioClip::Make("ui_click_0", 1.0f)), first);
-    EXPECT_NE(synth.SamplesFor(*engine::AudioClip::Make("ui_click_0", 0.5f)), first);
+    EXPECT_EQ(synth.SamplesFor(*engine::AudioClip::Make("ui_click_0", 0.5f)), first);
+    EXPECT_NE(synth.SamplesFor(*engine::AudioClip::Make("ui_click_0", 0.25f)), first);
 
     // Going over the budget lets the oldest unused sounds go, never one still playing.
     for (int i = 0; i < 6; ++i)
-        synth.SamplesFor(*engine::AudioClip::Make("sfx_tick_" + std::to_string(i), 1.0f));
-    EXPECT_LE(synth.keptSamples(), 3 * oneSecond);
+        synth.SamplesFor(*engine::AudioClip::Make("sfx_tick_" + std::to_string(i), 0.5f));
+    EXPECT_LE(synth.keptSamples(), 3 * half);
     EXPECT_EQ(synth.SamplesFor(*click), first);
+}
+
+TEST(ClipSynthTest, ALongSoundIsMadeAsideAndIsThereOnceReady) {
+    ClipSynth synth;
+    const auto tune = engine::AudioClip::Make("music_menu_theme", 6.0f);
+    std::shared_ptr<const Samples> got = synth.SamplesFor(*tune);
+    for (int i = 0; !got && i < 2000; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        got = synth.SamplesFor(*tune);
+    }
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(*got, ClipSynth::Synthesize("music_menu_theme", 6.0f));
+    EXPECT_EQ(synth.SamplesFor(*tune), got);
+    EXPECT_EQ(synth.keptSamples(), got->size());
 }
