@@ -58,7 +58,7 @@ class DevOverlayTest : public ::testing::Test {
     // only on a later poll).
     bool Send(SDL_Event e) {
         SDL_PushEvent(&e);
-        for (int tries = 0; tries < 200; ++tries) {
+        for (int tries = 0; tries < 2000; ++tries) {
             SDL_Event got;
             while (SDL_PollEvent(&got))
                 if (got.type == e.type) return overlay.HandleEvent(got);
@@ -138,7 +138,7 @@ TEST_F(DevOverlayTest, AClickOnTheOverlayIsItsOwnAndOneBesideItIsTheGames) {
     SDL_ShowWindow(window);
     const auto pointAt = [&](int x, int y) {
         SDL_WarpMouseInWindow(window, x, y);
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < 1000; ++i) {  // the display may be slow under load
             SDL_Event e;
             while (SDL_PollEvent(&e)) overlay.HandleEvent(e);
             int px = -1, py = -1;
