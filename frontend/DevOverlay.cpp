@@ -5,6 +5,7 @@
 #include <imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/Component.h"
@@ -120,6 +121,7 @@ void DevOverlay::Draw(engine::World& world) {
 
     frameMs_[nextFrame_] = world.time().unscaledDeltaTime * 1000.0f;
     nextFrame_ = (nextFrame_ + 1) % kFrames;
+    framesKept_ = std::min(framesKept_ + 1, kFrames);
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -160,7 +162,8 @@ void DevOverlay::DrawClock(engine::World& world) {
     }
     char caption[64];
     std::snprintf(caption, sizeof caption, "mean %.1f ms, longest %.1f ms",
-                  static_cast<double>(sum / kFrames), static_cast<double>(longest));
+                  static_cast<double>(sum / static_cast<float>(std::max<size_t>(framesKept_, 1))),
+                  static_cast<double>(longest));
     ImGui::PlotLines("frame", frameMs_.data(), static_cast<int>(kFrames),
                      static_cast<int>(nextFrame_), caption, 0.0f, std::max(longest, 33.3f),
                      {0, 60});

@@ -76,6 +76,7 @@ class DevOverlay {
     static constexpr size_t kFrames = 240;  // four seconds at 60 frames a second
     std::array<float, kFrames> frameMs_{};
     size_t nextFrame_ = 0;
+    size_t framesKept_ = 0;  // up to kFrames
 };
 
 }  // namespace frontend

@@ -190,6 +190,15 @@ TEST_F(DevOverlayTest, TheInspectedObjectMayBeDestroyed) {
     EXPECT_EQ(glGetError(), 0u);
 }
 
+TEST_F(DevOverlayTest, ATinyWindowStillDraws) {
+    Start();
+    overlay.Select(stamp);
+    SDL_SetWindowSize(window, 1, 1);
+    overlay.Draw(w);
+    overlay.Draw(w);
+    EXPECT_EQ(glGetError(), 0u);
+}
+
 TEST_F(DevOverlayTest, WithoutAWindowItIsOffAndTheGameGoesOn) {
     EXPECT_FALSE(overlay.Init(nullptr, nullptr));
     ASSERT_FALSE(log.empty());
