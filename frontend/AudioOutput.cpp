@@ -56,6 +56,7 @@ void AudioOutput::Update(engine::World& world, double) {
         for (const auto& v : source->voices()) {
             if (!v.clip) continue;
             auto samples = synth_.SamplesFor(*v.clip);
+            if (!samples) continue;  // still being made: joined where the source is once ready
             const auto at = static_cast<size_t>(std::lround(v.time * ClipSynth::kSampleRate));
             voices.push_back({source, v.id, std::move(samples), at, v.volume, v.loop});
         }

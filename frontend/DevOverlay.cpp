@@ -95,6 +95,17 @@ bool DevOverlay::HandleEvent(const SDL_Event& e) {
         return true;
     }
     if (!visible_) return false;
+    if (e.type == SDL_MOUSEMOTION) {
+        pointerKnown_ = true;
+        pointerX_ = static_cast<float>(e.motion.x);
+        pointerY_ = static_cast<float>(e.motion.y);
+    } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+        pointerKnown_ = true;
+        pointerX_ = static_cast<float>(e.button.x);
+        pointerY_ = static_cast<float>(e.button.y);
+    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        pointerKnown_ = false;
+    }
     ImGui_ImplSDL2_ProcessEvent(&e);
     const ImGuiIO& io = ImGui::GetIO();
     return (IsMouse(e) && io.WantCaptureMouse) || (IsKeyboard(e) && io.WantCaptureKeyboard);
@@ -125,6 +136,11 @@ void DevOverlay::Draw(engine::World& world) {
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // Our Dear ImGui's SDL backend asks the display where the pointer is, and input replayed
+    // through SDL's event queue (a recorded session, a test) never moves it there; the window's
+    // own mouse events say where it is.
+    if (pointerKnown_ && !ImGui::IsMousePosValid())
+        ImGui::GetIO().MousePos = {pointerX_, pointerY_};
     ImGui::NewFrame();
 
     ImGui::SetNextWindowPos({10, 10}, ImGuiCond_FirstUseEver);

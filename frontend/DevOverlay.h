@@ -73,6 +73,10 @@ class DevOverlay {
 
     std::weak_ptr<engine::GameObject> selected_;
 
+    // Where the window's mouse events last put the pointer (see Draw).
+    bool pointerKnown_ = false;
+    float pointerX_ = 0, pointerY_ = 0;
+
     static constexpr size_t kFrames = 240;  // four seconds at 60 frames a second
     std::array<float, kFrames> frameMs_{};
     size_t nextFrame_ = 0;

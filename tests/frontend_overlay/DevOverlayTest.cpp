@@ -131,29 +131,21 @@ TEST_F(DevOverlayTest, F1ShowsItItDrawsTheWorldAndHiddenItDoesNothing) {
     EXPECT_EQ(ImGui::GetFrameCount(), frames + 3);  // no frame was even begun
 }
 
-// The pointer is where the display says it is, so the window is shown on the virtual display
-// and the pointer moved over it.
+// As a recorded session plays it: every event through SDL's own queue.
 TEST_F(DevOverlayTest, AClickOnTheOverlayIsItsOwnAndOneBesideItIsTheGames) {
     Start();
-    SDL_ShowWindow(window);
-    const auto pointAt = [&](int x, int y) {
-        SDL_WarpMouseInWindow(window, x, y);
-        for (int i = 0; i < 1000; ++i) {  // the display may be slow under load
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) overlay.HandleEvent(e);
-            int px = -1, py = -1;
-            SDL_GetMouseState(&px, &py);
-            if (SDL_GetMouseFocus() == window && px == x && py == y) break;
-            SDL_Delay(2);
-        }
-        overlay.Draw(w);  // the overlay sees the pointer when it draws
-        overlay.Draw(w);
-    };
-    pointAt(60, 60);
+    overlay.Draw(w);
+    Send(Mouse(SDL_MOUSEMOTION, 60, 60));  // over the scene tree
+    overlay.Draw(w);
     EXPECT_TRUE(Send(Mouse(SDL_MOUSEBUTTONDOWN, 60, 60)));
+    overlay.Draw(w);
     EXPECT_TRUE(Send(Mouse(SDL_MOUSEBUTTONUP, 60, 60)));
-    pointAt(1200, 700);
+    overlay.Draw(w);
+    Send(Mouse(SDL_MOUSEMOTION, 1200, 700));  // over the level, beside every panel
+    overlay.Draw(w);
     EXPECT_FALSE(Send(Mouse(SDL_MOUSEBUTTONDOWN, 1200, 700)));
+    overlay.Draw(w);
+    EXPECT_FALSE(Send(Mouse(SDL_MOUSEBUTTONUP, 1200, 700)));
 }
 
 TEST_F(DevOverlayTest, KeepsTheNewestLogAndEventLinesShownOrNot) {
