@@ -48,6 +48,7 @@ void AudioSource::Play() {
     playing_ = clip;
     start_ = Now();
     Started(*clip);
+    playingId_ = playCount_;
 }
 
 void AudioSource::Stop() {
@@ -60,7 +61,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
     const double now = Now();
     std::erase_if(oneShots_, [&](const OneShot& s) { return now - s.start >= s.clip->length(); });
     Started(*oneShot);
-    oneShots_.push_back({std::move(oneShot), std::max(0.0f, volumeScale), now});
+    oneShots_.push_back({std::move(oneShot), std::max(0.0f, volumeScale), now, playCount_});
 }
 
 bool AudioSource::ClipPlaying() const {
@@ -85,11 +86,12 @@ float AudioSource::time() const {
 std::vector<AudioSource::Voice> AudioSource::voices() const {
     std::vector<Voice> out;
     const float v = mute ? 0.0f : volume_;
-    if (ClipPlaying()) out.push_back({playing_, v, time()});
+    if (ClipPlaying()) out.push_back({playing_, v, time(), playingId_, loop});
     const double now = Now();
     for (const auto& s : oneShots_)
         if (now - s.start < s.clip->length())
-            out.push_back({s.clip, v * s.volumeScale, static_cast<float>(now - s.start)});
+            out.push_back(
+                {s.clip, v * s.volumeScale, static_cast<float>(now - s.start), s.id, false});
     return out;
 }
 

@@ -45,6 +45,10 @@ class AudioSource : public Component {
         std::shared_ptr<const AudioClip> clip;
         float volume;  // 0 when muted
         float time;
+        // Which start of this source the voice is: a sound started again (a restarted clip, a
+        // second one-shot of the same clip) is a new voice, so a device plays it from its start.
+        int id;
+        bool loop;
     };
     std::vector<Voice> voices() const;
 
@@ -60,6 +64,7 @@ class AudioSource : public Component {
         std::shared_ptr<const AudioClip> clip;
         float volumeScale;
         double start;
+        int id;
     };
     double Now() const;
     bool ClipPlaying() const;
@@ -69,6 +74,7 @@ class AudioSource : public Component {
     float volume_ = 1;
     std::shared_ptr<const AudioClip> playing_;  // the clip Play started; empty when stopped
     double start_ = 0;                          // real time it started
+    int playingId_ = 0;                         // the voice id of that start
     std::vector<OneShot> oneShots_;
     int playCount_ = 0;
     std::string lastClipName_;

@@ -453,10 +453,23 @@ void World::ApplicationQuit() {
 }
 
 void World::Trace(const std::string& event, nlohmann::json fields) {
-    if (!traceSink) return;
+    if (!traceSink && traceListeners_.empty()) return;
     nlohmann::json j = {{"t", time_.unscaledTime}, {"frame", time_.frameCount}, {"event", event}};
     for (auto& [k, v] : fields.items()) j[k] = v;
-    traceSink(j);
+    if (traceSink) traceSink(j);
+    // By index: a listener may itself cause a trace line (it logs, and the log is traced).
+    bool gone = false;
+    for (size_t i = 0; i < traceListeners_.size(); ++i) {
+        if (auto listener = traceListeners_[i].lock())
+            (*listener)(j);
+        else
+            gone = true;
+    }
+    if (gone) std::erase_if(traceListeners_, [](const auto& l) { return l.expired(); });
+}
+
+void World::AddTraceListener(std::weak_ptr<const TraceListener> listener) {
+    traceListeners_.push_back(std::move(listener));
 }
 
 }  // namespace engine

@@ -162,6 +162,11 @@ public:
     // Notable events for the --trace file: {"t": virtual time, "event": ..., ...}.
     std::function<void(const nlohmann::json&)> traceSink;
     void Trace(const std::string& event, nlohmann::json fields = nlohmann::json::object());
+    // Someone else watching the same events as they happen (the developer overlay). The world
+    // holds a listener weakly: dropping its last shared pointer unsubscribes it, so the world
+    // and the listener's owner may go away in either order.
+    using TraceListener = std::function<void(const nlohmann::json&)>;
+    void AddTraceListener(std::weak_ptr<const TraceListener> listener);
 
     // Runs one engine callback, logging (not propagating) anything it throws.
     template <class F>
@@ -221,6 +226,7 @@ private:
     bool quitRequested_ = false;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::weak_ptr<const TraceListener>> traceListeners_;
     const uint64_t serial_;  // tells this world from any other, even one at the same address
     World* previous_ = nullptr;
 };

@@ -215,3 +215,25 @@ TEST_F(AudioTest, AZeroLengthClipEndsAtOnce) {
 }
 
 }  // namespace
+
+// A device keeps playing a voice it knows and starts a new one from its beginning, so each
+// start must be told apart from the frames of one start.
+TEST_F(AudioTest, EachStartIsAVoiceOfItsOwn) {
+    source->clip = line;
+    source->loop = true;
+    source->Play();
+    const int first = source->voices().at(0).id;
+    EXPECT_TRUE(source->voices()[0].loop);
+    Run(1.5);  // past one loop: still the same start
+    EXPECT_EQ(source->voices().at(0).id, first);
+
+    source->Play();  // restarted
+    source->PlayOneShot(click);
+    source->PlayOneShot(click);
+    const auto voices = source->voices();
+    ASSERT_EQ(voices.size(), 3u);
+    EXPECT_NE(voices[0].id, first);
+    EXPECT_NE(voices[1].id, voices[2].id);
+    EXPECT_NE(voices[0].id, voices[1].id);
+    EXPECT_FALSE(voices[1].loop);
+}

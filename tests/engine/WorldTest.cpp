@@ -342,3 +342,19 @@ TEST(RandomTest, ASeedReplaysTheSameDraws) {
 }
 
 }  // namespace
+
+// The overlay watches the same notable events as the trace file, with or without one, and
+// stops hearing them once it lets its listener go.
+TEST_F(WorldTest, TraceListenersHearEventsUntilTheyAreDropped) {
+    std::vector<std::string> fileLines, heard;
+    auto listener = std::make_shared<const World::TraceListener>(
+        [&](const nlohmann::json& j) { heard.push_back(j["event"]); });
+    w.AddTraceListener(listener);
+    w.Trace("first", {{"n", 1}});
+    w.traceSink = [&](const nlohmann::json& j) { fileLines.push_back(j["event"]); };
+    w.Trace("second");
+    listener.reset();
+    w.Trace("third");
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(fileLines, (std::vector<std::string>{"second", "third"}));
+}

@@ -1,0 +1,60 @@
+// The window's sound: the main thread's share of a frame (handing the level's playing sources to
+// the mixer), the audio thread's work for one device buffer, and making a voice line and a
+// second of music from their names.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "LevelBenchScene.h"
+#include "engine/AudioClip.h"
+#include "frontend/AudioMixer.h"
+#include "frontend/AudioOutput.h"
+#include "frontend/ClipSynth.h"
+
+namespace {
+
+// A frame of the level with its music playing, on SDL's silent "dummy" audio device.
+void BM_AudioFrame(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    LevelBenchScene scene("audio", 20);
+    frontend::AudioOutput out;
+    if (!out.Open(false)) {
+        state.SkipWithError("no audio device");
+        return;
+    }
+    for (auto _ : state) out.Update(scene.world(), 1.0 / 60);
+}
+BENCHMARK(BM_AudioFrame);
+
+// One 512-sample device buffer with 16 sounds at once (music, voices, effects).
+void BM_MixBuffer(benchmark::State& state) {
+    frontend::AudioMixer mixer;
+    std::vector<frontend::AudioMixer::Voice> voices;
+    const int source = 0;
+    for (int i = 0; i < 16; ++i)
+        voices.push_back(
+            {&source, i, std::make_shared<frontend::Samples>(44100, 0.01f), 0, 0.5f, true});
+    mixer.Publish(voices);
+    std::vector<float> buffer(512);
+    for (auto _ : state) {
+        mixer.Mix(buffer.data(), buffer.size());
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+BENCHMARK(BM_MixBuffer);
+
+void BM_SynthesizeVoiceLine(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(frontend::ClipSynth::Synthesize("vo_greetings_2_v07", 2.1f));
+}
+BENCHMARK(BM_SynthesizeVoiceLine)->Unit(benchmark::kMillisecond);
+
+void BM_SynthesizeMusicSecond(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(frontend::ClipSynth::Synthesize("music_menu_theme", 1.0f));
+}
+BENCHMARK(BM_SynthesizeMusicSecond)->Unit(benchmark::kMillisecond);
+
+}  // namespace

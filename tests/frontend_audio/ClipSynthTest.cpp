@@ -1,0 +1,155 @@
+// The sounds made from clip names: the kind of sound a name asks for, lengths, loudness, the
+// same sound every time, loops without a click, and the kept sounds staying within budget.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/AudioClip.h"
+#include "frontend/ClipSynth.h"
+
+using frontend::ClipSynth;
+using frontend::Samples;
+using frontend::SoundFamily;
+
+namespace {
+
+constexpr double kRate = ClipSynth::kSampleRate;
+
+float Peak(const Samples& s) {
+    float p = 0;
+    for (float v : s) p = std::max(p, std::abs(v));
+    return p;
+}
+double Rms(const Samples& s, size_t from = 0, size_t to = std::numeric_limits<size_t>::max()) {
+    to = std::min(to, s.size());
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += static_cast<double>(s[i]) * s[i];
+    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0;
+}
+float BiggestStep(const Samples& s) {
+    float step = 0;
+    for (size_t i = 1; i < s.size(); ++i) step = std::max(step, std::abs(s[i] - s[i - 1]));
+    return step;
+}
+
+// Clips as the game names them, one or more of every family.
+struct Named {
+    const char* name;
+    float seconds;
+    SoundFamily family;
+};
+const std::vector<Named> kClips = {
+    {"ui_click_0", 0.12f, SoundFamily::Blip},
+    {"sfx_scanner_beep_1", 0.25f, SoundFamily::Blip},
+    {"sfx_accept_stamp_point", 0.2f, SoundFamily::Blip},
+    {"sfx_countdown", 3.2f, SoundFamily::Blip},
+    {"music_menu_theme", 12.0f, SoundFamily::Tune},
+    {"music_checkpoint_loop", 9.5f, SoundFamily::Tune},
+    {"vo_greetings_2_v07", 2.1f, SoundFamily::Babble},
+    {"vo_bat_hit_0_v03", 1.2f, SoundFamily::Babble},  // a line about a blow is still a line
+    {"sfx_accept_stamp_thud", 0.5f, SoundFamily::Thud},
+    {"sfx_explosion", 2.4f, SoundFamily::Thud},
+    {"sfx_banana_squelch", 0.5f, SoundFamily::Thud},
+    {"sfx_bazooka_launch", 1.0f, SoundFamily::Whoosh},
+    {"sfx_jetpack_roar", 3.5f, SoundFamily::Whoosh},
+    {"sting_level_win_0", 2.8f, SoundFamily::Chime},
+    {"sting_level_fail_1", 2.2f, SoundFamily::Chime},
+    {"sfx_coins_count_loop", 1.0f, SoundFamily::Chime},
+    {"sfx_bees_buzzing", 4.0f, SoundFamily::Buzz},
+    {"sfx_fire_crackling", 3.0f, SoundFamily::Buzz},
+    {"greeting", 1.0f, SoundFamily::Blip},  // a name that says nothing we know
+    {"", 0.3f, SoundFamily::Blip},
+};
+
+}  // namespace
+
+TEST(ClipSynthTest, TheNameDecidesTheKindOfSound) {
+    for (const auto& c : kClips)
+        EXPECT_EQ(frontend::SoundFamilyName(ClipSynth::FamilyOf(c.name)),
+                  std::string(frontend::SoundFamilyName(c.family)))
+            << c.name;
+}
+
+TEST(ClipSynthTest, EverySoundRunsItsLengthAudiblyWithinBoundsAndStartsAndEndsAtRest) {
+    for (const auto& c : kClips) {
+        SCOPED_TRACE(c.name);
+        const Samples s = ClipSynth::Synthesize(c.name, c.seconds);
+        ASSERT_EQ(s.size(), static_cast<size_t>(std::lround(c.seconds * kRate)));
+        EXPECT_LE(Peak(s), 0.85f);  // room left for other sounds in the mix
+        EXPECT_GE(Peak(s), 0.3f);
+        EXPECT_GT(Rms(s), 0.02);
+        EXPECT_LT(std::abs(s.front()), 0.01f);
+        EXPECT_LT(std::abs(s.back()), 0.01f);
+    }
+}
+
+TEST(ClipSynthTest, TheSameClipAlwaysSoundsTheSameAndOthersDiffer) {
+    EXPECT_EQ(ClipSynth::Synthesize("vo_greetings_2_v07", 2.1f),
+              ClipSynth::Synthesize("vo_greetings_2_v07", 2.1f));
+    EXPECT_EQ(ClipSynth::Synthesize("music_menu_theme", 5.0f),
+              ClipSynth::Synthesize("music_menu_theme", 5.0f));
+    // Another voice says the same line at another pitch; another click is another blip.
+    EXPECT_NE(ClipSynth::Synthesize("vo_greetings_2_v07", 2.1f),
+              ClipSynth::Synthesize("vo_greetings_2_v01", 2.1f));
+    EXPECT_NE(ClipSynth::Synthesize("ui_click_0", 0.12f),
+              ClipSynth::Synthesize("ui_click_1", 0.12f));
+}
+
+TEST(ClipSynthTest, MusicLoopsWithoutAClickAndPlaysToItsEnd) {
+    for (float seconds : {9.5f, 96.0f}) {
+        SCOPED_TRACE(seconds);
+        const Samples s = ClipSynth::Synthesize("music_menu_theme", seconds);
+        // Going from the last sample back to the first is no bigger a step than the tune takes
+        // anywhere inside.
+        EXPECT_LE(std::abs(s.front() - s.back()), BiggestStep(s));
+        // The tune does not run out before the loop point.
+        const size_t lastSeconds = static_cast<size_t>(2 * kRate);
+        EXPECT_GT(Rms(s, s.size() - lastSeconds), 0.3 * Rms(s));
+    }
+}
+
+TEST(ClipSynthTest, LengthsThatCannotBePlayed) {
+    EXPECT_TRUE(ClipSynth::Synthesize("ui_click_0", 0).empty());
+    EXPECT_TRUE(ClipSynth::Synthesize("ui_click_0", -1).empty());
+    EXPECT_TRUE(ClipSynth::Synthesize("ui_click_0", std::nanf("")).empty());
+    // A mistaken length of days is made as long as the longest sound we make, not longer.
+    EXPECT_EQ(ClipSynth::Synthesize("greeting", 1e6f).size(),
+              static_cast<size_t>(std::lround(ClipSynth::kMaxSeconds * kRate)));
+}
+
+TEST(ClipSynthTest, SoundsAreKeptPerClipWithinTheBudget) {
+    const size_t half = static_cast<size_t>(std::lround(0.5 * kRate));
+    ClipSynth synth(3 * half);
+    const auto click = engine::AudioClip::Make("ui_click_0", 0.5f);
+    const auto first = synth.SamplesFor(*click);
+    ASSERT_NE(first, nullptr);  // short sounds are there at once
+    // Another clip object of the same name and length (tool models make their own) shares it.
+    EXPECT_EQ(synth.SamplesFor(*engine::AudioClip::Make("ui_click_0", 0.5f)), first);
+    EXPECT_NE(synth.SamplesFor(*engine::AudioClip::Make("ui_click_0", 0.25f)), first);
+
+    // Going over the budget lets the oldest unused sounds go, never one still playing.
+    for (int i = 0; i < 6; ++i)
+        synth.SamplesFor(*engine::AudioClip::Make("sfx_tick_" + std::to_string(i), 0.5f));
+    EXPECT_LE(synth.keptSamples(), 3 * half);
+    EXPECT_EQ(synth.SamplesFor(*click), first);
+}
+
+TEST(ClipSynthTest, ALongSoundIsMadeAsideAndIsThereOnceReady) {
+    ClipSynth synth;
+    const auto tune = engine::AudioClip::Make("music_menu_theme", 6.0f);
+    std::shared_ptr<const Samples> got = synth.SamplesFor(*tune);
+    for (int i = 0; !got && i < 2000; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        got = synth.SamplesFor(*tune);
+    }
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(*got, ClipSynth::Synthesize("music_menu_theme", 6.0f));
+    EXPECT_EQ(synth.SamplesFor(*tune), got);
+    EXPECT_EQ(synth.keptSamples(), got->size());
+}
