@@ -33,6 +33,11 @@ class FakeAds : public ads::MyAdsFunctions {
     void ShowBannerAd() override { ++bannerCalls; }
     void ShowBannerAdmobAd_2nd() override { ++bannerCalls; }
     void HideNativeBannerAd() override { ++hideNativeCalls; }
+    void ShowFirstAppOpenAd_Admob(float) override {}
+    engine::Sequence ShowFirstAppOpenAd_Admob_Coroutine(float) override { co_return; }
+    void ShowInterstitialAd(bool) override {}
+    void ShowNativeBannerAd() override {}
+    bool MainMenuAdShow(int) const override { return false; }
     // Rewarded videos are watched to the end at once unless `completeRewarded` is off: then the
     // video is closed early (or there is none to show) and its reward waits in `heldReward`, as
     // the facade keeps it until the next request, for `FinishHeldVideo`.
