@@ -41,7 +41,7 @@ GameObject& Tile(const std::string& name, GameObject& row, const std::string& ar
     auto& b = Button(name, row, kCenter, {0, 0}, {240, 300}, caption, menu, highlight, index);
     GameObject& tile = b.gameObject();
     tile.GetComponent<engine::Image>()->sprite = {art, {240, 300}};
-    auto& outline = Picture("Outline", tile, kCenter, {0, 0}, {260, 320}, "ui_tile_outline");
+    auto& outline = Picture(name + "_Outline", tile, kCenter, {0, 0}, {260, 320}, "ui_tile_outline");
     outline.SetActive(false);
     icons.push_back(RefOf(tile));
     outlines.push_back(RefOf(outline));
@@ -92,7 +92,7 @@ void BuildCharacterPage(MainMenuManager& menu, GameObject& safe) {
                                 price > 0 ? std::to_string(price) : "FREE", m, "OnHighkightTheCharacter",
                                 static_cast<int>(i), menu.characterSelectionIcons,
                                 menu.characterSelectionOutlines);
-        auto& lock = Picture("Lock", tile, kCenter, {0, 0}, {120, 120}, "ui_lock");
+        auto& lock = Picture(tile.name + "_Lock", tile, kCenter, {0, 0}, {120, 120}, "ui_lock");
         menu.characterSelectionUnlockImage.push_back(RefOf(lock));
     }
     auto& watch = Button("GiveRewardForCharacter", panel, kBottomLeft, {60, 40}, {320, 110},

@@ -170,7 +170,7 @@ GameObject& BuildDailyReward(engine::World& w, GameObject& safe) {
         Label("CoinsLabel", tile, kBottomLeft, {10, 10}, {180, 50},
               std::to_string(menu_tuning::kDayCoins[d]), 30, kGold);
         Picture("Glow", tile, kCenter, {0, 0}, {200, 260}, "ui_day_glow", {1, 1, 1, 0.4f});
-        Picture("ClaimedMark", tile, kCenter, {0, 0}, {120, 120}, "ui_claimed_tick").SetActive(false);
+        Picture(tile.name + "_ClaimedMark", tile, kCenter, {0, 0}, {120, 120}, "ui_claimed_tick").SetActive(false);
         calendar.DailyRewardBtns.push_back(RefOf(tile));
         calendar.RewardBtnsUnHighlighted.push_back({N("ui_day_dim_", d + 1), {200, 260}});
         calendar.RewardBtnsHighlighted.push_back({N("ui_day_lit_", d + 1), {200, 260}});
@@ -199,7 +199,7 @@ GameObject& BuildSpinWheel(engine::World& w, GameObject& safe) {
         sector.transform().SetLocalEulerAngles({0, 0, -60.0f * static_cast<float>(i) - 30});
         auto& picture = Picture("Prize", sector, kCenter, {0, 240}, {120, 120}, "");
         wheel.m_RewardPictures.push_back(RefOf(*picture.GetComponent<engine::Image>()));
-        wheel.m_RewardCounts.push_back(RefOf(Label("Count", sector, kCenter, {0, 160}, {160, 60}, "", 34, kGold)));
+        wheel.m_RewardCounts.push_back(RefOf(Label(sector.name + "_Count", sector, kCenter, {0, 160}, {160, 60}, "", 34, kGold)));
     }
     Picture("Pointer", box, kTop, {0, -40}, {80, 120}, "ui_wheel_pointer");
     auto& spin = Button("StartSpin", box, kBottomCentre, {0, 30}, {300, 110}, "SPIN", wheel.gameObject(),

@@ -80,10 +80,10 @@ void MainMenuManager::CheckTheUnlockedCharacter(int charNo) {
     Show(characterSelectionWatchAdButton, !unlocked);
     Show(characterSelectionBuyButton, !unlocked);
     Show(characterSelectionPlayButton, unlocked);
-    if (unlocked && Data::SelectedCharacter() != charNo) {
-        Data::SetSelectedCharacter(charNo);
-        TraceMenu(world(), "select_character", {{"character", charNo}});
-    }
+    if (!unlocked) return;
+    const bool changed = Data::SelectedCharacter() != charNo;
+    Data::SetSelectedCharacter(charNo);
+    if (changed) TraceMenu(world(), "select_character", {{"character", charNo}});
 }
 
 void MainMenuManager::OnCharacterSelectionBuyButton() {
