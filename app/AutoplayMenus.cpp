@@ -106,7 +106,8 @@ engine::Sequence AutoplayMenus::InTheMenu() {
         co_await engine::Wait(0.5f);
         const int day = calendar->currentDay + 1;
         if (Press("ClaimReward"))
-            Step({{"menu", "daily_claim"}, {"day", day}, {"coins", gameplay::Data::SoftCurrency()}});
+            Step(
+                {{"menu", "daily_claim"}, {"day", day}, {"coins", gameplay::Data::SoftCurrency()}});
         co_await engine::Wait(1.5f);
         Press("CloseDailyRewardPanel");
     }
@@ -140,7 +141,8 @@ engine::Sequence AutoplayMenus::InTheMenu() {
     for (int i = 0; menu && i < static_cast<int>(menu->characterPrices.size()); ++i) {
         const int price = menu->characterPrices[static_cast<size_t>(i)];
         if (menus::MainMenuManager::Unlocked(i) || price > gameplay::Data::SoftCurrency()) continue;
-        if (cheapest < 0 || price < menu->characterPrices[static_cast<size_t>(cheapest)]) cheapest = i;
+        if (cheapest < 0 || price < menu->characterPrices[static_cast<size_t>(cheapest)])
+            cheapest = i;
     }
     if (cheapest >= 0 && Press("CharacterTile_" + std::to_string(cheapest))) {
         co_await engine::Wait(0.3f);

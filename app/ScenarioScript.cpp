@@ -248,8 +248,9 @@ std::string ScenarioScript::CheckLine(const ScriptLine& line) const {
                 return "'" + w[2] + "' is not a UTC date and time like 2026-12-25T10:00:00Z";
         } else if (n != 3 || w[1] != "advance" || !ParseFinite(w[2], seconds) ||
                    std::abs(seconds) > kMaxClockStep) {
-            return usage("clock set 2026-12-25T10:00:00Z, or clock advance SECONDS (at most ten "
-                         "years either way)");
+            return usage(
+                "clock set 2026-12-25T10:00:00Z, or clock advance SECONDS (at most ten "
+                "years either way)");
         }
     } else if (cmd == "set") {
         return CheckSetLine(w);

@@ -1,6 +1,6 @@
-// The GamePlay scene (or another) as the benchmarks start from it: a preference store of its own in a
-// fresh temporary folder, the tutorial done, the scene loaded and played for a while so the
-// queue has filled and the first client stands at the counter.
+// The GamePlay scene (or another) as the benchmarks start from it: a preference store of its own in
+// a fresh temporary folder, the tutorial done, the scene loaded and played for a while so the queue
+// has filled and the first client stands at the counter.
 #pragma once
 
 #include <unistd.h>

@@ -25,6 +25,10 @@ void BM_MenuFrame(benchmark::State& state) {
         driver.RunFrames(1);
     }
 }
-BENCHMARK(BM_MenuFrame)->Name("MenuFrame")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MenuFrame)
+    ->Name("MenuFrame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

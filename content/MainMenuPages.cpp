@@ -41,7 +41,8 @@ GameObject& Tile(const std::string& name, GameObject& row, const std::string& ar
     auto& b = Button(name, row, kCenter, {0, 0}, {240, 300}, caption, menu, highlight, index);
     GameObject& tile = b.gameObject();
     tile.GetComponent<engine::Image>()->sprite = {art, {240, 300}};
-    auto& outline = Picture(name + "_Outline", tile, kCenter, {0, 0}, {260, 320}, "ui_tile_outline");
+    auto& outline =
+        Picture(name + "_Outline", tile, kCenter, {0, 0}, {260, 320}, "ui_tile_outline");
     outline.SetActive(false);
     icons.push_back(RefOf(tile));
     outlines.push_back(RefOf(outline));
@@ -71,8 +72,8 @@ void BuildSetupPage(MainMenuManager& menu, GameObject& safe, const SetupPage& p)
     auto& row = Row("Tiles", panel, kCenter, {0, 0}, {1000, 320}, {0.5f, 0.5f});
     row.spacing = 40;
     for (size_t i = 0; i < p.captions.size(); ++i)
-        Tile(N(p.tile, i), row.gameObject(), N((std::string(p.tile) + "art_").c_str(), i), p.captions[i],
-             m, p.highlight, static_cast<int>(i), menu.*p.icons, menu.*p.outlines);
+        Tile(N(p.tile, i), row.gameObject(), N((std::string(p.tile) + "art_").c_str(), i),
+             p.captions[i], m, p.highlight, static_cast<int>(i), menu.*p.icons, menu.*p.outlines);
     auto& next = Button(p.next, panel, kBottomRight, {-60, 40}, {280, 110}, "NEXT", m, p.next);
     next.gameObject().SetActive(false);
     menu.*p.nextBtn = RefOf(next.gameObject());
@@ -89,9 +90,9 @@ void BuildCharacterPage(MainMenuManager& menu, GameObject& safe) {
     for (size_t i = 0; i < MainMenuManager::kCharacters; ++i) {
         const int price = i < menu.characterPrices.size() ? menu.characterPrices[i] : 0;
         GameObject& tile = Tile(N("CharacterTile_", i), row.gameObject(), N("character_tile_", i),
-                                price > 0 ? std::to_string(price) : "FREE", m, "OnHighkightTheCharacter",
-                                static_cast<int>(i), menu.characterSelectionIcons,
-                                menu.characterSelectionOutlines);
+                                price > 0 ? std::to_string(price) : "FREE", m,
+                                "OnHighkightTheCharacter", static_cast<int>(i),
+                                menu.characterSelectionIcons, menu.characterSelectionOutlines);
         auto& lock = Picture(tile.name + "_Lock", tile, kCenter, {0, 0}, {120, 120}, "ui_lock");
         menu.characterSelectionUnlockImage.push_back(RefOf(lock));
     }
@@ -103,8 +104,8 @@ void BuildCharacterPage(MainMenuManager& menu, GameObject& safe) {
     menu.characterSelectionBuyButton = RefOf(buy.gameObject());
     menu.characterSelectionBuyTextUI =
         RefOf(*buy.gameObject().FindChild("Caption")->GetComponent<engine::Text>());
-    auto& play = Button("OnCharacterSelectionPlayButton", panel, kBottomRight, {-60, 40}, {320, 110},
-                        "PLAY", m, "OnCharacterSelectionPlayButton");
+    auto& play = Button("OnCharacterSelectionPlayButton", panel, kBottomRight, {-60, 40},
+                        {320, 110}, "PLAY", m, "OnCharacterSelectionPlayButton");
     menu.characterSelectionPlayButton = RefOf(play.gameObject());
     Button("OnCharacterSelectionBackButton", panel, kTopLeft, {40, -40}, {200, 100}, "BACK", m,
            "OnCharacterSelectionBackButton");
@@ -121,26 +122,61 @@ void BuildSelectionPages(MainMenuManager& menu, GameObject& safe) {
     using M = MainMenuManager;
     BuildCharacterPage(menu, safe);
     const SetupPage pages[] = {
-        {"AirportSelectionPanel", "AIRPORT", "AirportTile_", "OnHighlightAirport",
-         "OnAirportNextButton", "OnAirportSelectionBackButton",
-         {"CITY", "HARBOUR", "MOUNTAIN"}, &M::airportSelectionPanel, &M::airportSelectionIcons,
-         &M::airportOutlines, &M::airportSelectionNextBtn},
-        {"AircraftSelectionPanel", "TERMINAL", "AircraftTile_", "OnHighlightAircraft",
-         "OnAircraftNextButton", "OnAircraftSelectionBackButton",
-         {"ARRIVALS", "DEPARTURES", "CARGO"}, &M::aircraftSelectionPanel, &M::aircraftSelectionIcons,
-         &M::aircraftOutlines, &M::aircraftSelectionNextBtn},
-        {"DifficultySelectionPanel", "DIFFICULTY", "DifficultyTile_", "OnHighlightDifficulty",
-         "OnDifficultyNextButton", "OnDifficultySelectionBackButton",
-         {"EASY", "NORMAL", "HARD"}, &M::difficultySelectionPanel, &M::difficultySelectionIcons,
-         &M::difficultyOutlines, &M::difficultySelectionNextBtn},
-        {"MissionSelectionPanel", "SHIFT", "MissionTile_", "OnHighlightMission",
-         "OnMissionNextButton", "OnMissionSelectionBackButton",
-         {"MORNING", "NOON", "NIGHT"}, &M::missionSelectionPanel, &M::missionSelectionIcons,
-         &M::missionOutlines, &M::missionSelectionNextBtn},
-        {"WeatherSelectionPanel", "WEATHER", "WeatherTile_", "OnHighlightWeather",
-         "OnWeatherNextButton", "OnWeatherSelectionBackButton",
-         {"SUNNY", "RAIN", "SNOW"}, &M::weatherSelectionPanel, &M::weatherSelectionIcons,
-         &M::weatherOutlines, &M::weatherSelectionNextBtn},
+        {"AirportSelectionPanel",
+         "AIRPORT",
+         "AirportTile_",
+         "OnHighlightAirport",
+         "OnAirportNextButton",
+         "OnAirportSelectionBackButton",
+         {"CITY", "HARBOUR", "MOUNTAIN"},
+         &M::airportSelectionPanel,
+         &M::airportSelectionIcons,
+         &M::airportOutlines,
+         &M::airportSelectionNextBtn},
+        {"AircraftSelectionPanel",
+         "TERMINAL",
+         "AircraftTile_",
+         "OnHighlightAircraft",
+         "OnAircraftNextButton",
+         "OnAircraftSelectionBackButton",
+         {"ARRIVALS", "DEPARTURES", "CARGO"},
+         &M::aircraftSelectionPanel,
+         &M::aircraftSelectionIcons,
+         &M::aircraftOutlines,
+         &M::aircraftSelectionNextBtn},
+        {"DifficultySelectionPanel",
+         "DIFFICULTY",
+         "DifficultyTile_",
+         "OnHighlightDifficulty",
+         "OnDifficultyNextButton",
+         "OnDifficultySelectionBackButton",
+         {"EASY", "NORMAL", "HARD"},
+         &M::difficultySelectionPanel,
+         &M::difficultySelectionIcons,
+         &M::difficultyOutlines,
+         &M::difficultySelectionNextBtn},
+        {"MissionSelectionPanel",
+         "SHIFT",
+         "MissionTile_",
+         "OnHighlightMission",
+         "OnMissionNextButton",
+         "OnMissionSelectionBackButton",
+         {"MORNING", "NOON", "NIGHT"},
+         &M::missionSelectionPanel,
+         &M::missionSelectionIcons,
+         &M::missionOutlines,
+         &M::missionSelectionNextBtn},
+        {"WeatherSelectionPanel",
+         "WEATHER",
+         "WeatherTile_",
+         "OnHighlightWeather",
+         "OnWeatherNextButton",
+         "OnWeatherSelectionBackButton",
+         {"SUNNY", "RAIN", "SNOW"},
+         &M::weatherSelectionPanel,
+         &M::weatherSelectionIcons,
+         &M::weatherOutlines,
+         &M::weatherSelectionNextBtn},
     };
     for (const auto& p : pages) BuildSetupPage(menu, safe, p);
 
@@ -215,7 +251,8 @@ GameObject& BuildCustomizationPanel(engine::World& w, GameObject& safe) {
     auto& pose = Button("PlayAnimation", panel, kBottomRight, {-60, 40}, {280, 110}, "POSE");
     pose.gameObject().AddComponent<menus::UI_PlayAnimationButton>();
     pose.onClick.AddBinding(pose.gameObject(), "PlayAnimation");
-    Button("CloseCustomizationPanel", panel, kTopRight, {-20, -20}, {100, 100}, "X", panel, "Close");
+    Button("CloseCustomizationPanel", panel, kTopRight, {-20, -20}, {100, 100}, "X", panel,
+           "Close");
 
     // The preview stands in the showcase; its manager runs when the wardrobe first opens.
     auto& preview = w.CreateObject("WardrobePreview", &panel);

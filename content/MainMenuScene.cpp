@@ -69,9 +69,12 @@ PanelButtons BuildMainPanel(MainMenuManager& menu, GameObject& safe) {
     menu.mainMenuPanel = RefOf(main);
 
     auto& coinsBar = Picture("CoinsBar", main, kTopRight, {-40, -30}, {360, 90}, "ui_coins_bar");
-    menu.coinsTexts = {RefOf(Label("CoinsText", coinsBar, kCenter, {30, 0}, {260, 80}, "0", 44, kGold))};
-    auto& shortBar = Picture("CoinsShortBar", main, kTopRight, {-420, -30}, {220, 90}, "ui_coins_bar");
-    menu.coinTextUI = {RefOf(Label("CoinsShortText", shortBar, kCenter, {20, 0}, {160, 80}, "0", 44, kGold))};
+    menu.coinsTexts = {
+        RefOf(Label("CoinsText", coinsBar, kCenter, {30, 0}, {260, 80}, "0", 44, kGold))};
+    auto& shortBar =
+        Picture("CoinsShortBar", main, kTopRight, {-420, -30}, {220, 90}, "ui_coins_bar");
+    menu.coinTextUI = {
+        RefOf(Label("CoinsShortText", shortBar, kCenter, {20, 0}, {160, 80}, "0", 44, kGold))};
 
     auto& profile = Button("OnMainMenuProfileButton", main, kTopLeft, {40, -30}, {140, 140}, "", m,
                            "OnMainMenuProfileButton");
@@ -96,8 +99,10 @@ PanelButtons BuildMainPanel(MainMenuManager& menu, GameObject& safe) {
     Button("SettingsPanelEnable", left.gameObject(), kCenter, {0, 0}, {240, 100}, "SETTINGS", m,
            "SettingsPanelEnable", true);
     Button("RateUsBtn", left.gameObject(), kCenter, {0, 0}, {240, 100}, "RATE", m, "RateUsBtn");
-    Button("MoreAppsBtn", left.gameObject(), kCenter, {0, 0}, {240, 100}, "MORE GAMES", m, "MoreAppsBtn");
-    Button("OnExitButton", left.gameObject(), kCenter, {0, 0}, {240, 100}, "EXIT", m, "OnExitButton");
+    Button("MoreAppsBtn", left.gameObject(), kCenter, {0, 0}, {240, 100}, "MORE GAMES", m,
+           "MoreAppsBtn");
+    Button("OnExitButton", left.gameObject(), kCenter, {0, 0}, {240, 100}, "EXIT", m,
+           "OnExitButton");
 
     auto& right = Column("OfferButtons", main, {1, 0.5f}, {-40, 0}, {260, 700}, {1, 0.5f});
     right.spacing = 20;
@@ -109,17 +114,19 @@ PanelButtons BuildMainPanel(MainMenuManager& menu, GameObject& safe) {
     looper.anim = RefOf(bounce);
     looper.clipName = "Bounce";
     looper.delayBetweenLoops = 2;
-    opens.daily = &Button("OpenDailyRewardPanel", right.gameObject(), kCenter, {0, 0}, {240, 100}, "DAILY");
-    opens.spin = &Button("OpenSpinWheelPanel", right.gameObject(), kCenter, {0, 0}, {240, 100}, "SPIN");
-    opens.wardrobe =
-        &Button("OpenCustomizationPanel", right.gameObject(), kCenter, {0, 0}, {240, 100}, "WARDROBE");
+    opens.daily =
+        &Button("OpenDailyRewardPanel", right.gameObject(), kCenter, {0, 0}, {240, 100}, "DAILY");
+    opens.spin =
+        &Button("OpenSpinWheelPanel", right.gameObject(), kCenter, {0, 0}, {240, 100}, "SPIN");
+    opens.wardrobe = &Button("OpenCustomizationPanel", right.gameObject(), kCenter, {0, 0},
+                             {240, 100}, "WARDROBE");
 
     // One marker per menu ad slot, shown when advertising switches the slot on.
     auto& adIcons = Row("MenuAdIcons", main, kBottomLeft, {40, 30}, {720, 100}, {0, 0.5f});
     adIcons.spacing = 20;
     for (size_t i = 0; i < 6; ++i)
-        menu.allAdIcons.push_back(RefOf(
-            Picture(N("MenuAdIcon_", i + 1), adIcons.gameObject(), kCenter, {0, 0}, {100, 100}, "ui_ad_icon")));
+        menu.allAdIcons.push_back(RefOf(Picture(N("MenuAdIcon_", i + 1), adIcons.gameObject(),
+                                                kCenter, {0, 0}, {100, 100}, "ui_ad_icon")));
     return opens;
 }
 
@@ -137,9 +144,10 @@ void BuildSettingsAndExit(MainMenuManager& menu, GameObject& safe) {
         image = RefOf(*b.image());
         sprites = {{art + "_off", {400, 100}}, {art + "_on", {400, 100}}};
     };
-    toggle("Music_Btn_Function", "Music_Btn_Function", "MUSIC", 140, menu.musicBtn, menu.musicBtn_Sprites,
-           "ui_toggle_music");
-    toggle("FX_Btn_Function", "FX_Btn_Function", "SOUND", 20, menu.FXBtn, menu.FXBtn_Sprites, "ui_toggle_fx");
+    toggle("Music_Btn_Function", "Music_Btn_Function", "MUSIC", 140, menu.musicBtn,
+           menu.musicBtn_Sprites, "ui_toggle_music");
+    toggle("FX_Btn_Function", "FX_Btn_Function", "SOUND", 20, menu.FXBtn, menu.FXBtn_Sprites,
+           "ui_toggle_fx");
     toggle("Vibration_Btn_Function", "Vibration_Btn_Function", "VIBRATION", -100, menu.vibrationBtn,
            menu.vibrationBtn_Sprites, "ui_toggle_vibration");
     Button("SettingsPanelClose", box, kBottomRight, {-30, 30}, {200, 80}, "CLOSE", m,
@@ -150,8 +158,10 @@ void BuildSettingsAndExit(MainMenuManager& menu, GameObject& safe) {
     auto& exitBox = Picture("Box", exit, kCenter, {0, 0}, {800, 400}, "ui_dialog_box");
     exitBox.AddComponent<menus::DialogAnimation>();
     Label("Question", exitBox, kTop, {0, -60}, {700, 80}, "Leave the checkpoint?", 44);
-    Button("OnExitYesButton", exitBox, kBottomLeft, {60, 40}, {240, 100}, "YES", m, "OnExitYesButton");
-    Button("OnExitNoButton", exitBox, kBottomRight, {-60, 40}, {240, 100}, "NO", m, "OnExitNoButton");
+    Button("OnExitYesButton", exitBox, kBottomLeft, {60, 40}, {240, 100}, "YES", m,
+           "OnExitYesButton");
+    Button("OnExitNoButton", exitBox, kBottomRight, {-60, 40}, {240, 100}, "NO", m,
+           "OnExitNoButton");
 }
 
 GameObject& BuildDailyReward(engine::World& w, GameObject& safe) {
@@ -170,14 +180,15 @@ GameObject& BuildDailyReward(engine::World& w, GameObject& safe) {
         Label("CoinsLabel", tile, kBottomLeft, {10, 10}, {180, 50},
               std::to_string(menu_tuning::kDayCoins[d]), 30, kGold);
         Picture("Glow", tile, kCenter, {0, 0}, {200, 260}, "ui_day_glow", {1, 1, 1, 0.4f});
-        Picture(tile.name + "_ClaimedMark", tile, kCenter, {0, 0}, {120, 120}, "ui_claimed_tick").SetActive(false);
+        Picture(tile.name + "_ClaimedMark", tile, kCenter, {0, 0}, {120, 120}, "ui_claimed_tick")
+            .SetActive(false);
         calendar.DailyRewardBtns.push_back(RefOf(tile));
         calendar.RewardBtnsUnHighlighted.push_back({N("ui_day_dim_", d + 1), {200, 260}});
         calendar.RewardBtnsHighlighted.push_back({N("ui_day_lit_", d + 1), {200, 260}});
         calendar.dayCoins.push_back(menu_tuning::kDayCoins[d]);
     }
-    calendar.ClaimBtn = RefOf(Button("ClaimReward", box, kBottomCentre, {0, 40}, {320, 110}, "CLAIM",
-                                     calendar.gameObject(), "ClaimReward")
+    calendar.ClaimBtn = RefOf(Button("ClaimReward", box, kBottomCentre, {0, 40}, {320, 110},
+                                     "CLAIM", calendar.gameObject(), "ClaimReward")
                                   .gameObject());
     calendar.TimerText = RefOf(Label("TimerText", box, kBottomLeft, {60, 60}, {400, 80}, "", 40));
     Button("CloseDailyRewardPanel", box, kTopRight, {-20, -20}, {100, 100}, "X", panel, "Close");
@@ -199,18 +210,21 @@ GameObject& BuildSpinWheel(engine::World& w, GameObject& safe) {
         sector.transform().SetLocalEulerAngles({0, 0, -60.0f * static_cast<float>(i) - 30});
         auto& picture = Picture("Prize", sector, kCenter, {0, 240}, {120, 120}, "");
         wheel.m_RewardPictures.push_back(RefOf(*picture.GetComponent<engine::Image>()));
-        wheel.m_RewardCounts.push_back(RefOf(Label(sector.name + "_Count", sector, kCenter, {0, 160}, {160, 60}, "", 34, kGold)));
+        wheel.m_RewardCounts.push_back(RefOf(
+            Label(sector.name + "_Count", sector, kCenter, {0, 160}, {160, 60}, "", 34, kGold)));
     }
     Picture("Pointer", box, kTop, {0, -40}, {80, 120}, "ui_wheel_pointer");
-    auto& spin = Button("StartSpin", box, kBottomCentre, {0, 30}, {300, 110}, "SPIN", wheel.gameObject(),
-                        "StartSpin");
+    auto& spin = Button("StartSpin", box, kBottomCentre, {0, 30}, {300, 110}, "SPIN",
+                        wheel.gameObject(), "StartSpin");
     wheel.m_SpinButton = RefOf(*spin.image());
     auto& result = Picture("SpinRewardPanel", box, kCenter, {0, 40}, {500, 400}, "ui_reward_card");
     result.SetActive(false);
     wheel.m_RewardPanel = RefOf(result);
-    wheel.m_RewardFinalText = RefOf(Label("RewardFinalText", result, kBottomCentre, {0, 40}, {400, 80}, "", 52, kGold));
+    wheel.m_RewardFinalText =
+        RefOf(Label("RewardFinalText", result, kBottomCentre, {0, 40}, {400, 80}, "", 52, kGold));
     wheel.m_RewardFinalImage =
-        RefOf(*Picture("RewardFinalImage", result, kCenter, {0, 40}, {200, 200}, "").GetComponent<engine::Image>());
+        RefOf(*Picture("RewardFinalImage", result, kCenter, {0, 40}, {200, 200}, "")
+                   .GetComponent<engine::Image>());
     Button("CloseSpinWheelPanel", box, kTopRight, {-20, -20}, {100, 100}, "X", panel, "Close");
     return panel;
 }
@@ -248,8 +262,10 @@ void BuildMainMenuScene(engine::World& w) {
     menu.moreAppsLink = std::string(menu_tuning::kMoreAppsLink);
     menu.freeCoinsAmount = menu_tuning::kFreeCoinsVideo;
     menu.firstLaunchCoins = menu_tuning::kFirstLaunchCoins;
-    menu.characterPrices.assign(menu_tuning::kCharacterPrices.begin(), menu_tuning::kCharacterPrices.end());
-    for (size_t i = 0; i < 6; ++i) menu.profileIconSprites.push_back({N("profile_icon_", i), {140, 140}});
+    menu.characterPrices.assign(menu_tuning::kCharacterPrices.begin(),
+                                menu_tuning::kCharacterPrices.end());
+    for (size_t i = 0; i < 6; ++i)
+        menu.profileIconSprites.push_back({N("profile_icon_", i), {140, 140}});
 
     BuildShowcase(w, menu);
     auto& canvas = ScreenRoot(w, "MenuCanvas");

@@ -66,7 +66,8 @@ engine::Sequence AnimationLooperWithDelay::Loop() {
     }
 }
 
-void AnimationLooperWithDelay::RegisterBindings(engine::BindingBuilder<AnimationLooperWithDelay>& b) {
+void AnimationLooperWithDelay::RegisterBindings(
+    engine::BindingBuilder<AnimationLooperWithDelay>& b) {
     using A = AnimationLooperWithDelay;
     b.Op("PlayLoop", &A::PlayLoop)
         .Op("StopLoop", &A::StopLoop)

@@ -13,7 +13,8 @@ engine::Sequence CharType::TypeText() {
     while (i < fullText.size()) {
         // One character on screen at a time: the bytes of a UTF-8 letter go together.
         size_t n = 1;
-        while (i + n < fullText.size() && (static_cast<unsigned char>(fullText[i + n]) & 0xC0) == 0x80)
+        while (i + n < fullText.size() &&
+               (static_cast<unsigned char>(fullText[i + n]) & 0xC0) == 0x80)
             ++n;
         if (auto* t = textUI.get()) t->text += fullText.substr(i, n);
         i += n;

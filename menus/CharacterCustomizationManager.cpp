@@ -88,7 +88,9 @@ void CharacterCustomizationManager::RegisterBindings(
                  for (const auto& cat : c.categories) {
                      nlohmann::json options = nlohmann::json::array();
                      for (const auto& o : cat.options)
-                         options.push_back({{"id", o.id}, {"name", o.name}, {"icon", o.icon.name},
+                         options.push_back({{"id", o.id},
+                                            {"name", o.name},
+                                            {"icon", o.icon.name},
                                             {"model", engine::ToField(o.model)}});
                      list.push_back({{"id", cat.id}, {"name", cat.name}, {"options", options}});
                  }

@@ -111,8 +111,9 @@ void DailyRewardManager::ClaimReward() {
             g && g->childCount() > 4)
             g->GetChild(4).SetActive(true);
     gameplay::SetActive(ClaimBtn, false);
-    const int coins =
-        currentDay < static_cast<int>(dayCoins.size()) ? dayCoins[static_cast<size_t>(currentDay)] : 0;
+    const int coins = currentDay < static_cast<int>(dayCoins.size())
+                          ? dayCoins[static_cast<size_t>(currentDay)]
+                          : 0;
     if (currentDay == kDays - 1) engine::LogInfo("All 7 days completed — rewards reset to Day 1.");
     if (auto* menu = MainMenuManager::instance.get()) {
         if (coins > 0) {
@@ -160,9 +161,12 @@ void DailyRewardManager::RegisterBindings(engine::BindingBuilder<DailyRewardMana
         .Op("SetupRewards", &D::SetupRewards)
         .Op("UpdateTimerUI", &D::UpdateTimerUI)
         .Op("OffRewardPanelWithDelay", &D::OffRewardPanelWithDelay)
-        .Field("DailyRewardBtns", &D::DailyRewardBtns).Required()
-        .Field("ClaimBtn", &D::ClaimBtn).Required()
-        .Field("TimerText", &D::TimerText).Required()
+        .Field("DailyRewardBtns", &D::DailyRewardBtns)
+        .Required()
+        .Field("ClaimBtn", &D::ClaimBtn)
+        .Required()
+        .Field("TimerText", &D::TimerText)
+        .Required()
         .Field("RewardBtnsUnHighlighted", &D::RewardBtnsUnHighlighted)
         .Field("RewardBtnsHighlighted", &D::RewardBtnsHighlighted)
         .Field("dayCoins", &D::dayCoins)

@@ -20,10 +20,18 @@ void DialogAnimation::playAnimation() {
     const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
     glm::vec3 from = there;
     switch (DrawEdge()) {
-        case 3: from.y = h; break;
-        case 2: from.y = 0; break;
-        case 1: from.x = 0; break;
-        default: from.x = w; break;
+        case 3:
+            from.y = h;
+            break;
+        case 2:
+            from.y = 0;
+            break;
+        case 1:
+            from.x = 0;
+            break;
+        default:
+            from.x = w;
+            break;
     }
     engine::Tween::Kill(gameObject());
     engine::Tween::MoveFrom(gameObject(), from, 2);
@@ -34,10 +42,18 @@ void DialogAnimation::exitAnimation() {
     const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
     glm::vec3 to = transform().position();
     switch (DrawEdge()) {
-        case 3: to.y = 2 * h; break;
-        case 2: to.y = -2 * h; break;
-        case 1: to.x = 2 * w; break;
-        default: to.x = -2 * w; break;
+        case 3:
+            to.y = 2 * h;
+            break;
+        case 2:
+            to.y = -2 * h;
+            break;
+        case 1:
+            to.x = 2 * w;
+            break;
+        default:
+            to.x = -2 * w;
+            break;
     }
     engine::Tween::Kill(gameObject());
     engine::Tween::MoveTo(gameObject(), to, 1.25f).OnComplete([ref = engine::RefOf(*this)] {

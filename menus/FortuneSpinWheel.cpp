@@ -159,7 +159,9 @@ void FortuneSpinWheel::HandleReward() {
         engine::LogWarning("FortuneSpinWheel: the game keeps no gems; the gem prize pays nothing");
     }
     TraceMenu(world(), "spin",
-              {{"sector", m_RewardNumber}, {"type", prize.m_Type}, {"count", prize.m_Count},
+              {{"sector", m_RewardNumber},
+               {"type", prize.m_Type},
+               {"count", prize.m_Count},
                {"coins", paid}});
 }
 
@@ -169,18 +171,22 @@ void FortuneSpinWheel::RegisterBindings(engine::BindingBuilder<FortuneSpinWheel>
         .Op("Reset", &F::Reset)
         .Op("HandleReward", &F::HandleReward)
         .Op("ShowRewardMenu", &F::ShowRewardMenu)
-        .Get("m_RewardData", [](const F& f) {
-            nlohmann::json list = nlohmann::json::array();
-            for (const auto& r : f.m_RewardData) list.push_back(ToField(r));
-            return list;
-        })
-        .Field("m_CircleBase", &F::m_CircleBase).Required()
+        .Get("m_RewardData",
+             [](const F& f) {
+                 nlohmann::json list = nlohmann::json::array();
+                 for (const auto& r : f.m_RewardData) list.push_back(ToField(r));
+                 return list;
+             })
+        .Field("m_CircleBase", &F::m_CircleBase)
+        .Required()
         .Field("m_RewardPictures", &F::m_RewardPictures)
         .Field("m_RewardCounts", &F::m_RewardCounts)
-        .Field("m_RewardPanel", &F::m_RewardPanel).Required()
+        .Field("m_RewardPanel", &F::m_RewardPanel)
+        .Required()
         .Field("m_RewardFinalText", &F::m_RewardFinalText)
         .Field("m_RewardFinalImage", &F::m_RewardFinalImage)
-        .Field("m_SpinButton", &F::m_SpinButton).Required()
+        .Field("m_SpinButton", &F::m_SpinButton)
+        .Required()
         .Field("dailySpin", &F::dailySpin)
         .Field("m_IsSpinning", &F::m_IsSpinning)
         .Field("m_SpinSpeed", &F::m_SpinSpeed)

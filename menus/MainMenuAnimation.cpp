@@ -7,7 +7,8 @@ namespace menus {
 
 void MainMenuAnimation::Start() {
     if (!Anim)
-        if (auto* own = gameObject().GetComponent<engine::LegacyAnimation>()) Anim = engine::RefOf(*own);
+        if (auto* own = gameObject().GetComponent<engine::LegacyAnimation>())
+            Anim = engine::RefOf(*own);
     StartSequence(BackAndForth());
 }
 

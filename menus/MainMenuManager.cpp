@@ -40,7 +40,8 @@ void SetScale(engine::GameObject* g, float s) {
 int SavedSwitch(const std::string& key, int def) {
     const int v = engine::Prefs().GetInt(key, def);
     if (v == 0 || v == 1) return v;
-    engine::LogWarning("Saved " + key + " is " + std::to_string(v) + ", neither 0 nor 1; read as 0");
+    engine::LogWarning("Saved " + key + " is " + std::to_string(v) +
+                       ", neither 0 nor 1; read as 0");
     return 0;
 }
 
@@ -157,8 +158,7 @@ int MainMenuManager::SavedSelectedCharacter() {
 void MainMenuManager::UpdateTheProfileIcon() { UpdateTheProfileIcon(SavedSelectedCharacter()); }
 
 void MainMenuManager::UpdateTheProfileIcon(int specificCharNo) {
-    if (specificCharNo < 0 || specificCharNo >= static_cast<int>(profileIconSprites.size()))
-        return;
+    if (specificCharNo < 0 || specificCharNo >= static_cast<int>(profileIconSprites.size())) return;
     for (auto& icon : profileIconUI)
         if (auto* image = icon.get())
             image->sprite = profileIconSprites[static_cast<size_t>(specificCharNo)];
@@ -382,10 +382,10 @@ void MainMenuManager::GiveRewardAfterRewardedAd(bool give) {
             if (auto* sound = gameplay::SoundController::instance.get();
                 sound && !sound->levelWinAudioClips.empty()) {
                 const int n = static_cast<int>(sound->levelWinAudioClips.size());
-                sound->PlaySound(sound->coinsCountAudioSource,
-                                 sound->levelWinAudioClips[static_cast<size_t>(
-                                     world().random().Range(0, n))],
-                                 false, true);
+                sound->PlaySound(
+                    sound->coinsCountAudioSource,
+                    sound->levelWinAudioClips[static_cast<size_t>(world().random().Range(0, n))],
+                    false, true);
             }
         }
         if (skipLevelReward && modeType == ModeType::NormalMode) {
@@ -423,6 +423,5 @@ engine::Sequence MainMenuManager::LoadLoadingSceneSequence(float waitSec) {
     co_await engine::Wait(waitSec);
     LoadSceneByName(world(), StaticVariables::LoadingScene, "MainMenuManager");
 }
-
 
 }  // namespace menus

@@ -179,16 +179,26 @@ class MainMenuManager : public engine::Component {
     };
     enum PageIndex { kAirport, kAircraft, kDifficulty, kMission, kWeather, kPages };
     Page pages_[kPages] = {
-        {&MainMenuManager::airportOutlines, &MainMenuManager::airportSelectionIcons,
-         &MainMenuManager::airportSelectionNextBtn, {}},
-        {&MainMenuManager::aircraftOutlines, &MainMenuManager::aircraftSelectionIcons,
-         &MainMenuManager::aircraftSelectionNextBtn, {}},
-        {&MainMenuManager::difficultyOutlines, &MainMenuManager::difficultySelectionIcons,
-         &MainMenuManager::difficultySelectionNextBtn, {}},
-        {&MainMenuManager::missionOutlines, &MainMenuManager::missionSelectionIcons,
-         &MainMenuManager::missionSelectionNextBtn, {}},
-        {&MainMenuManager::weatherOutlines, &MainMenuManager::weatherSelectionIcons,
-         &MainMenuManager::weatherSelectionNextBtn, {}},
+        {&MainMenuManager::airportOutlines,
+         &MainMenuManager::airportSelectionIcons,
+         &MainMenuManager::airportSelectionNextBtn,
+         {}},
+        {&MainMenuManager::aircraftOutlines,
+         &MainMenuManager::aircraftSelectionIcons,
+         &MainMenuManager::aircraftSelectionNextBtn,
+         {}},
+        {&MainMenuManager::difficultyOutlines,
+         &MainMenuManager::difficultySelectionIcons,
+         &MainMenuManager::difficultySelectionNextBtn,
+         {}},
+        {&MainMenuManager::missionOutlines,
+         &MainMenuManager::missionSelectionIcons,
+         &MainMenuManager::missionSelectionNextBtn,
+         {}},
+        {&MainMenuManager::weatherOutlines,
+         &MainMenuManager::weatherSelectionIcons,
+         &MainMenuManager::weatherSelectionNextBtn,
+         {}},
     };
     std::vector<engine::Tween> characterScaleTweens_;
     // A rewarded video asked for and not yet answered: what it was for (-1 none, else the

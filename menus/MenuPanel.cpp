@@ -20,7 +20,9 @@ void MenuPanel::OnEnable() {
 }
 
 void MenuPanel::RegisterBindings(engine::BindingBuilder<MenuPanel>& b) {
-    b.Op("Open", &MenuPanel::Open).Op("Close", &MenuPanel::Close).Field("closeAfter", &MenuPanel::closeAfter);
+    b.Op("Open", &MenuPanel::Open)
+        .Op("Close", &MenuPanel::Close)
+        .Field("closeAfter", &MenuPanel::closeAfter);
 }
 
 }  // namespace menus

@@ -51,9 +51,10 @@ void MySafeArea::ApplySafeArea(engine::Rect r) {
     ++applied;
     if (Logging) {
         char buf[256];
-        std::snprintf(buf, sizeof buf,
-                      "New safe area applied to %s: x=%g, y=%g, w=%g, h=%g on full extents w=%g, h=%g",
-                      gameObject().name.c_str(), r.x, r.y, r.width, r.height, size.x, size.y);
+        std::snprintf(
+            buf, sizeof buf,
+            "New safe area applied to %s: x=%g, y=%g, w=%g, h=%g on full extents w=%g, h=%g",
+            gameObject().name.c_str(), r.x, r.y, r.width, r.height, size.x, size.y);
         engine::LogInfo(buf);
     }
 }

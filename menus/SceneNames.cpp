@@ -8,9 +8,12 @@ namespace menus {
 
 std::string SceneName(SceneNames scene) {
     switch (scene) {
-        case SceneNames::NewLoadingScene: return "NewLoadingScene";
-        case SceneNames::MainMenu: return "MainMenu";
-        case SceneNames::GamePlay: return "GamePlay";
+        case SceneNames::NewLoadingScene:
+            return "NewLoadingScene";
+        case SceneNames::MainMenu:
+            return "MainMenu";
+        case SceneNames::GamePlay:
+            return "GamePlay";
     }
     return {};
 }

@@ -2,9 +2,8 @@
 // loads the scene of its member's name.
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 class World;

@@ -36,8 +36,8 @@ void SmoothFollowMainMenu::LateUpdate() {
     const float yaw = LerpAngle(transform().eulerAngles().y, wantedYaw,
                                 std::clamp(rotationDamping * dt, 0.0f, 1.0f));
     const float wantedHeight = targetPos.y + height;
-    const float y = transform().position().y +
-                    (wantedHeight - transform().position().y) * std::clamp(heightDamping * dt, 0.0f, 1.0f);
+    const float y = transform().position().y + (wantedHeight - transform().position().y) *
+                                                   std::clamp(heightDamping * dt, 0.0f, 1.0f);
     glm::vec3 pos = targetPos - engine::Euler({0, yaw, 0}) * glm::vec3(0, 0, 1) * distance;
     pos.y = y;
     transform().SetPosition(pos);

@@ -23,7 +23,8 @@ void UI_CusomizationManager::Initialize(CharacterCustomizationManager& manager) 
     if (!categoryButtonPrefab.build) return;
     for (const auto& category : manager.categories) {
         auto& button = world().Instantiate(categoryButtonPrefab, categoryButtonContainer.get());
-        if (auto* c = button.GetComponentInChildren<UI_CategoryButton>(true)) c->Initialize(category);
+        if (auto* c = button.GetComponentInChildren<UI_CategoryButton>(true))
+            c->Initialize(category);
     }
 }
 
@@ -45,8 +46,10 @@ void UI_CusomizationManager::RegisterBindings(engine::BindingBuilder<UI_Cusomiza
     using U = UI_CusomizationManager;
     b.Op("SelectOption", &U::SelectOption)
         .Op("PlayAnimation", &U::PlayAnimation)
-        .Field("categoryButtonPrefab", &U::categoryButtonPrefab).Required()
-        .Field("categoryButtonContainer", &U::categoryButtonContainer).Required()
+        .Field("categoryButtonPrefab", &U::categoryButtonPrefab)
+        .Required()
+        .Field("categoryButtonContainer", &U::categoryButtonContainer)
+        .Required()
         .Field("customizationManager", &U::customizationManager)
         .Field("selectedCategory", &U::selectedCategory);
 }

@@ -29,8 +29,10 @@ void UI_OptionsPanel::Initialize(const CharacterCustomizationCategory& category)
 }
 
 void UI_OptionsPanel::RegisterBindings(engine::BindingBuilder<UI_OptionsPanel>& b) {
-    b.Field("optionButtonPrefab", &UI_OptionsPanel::optionButtonPrefab).Required()
-        .Field("optionButtonContainer", &UI_OptionsPanel::optionButtonContainer).Required();
+    b.Field("optionButtonPrefab", &UI_OptionsPanel::optionButtonPrefab)
+        .Required()
+        .Field("optionButtonContainer", &UI_OptionsPanel::optionButtonContainer)
+        .Required();
 }
 
 }  // namespace menus

@@ -239,7 +239,8 @@ TEST_F(CliTest, AutoplayJudgesTheClientsItWasAskedForAndSumsUp) {
         if (line.contains("client")) replay.push_back(line);
     ASSERT_EQ(replay.size(), 3u);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(replay[static_cast<size_t>(i)]["rules"], clients[static_cast<size_t>(i)]["rules"]);
+        EXPECT_EQ(replay[static_cast<size_t>(i)]["rules"],
+                  clients[static_cast<size_t>(i)]["rules"]);
 }
 
 }  // namespace

@@ -27,18 +27,21 @@ class DailyRewardTest : public MenuFixture {
         Restart({{"MainMenu", [](engine::World& w) {
                       auto& menu = w.CreateObject("Menu").AddComponent<menus::MainMenuManager>();
                       (void)menu;
-                      auto& d = w.CreateObject("Calendar").AddComponent<menus::DailyRewardManager>();
+                      auto& d =
+                          w.CreateObject("Calendar").AddComponent<menus::DailyRewardManager>();
                       for (int i = 0; i < 7; ++i) {
                           auto& tile = w.CreateObject("Day" + std::to_string(i + 1));
                           tile.AddComponent<engine::Image>();
-                          for (int c = 0; c < 5; ++c) w.CreateObject("Part" + std::to_string(c), &tile);
+                          for (int c = 0; c < 5; ++c)
+                              w.CreateObject("Part" + std::to_string(c), &tile);
                           d.DailyRewardBtns.push_back(engine::RefOf(tile));
                           d.RewardBtnsUnHighlighted.push_back({"dim_" + std::to_string(i), {}});
                           d.RewardBtnsHighlighted.push_back({"lit_" + std::to_string(i), {}});
                           d.dayCoins.push_back(10 * (i + 1));
                       }
                       d.ClaimBtn = engine::RefOf(w.CreateObject("Claim"));
-                      d.TimerText = engine::RefOf(w.CreateObject("Timer").AddComponent<engine::Text>());
+                      d.TimerText =
+                          engine::RefOf(w.CreateObject("Timer").AddComponent<engine::Text>());
                   }}});
         Load("MainMenu");
         return *world->FindObjectOfType<menus::DailyRewardManager>();
@@ -47,7 +50,9 @@ class DailyRewardTest : public MenuFixture {
         device.AdvanceWallClock(seconds);
         driver->RunFrames(2);
     }
-    menus::DailyRewardManager& Calendar() { return *world->FindObjectOfType<menus::DailyRewardManager>(true); }
+    menus::DailyRewardManager& Calendar() {
+        return *world->FindObjectOfType<menus::DailyRewardManager>(true);
+    }
     int Coins() { return store->GetInt("SoftCurrency", 0); }
     std::string Timer() { return Calendar().TimerText->text; }
 };

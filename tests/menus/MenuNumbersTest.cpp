@@ -16,11 +16,11 @@ TEST(MenuNumbers, TheMenusShortCoinFormCutsToTwoDecimalsAtItsBoundaries) {
         int coins;
         const char* shown;
     };
-    for (const Case c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1K"}, Case{1005, "1K"},
-                         Case{1010, "1.01K"}, Case{1235, "1.23K"}, Case{1500, "1.5K"},
-                         Case{100100, "100.1K"}, Case{999999, "999.99K"}, Case{1000000, "1M"},
-                         Case{1999999, "1.99M"}, Case{2500000, "2.5M"},
-                         Case{2147483647, "2147.48M"}})
+    for (const Case c :
+         {Case{0, "0"}, Case{999, "999"}, Case{1000, "1K"}, Case{1005, "1K"}, Case{1010, "1.01K"},
+          Case{1235, "1.23K"}, Case{1500, "1.5K"}, Case{100100, "100.1K"}, Case{999999, "999.99K"},
+          Case{1000000, "1M"}, Case{1999999, "1.99M"}, Case{2500000, "2.5M"},
+          Case{2147483647, "2147.48M"}})
         EXPECT_EQ(menus::MainMenuManager::FormatNumber(c.coins), c.shown) << c.coins;
 }
 
@@ -29,9 +29,9 @@ TEST(MenuNumbers, TheWheelsShortFormRoundsToOneDecimal) {
         int count;
         const char* shown;
     };
-    for (const Case c : {Case{999, "999"}, Case{1000, "1K"}, Case{1500, "1.5K"}, Case{1250, "1.3K"},
-                         Case{25000, "25K"}, Case{999999, "1000K"}, Case{2000000, "2M"},
-                         Case{1050000, "1.1M"}})
+    for (const Case c :
+         {Case{999, "999"}, Case{1000, "1K"}, Case{1500, "1.5K"}, Case{1250, "1.3K"},
+          Case{25000, "25K"}, Case{999999, "1000K"}, Case{2000000, "2M"}, Case{1050000, "1.1M"}})
         EXPECT_EQ(menus::FortuneSpinWheel::FormatNumber(c.count), c.shown) << c.count;
 }
 
@@ -64,9 +64,10 @@ TEST(MenuNumbers, ClaimTimesAreWrittenAndReadAsUtcWhateverTheRegion) {
     EXPECT_EQ(engine::FormatWallTime(t), "2026-12-25T10:00:00Z");
     ASSERT_TRUE(engine::ParseWallTime("2028-02-29T23:59:59.250Z", t));
     EXPECT_EQ(engine::FormatWallTime(t), "2028-02-29T23:59:59Z");
-    for (const char* bad : {"", "25/12/2026 10:00:00", "2026-12-25 10:00:00", "2026-12-25T10:00:00",
-                            "2026-02-30T10:00:00Z", "2026-12-25T24:00:00Z", "2026-12-25T10:00:00+01:00",
-                            "2026-12-25T10:00:00.Z", "١٢٠٢-12-25T10:00:00Z"}) {
+    for (const char* bad :
+         {"", "25/12/2026 10:00:00", "2026-12-25 10:00:00", "2026-12-25T10:00:00",
+          "2026-02-30T10:00:00Z", "2026-12-25T24:00:00Z", "2026-12-25T10:00:00+01:00",
+          "2026-12-25T10:00:00.Z", "١٢٠٢-12-25T10:00:00Z"}) {
         const auto before = t;
         EXPECT_FALSE(engine::ParseWallTime(bad, t)) << bad;
         EXPECT_EQ(t, before) << "a failed read leaves the time alone";

@@ -80,7 +80,8 @@ TEST_F(SceneChainTest, MySplashWithoutASceneNameStaysAndWithOneMovesOn) {
         SCOPED_TRACE("sceneName '" + name + "'");
         store->SetInt("ADS_KEY", 0);
         Restart({{"SplashScene", [name](engine::World& w) {
-                      w.CreateObject("Splash").AddComponent<menus::MySplashScene>().sceneName = name;
+                      w.CreateObject("Splash").AddComponent<menus::MySplashScene>().sceneName =
+                          name;
                   }}});
         Load("SplashScene");
         Run(30);
@@ -94,7 +95,8 @@ TEST_F(SceneChainTest, LoadingScreenGoesWhereTheHandOverSaysAfterTwelveSeconds) 
         const char* then;
         int interstitials;
     };
-    for (const Case c : {Case{1, "GamePlay", 0}, Case{0, "MainMenu", 1}, Case{7, "NewLoadingScene", 1}}) {
+    for (const Case c :
+         {Case{1, "GamePlay", 0}, Case{0, "MainMenu", 1}, Case{7, "NewLoadingScene", 1}}) {
         SCOPED_TRACE("ToGameplay " + std::to_string(c.toGameplay));
         LoadingWith(c.toGameplay, 1);
         auto& ads = AddAds();
@@ -137,7 +139,8 @@ TEST_F(SceneChainTest, TheIntroMoviePlaysItsLengthOrUntilATouch) {
     for (const bool touch : {false, true}) {
         SCOPED_TRACE(touch ? "touched" : "watched");
         Restart({{"SplashScene", [](engine::World& w) {
-                      w.CreateObject("Splash").AddComponent<menus::GameSplash>().videoName = "test_intro";
+                      w.CreateObject("Splash").AddComponent<menus::GameSplash>().videoName =
+                          "test_intro";
                   }}});
         Load("SplashScene");
         ASSERT_NE(world->Find("MovieCard"), nullptr);

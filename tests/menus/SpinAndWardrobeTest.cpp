@@ -20,22 +20,29 @@ class SpinWheelTest : public MenuFixture {
                       auto& wheel = w.CreateObject("Wheel").AddComponent<menus::FortuneSpinWheel>();
                       wheel.m_RewardData = prizes;
                       wheel.dailySpin = daily;
-                      wheel.m_CircleBase = engine::RefOf(w.CreateObject("Disc").AddComponent<engine::Image>());
-                      wheel.m_SpinButton = engine::RefOf(w.CreateObject("Spin").AddComponent<engine::Image>());
+                      wheel.m_CircleBase =
+                          engine::RefOf(w.CreateObject("Disc").AddComponent<engine::Image>());
+                      wheel.m_SpinButton =
+                          engine::RefOf(w.CreateObject("Spin").AddComponent<engine::Image>());
                       auto& panel = w.CreateObject("Result");
                       wheel.m_RewardPanel = engine::RefOf(panel);
-                      wheel.m_RewardFinalText = engine::RefOf(w.CreateObject("Amount", &panel).AddComponent<engine::Text>());
+                      wheel.m_RewardFinalText = engine::RefOf(
+                          w.CreateObject("Amount", &panel).AddComponent<engine::Text>());
                       for (size_t i = 0; i < prizes.size(); ++i) {
-                          wheel.m_RewardPictures.push_back(engine::RefOf(
-                              w.CreateObject("Picture" + std::to_string(i)).AddComponent<engine::Image>()));
-                          wheel.m_RewardCounts.push_back(engine::RefOf(
-                              w.CreateObject("Count" + std::to_string(i)).AddComponent<engine::Text>()));
+                          wheel.m_RewardPictures.push_back(
+                              engine::RefOf(w.CreateObject("Picture" + std::to_string(i))
+                                                .AddComponent<engine::Image>()));
+                          wheel.m_RewardCounts.push_back(
+                              engine::RefOf(w.CreateObject("Count" + std::to_string(i))
+                                                .AddComponent<engine::Text>()));
                       }
                   }}});
         Load("MainMenu");
         return *world->FindObjectOfType<menus::FortuneSpinWheel>();
     }
-    static std::vector<menus::RewardData> Six(menus::RewardData prize) { return std::vector(6, prize); }
+    static std::vector<menus::RewardData> Six(menus::RewardData prize) {
+        return std::vector(6, prize);
+    }
     int Coins() { return store->GetInt("SoftCurrency", 0); }
 };
 
@@ -57,7 +64,8 @@ TEST_F(SpinWheelTest, ASpinSlowsDownStopsInTheSectorOfItsAngleAndPaysItsCoins) {
     EXPECT_EQ(Coins(), before + 100 * (sector + 1));
     Run(1.05);
     EXPECT_TRUE(wheel.m_RewardPanel->activeSelf());
-    EXPECT_EQ(wheel.m_RewardFinalText->text, menus::FortuneSpinWheel::FormatNumber(100 * (sector + 1)));
+    EXPECT_EQ(wheel.m_RewardFinalText->text,
+              menus::FortuneSpinWheel::FormatNumber(100 * (sector + 1)));
     Run(2.2);
     EXPECT_EQ(wheel.m_RewardNumber, -1);
     EXPECT_EQ(wheel.m_Rotation, 0);
@@ -97,22 +105,25 @@ class WardrobeTest : public MenuFixture {
   protected:
     // Two categories; in "Top" two options share an id.
     menus::CharacterCustomizationManager& Open() {
-        Restart({{"MainMenu", [](engine::World& w) {
-                      auto& m = w.CreateObject("Preview").AddComponent<menus::CharacterCustomizationManager>();
-                      auto category = [&](const char* id, std::vector<std::pair<const char*, const char*>> options) {
-                          menus::CharacterCustomizationCategory c;
-                          c.id = c.name = id;
-                          for (auto [optionId, model] : options) {
-                              menus::CharacterCustomizationOption o;
-                              o.id = optionId;
-                              o.model = engine::RefOf(w.CreateObject(model));
-                              c.options.push_back(o);
-                          }
-                          m.categories.push_back(c);
-                      };
-                      category("Hair", {{"Hair_1", "Short"}, {"Hair_2", "Long"}});
-                      category("Top", {{"Top_1", "Shirt"}, {"Top_2", "Vest"}, {"Top_2", "VestBadge"}});
-                  }}});
+        Restart(
+            {{"MainMenu", [](engine::World& w) {
+                  auto& m = w.CreateObject("Preview")
+                                .AddComponent<menus::CharacterCustomizationManager>();
+                  auto category = [&](const char* id,
+                                      std::vector<std::pair<const char*, const char*>> options) {
+                      menus::CharacterCustomizationCategory c;
+                      c.id = c.name = id;
+                      for (auto [optionId, model] : options) {
+                          menus::CharacterCustomizationOption o;
+                          o.id = optionId;
+                          o.model = engine::RefOf(w.CreateObject(model));
+                          c.options.push_back(o);
+                      }
+                      m.categories.push_back(c);
+                  };
+                  category("Hair", {{"Hair_1", "Short"}, {"Hair_2", "Long"}});
+                  category("Top", {{"Top_1", "Shirt"}, {"Top_2", "Vest"}, {"Top_2", "VestBadge"}});
+              }}});
         Load("MainMenu");
         return *world->FindObjectOfType<menus::CharacterCustomizationManager>();
     }

@@ -40,10 +40,30 @@ TEST_F(UiHelpersTest, SafeAreaPanelsFollowEveryOrientationOnTheNextFrame) {
         glm::vec2 min, max;
     };
     const Case cases[] = {
-        {1920, 1080, ScreenOrientation::LandscapeLeft, {80, 0, 1760, 1080}, {80 / 1920.f, 0}, {1840 / 1920.f, 1}},
-        {1920, 1080, ScreenOrientation::LandscapeRight, {0, 0, 1840, 1080}, {0, 0}, {1840 / 1920.f, 1}},
-        {1080, 1920, ScreenOrientation::Portrait, {0, 60, 1080, 1780}, {0, 60 / 1920.f}, {1, 1840 / 1920.f}},
-        {1080, 1920, ScreenOrientation::PortraitUpsideDown, {0, 80, 1080, 1840}, {0, 80 / 1920.f}, {1, 1}},
+        {1920,
+         1080,
+         ScreenOrientation::LandscapeLeft,
+         {80, 0, 1760, 1080},
+         {80 / 1920.f, 0},
+         {1840 / 1920.f, 1}},
+        {1920,
+         1080,
+         ScreenOrientation::LandscapeRight,
+         {0, 0, 1840, 1080},
+         {0, 0},
+         {1840 / 1920.f, 1}},
+        {1080,
+         1920,
+         ScreenOrientation::Portrait,
+         {0, 60, 1080, 1780},
+         {0, 60 / 1920.f},
+         {1, 1840 / 1920.f}},
+        {1080,
+         1920,
+         ScreenOrientation::PortraitUpsideDown,
+         {0, 80, 1080, 1840},
+         {0, 80 / 1920.f},
+         {1, 1}},
     };
     Build([](engine::World& w) {
         auto& panel = w.CreateObject("Panel");
@@ -199,7 +219,8 @@ TEST_F(UiHelpersTest, SeeThroughPartsOfAPictureLetTouchesThrough) {
         g.AddComponent<engine::Image>();
         g.AddComponent<menus::IgnoreImageAlpha>();
     });
-    EXPECT_EQ(world->Find("Round")->GetComponent<engine::Image>()->alphaHitTestMinimumThreshold, 0.5f);
+    EXPECT_EQ(world->Find("Round")->GetComponent<engine::Image>()->alphaHitTestMinimumThreshold,
+              0.5f);
 }
 
 TEST_F(UiHelpersTest, TheMenuCameraCirclesBetweenItsTargets) {
