@@ -20,9 +20,9 @@ TEST_F(ClockScriptTest, TheClockIsSetAndMovedByTheScriptAndBadTimesAreRefusedBef
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["clock"], "2026-12-25T10:00:00Z");
     EXPECT_EQ(lines[1]["clock"], "2026-12-24T08:58:59Z");
-    for (const char* bad : {"clock set 25/12/2026", "clock set 2026-13-01T00:00:00Z", "clock",
-                            "clock advance nan", "clock advance 1e12", "clock stop",
-                            "clock set 2026-12-25T10:00:00Z extra"}) {
+    for (const char* bad :
+         {"clock set 25/12/2026", "clock set 2026-13-01T00:00:00Z", "clock", "clock advance nan",
+          "clock advance 1e12", "clock stop", "clock set 2026-12-25T10:00:00Z extra"}) {
         SCOPED_TRACE(bad);
         auto r = Cli({"script", Script(std::string("pref set int Marker 1\n") + bad + "\n")});
         EXPECT_EQ(r.status, 2);

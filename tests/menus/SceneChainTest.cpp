@@ -7,6 +7,7 @@
 #include "gameplay/Data.h"
 #include "menus/FullScreenMovie.h"
 #include "menus/GameSplash.h"
+#include "menus/InAppLoadingMenu.h"
 #include "menus/LoadSceneManager.h"
 #include "menus/LoadingScene.h"
 #include "menus/MySplashScene.h"
@@ -165,6 +166,24 @@ TEST_F(SceneChainTest, AMovieThatIsNotThereGoesStraightOnWithAWarning) {
     Run(0.1);
     EXPECT_TRUE(warnings.Has("there is no movie 'nope'"));
     EXPECT_EQ(Scene(), "MainMenu");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneChainTest, AnInAppLoadingOverlayTakesItsWholeTreeAway) {
+    Restart({{"MainMenu", [](engine::World& w) {
+                  auto& overlay = w.CreateObject("Overlay");
+                  auto& card = w.CreateObject("Card", &overlay);
+                  w.CreateObject("Close", &card).AddComponent<menus::InAppLoadingMenu>();
+                  w.CreateObject("Menu");
+              }}});
+    Load("MainMenu");
+    world->Find("Overlay/Card/Close")->GetComponent<menus::InAppLoadingMenu>()->destroyMe();
+    driver->RunFrames(1);
+    EXPECT_EQ(world->FindIncludingInactive("Overlay"), nullptr);
+    EXPECT_NE(world->Find("Menu"), nullptr) << "only the overlay goes";
 }
 
 }  // namespace
