@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Sequence.h"
 
 namespace ads {
 
@@ -25,6 +26,13 @@ public:
     virtual void ShowBannerAdmobAd_2nd() = 0;
     virtual void HideNativeBannerAd() = 0;
     virtual void ShowRewardedAd(std::function<void()> success, std::function<void()> failure) = 0;
+    virtual void ShowFirstAppOpenAd_Admob(float sec) = 0;
+    virtual engine::Sequence ShowFirstAppOpenAd_Admob_Coroutine(float sec) = 0;
+    virtual void ShowInterstitialAd(bool timerAd) = 0;
+    virtual void ShowNativeBannerAd() = 0;
+    // Whether the menu ad slot `slot` (0 to 5) is switched on by the remote advertising
+    // settings; the menu shows its ad icon and its ad break only then.
+    virtual bool MainMenuAdShow(int slot) const = 0;
 };
 
 }  // namespace ads

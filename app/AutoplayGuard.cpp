@@ -79,6 +79,8 @@ engine::GameObject* AutoplayGuard::DeskObject(Tool type) const {
     return nullptr;
 }
 
+double AutoplayGuard::PeakMemoryMB() { return app::PeakMemoryMB(); }
+
 void AutoplayGuard::AddRunFigures(nlohmann::json& summary) const {
     summary["peakMemoryMB"] = PeakMemoryMB();
     summary["objects"] = world().objects().size();

@@ -45,6 +45,8 @@ class AutoplayGuard : public engine::Component {
     // Adds to a run's summary what a long run costs: the peak resident memory of the process
     // ("peakMemoryMB") and the scene objects alive now ("objects").
     void AddRunFigures(nlohmann::json& summary) const;
+    // The peak resident memory of the process, in megabytes.
+    static double PeakMemoryMB();
 
     void Start() override;
     static void RegisterBindings(engine::BindingBuilder<AutoplayGuard>& b);

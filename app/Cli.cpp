@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/AutoplayGuard.h"
+#include "app/AutoplayMenus.h"
 #include "app/DataDirLock.h"
 #include "app/GameSession.h"
 #include "app/NumberText.h"
@@ -30,17 +31,22 @@ struct RunOptions {
     double fps = 60;
 };
 
-// Lets the autoplay guard play `opt.clients` clients (or until --seconds of virtual time), one
-// line per judged client, then a summary with the speed of the run.
+// Lets the autoplay bot go the way a player goes: through the menus into the level (unless the
+// run starts in it), where the autoplay guard plays `opt.clients` clients (or until --seconds of
+// virtual time), and home again. One line per menu step and per judged client, then a summary
+// with the speed of the run.
 int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& out) {
     auto& world = driver.world();
     driver.RunFrames(1);  // the scene is built and started
-    auto& guard = world.CreateObject("AutoplayGuard").AddComponent<AutoplayGuard>();
-    guard.out = &out;
-    guard.clientsToJudge = opt.clients;
-    engine::Ref<AutoplayGuard> ref = engine::RefOf(guard);
+    auto& bot = world.CreateObject("AutoplayBot");
+    world.DontDestroyOnLoad(bot);
+    auto& menus = bot.AddComponent<AutoplayMenus>();
+    menus.out = &out;
+    menus.clientsToJudge = opt.clients;
+    engine::Ref<AutoplayMenus> ref = engine::RefOf(menus);
     // A guard who cannot get a client judged in two minutes each is stuck; stop rather than spin.
-    const double limit = opt.seconds >= 0 ? opt.seconds : 120.0 * opt.clients + 60.0;
+    // The way through the menus and back takes a few minutes more.
+    const double limit = opt.seconds >= 0 ? opt.seconds : 120.0 * opt.clients + 300.0;
     const auto started = std::chrono::steady_clock::now();
     driver.RunUntil([&] { return !ref || ref->done(); }, limit - world.time().unscaledTime);
     const double real =
@@ -55,8 +61,10 @@ int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& o
         summary["right"] = ref->right;
         summary["wrong"] = ref->wrong;
         summary["directJudgements"] = ref->directJudgements;
-        ref->AddRunFigures(summary);
+        summary["menuSteps"] = ref->menuSteps;
     }
+    summary["peakMemoryMB"] = AutoplayGuard::PeakMemoryMB();
+    summary["objects"] = world.objects().size();
     summary["coins"] = gameplay::Data::SoftCurrency();
     out << JsonLine(summary) << '\n';
     const bool finished = ref && ref->done();

@@ -1,6 +1,7 @@
 #include "app/GameBindings.h"
 
 #include "app/AutoplayGuard.h"
+#include "app/AutoplayMenus.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
@@ -63,6 +64,33 @@
 #include "stage/Tutorial_Show_Enabler.h"
 #include "stage/Water.h"
 #include "stage/WomanFalling.h"
+#include "menus/AnimationLooperWithDelay.h"
+#include "menus/BrightUp.h"
+#include "menus/ButtonAnimation.h"
+#include "menus/CharType.h"
+#include "menus/CharacterCustomizationManager.h"
+#include "menus/DailyRewardManager.h"
+#include "menus/DialogAnimation.h"
+#include "menus/FortuneSpinWheel.h"
+#include "menus/FullScreenMovie.h"
+#include "menus/GameSplash.h"
+#include "menus/IgnoreImageAlpha.h"
+#include "menus/InAppLoadingMenu.h"
+#include "menus/LoadSceneManager.h"
+#include "menus/LoadingScene.h"
+#include "menus/MainMenuAnimation.h"
+#include "menus/MainMenuManager.h"
+#include "menus/MenuPanel.h"
+#include "menus/MySafeArea.h"
+#include "menus/MySplashScene.h"
+#include "menus/SafeAreaGame.h"
+#include "menus/SmoothFollowMainMenu.h"
+#include "menus/SplashScene.h"
+#include "menus/UI_CategoryButton.h"
+#include "menus/UI_CusomizationManager.h"
+#include "menus/UI_OptionButton.h"
+#include "menus/UI_OptionsPanel.h"
+#include "menus/UI_PlayAnimationButton.h"
 
 namespace app {
 
@@ -97,8 +125,17 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         stage::LevelLoader, stage::MiscEnabler, stage::OpenDoor, stage::PlayerCarInfo,
         stage::Rotate, stage::RotateAnyObject, stage::ShakeCamera, stage::SpotlightController,
         stage::Test, stage::Tutorial_Show_Enabler, stage::Water, stage::WomanFalling,
+        // the way in: splash, loading and the main menu
+        menus::AnimationLooperWithDelay, menus::BrightUp, menus::ButtonAnimation, menus::CharType,
+        menus::CharacterCustomizationManager, menus::DailyRewardManager, menus::DialogAnimation,
+        menus::FortuneSpinWheel, menus::FullScreenMovie, menus::GameSplash, menus::IgnoreImageAlpha,
+        menus::InAppLoadingMenu, menus::LoadSceneManager, menus::LoadingScene,
+        menus::MainMenuAnimation, menus::MainMenuManager, menus::MenuPanel, menus::MySafeArea,
+        menus::MySplashScene, menus::SafeAreaGame, menus::SmoothFollowMainMenu, menus::SplashScene,
+        menus::UI_CategoryButton, menus::UI_CusomizationManager, menus::UI_OptionButton,
+        menus::UI_OptionsPanel, menus::UI_PlayAnimationButton,
         // the headless runner's bot
-        AutoplayGuard>();
+        AutoplayGuard, AutoplayMenus>();
     return types;
 }
 

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/DeviceSettings.h"
 #include "app/NumberText.h"
 #include "app/SettingsCommand.h"
 #include "app/TextBytes.h"
@@ -102,6 +103,7 @@ GameSession::GameSession(const GlobalOptions& options) {
     std::vector<std::string> problems;
     sdk::ServiceSettings::Install(LoadServiceSettings(options.settingsFile, dir, problems));
     for (const auto& p : problems) engine::LogWarning("settings: " + p);
+    ApplyDeviceSettings(sdk::ServiceSettings::Current());
 
     world_ = std::make_unique<engine::World>(options.seed.value_or(1));
     if (trace_) {

@@ -14,8 +14,10 @@
 #include "app/TextBytes.h"
 #include "engine/Bindings.h"
 #include "engine/Button.h"
+#include "engine/DeviceServices.h"
 #include "engine/FirstPersonController.h"
 #include "engine/FieldValues.h"
+#include "engine/WallClockText.h"
 #include "engine/World.h"
 
 namespace app {
@@ -23,6 +25,9 @@ namespace app {
 namespace {
 
 const std::set<std::string> kOps = {"==", "!=", "<", "<=", ">", ">="};
+
+// How far one `clock advance` may move the wall clock, either way: ten years.
+constexpr double kMaxClockStep = 10 * 365.25 * 86400;
 
 // What makes a script line not text a designer typed: a byte that is not part of well-formed
 // UTF-8 (stray, truncated, overlong, a surrogate, past U+10FFFF) or a control character other
@@ -236,6 +241,17 @@ std::string ScenarioScript::CheckLine(const ScriptLine& line) const {
             (w[2].find('.') == std::string::npos || w[2].front() == '.' || w[2].back() == '.'))
             return "'" + w[2] + "' is not TYPE.FIELD";
         if (!kOps.contains(w[3])) return "unknown comparison '" + w[3] + "'";
+    } else if (cmd == "clock") {
+        engine::DeviceServices::WallTime t;
+        if (n == 3 && w[1] == "set") {
+            if (!engine::ParseWallTime(w[2], t))
+                return "'" + w[2] + "' is not a UTC date and time like 2026-12-25T10:00:00Z";
+        } else if (n != 3 || w[1] != "advance" || !ParseFinite(w[2], seconds) ||
+                   std::abs(seconds) > kMaxClockStep) {
+            return usage(
+                "clock set 2026-12-25T10:00:00Z, or clock advance SECONDS (at most ten "
+                "years either way)");
+        }
     } else if (cmd == "set") {
         return CheckSetLine(w);
     } else {
@@ -330,6 +346,19 @@ int ScenarioScript::Execute(const ScriptLine& line) {
         ParseCount(w[1], n);
         driver_.RunFrames(static_cast<uint64_t>(n));
         return print({{"frames", n}, {"time", world.time().unscaledTime}});
+    }
+    if (cmd == "clock") {
+        auto& device = engine::DeviceServices::Current();
+        if (w[1] == "set") {
+            engine::DeviceServices::WallTime t;
+            engine::ParseWallTime(w[2], t);
+            device.SetWallClock(t);
+        } else {
+            double seconds = 0;
+            ParseFinite(w[2], seconds);
+            device.AdvanceWallClock(seconds);
+        }
+        return print({{"clock", engine::FormatWallTime(device.Now())}});
     }
     if (cmd == "call") return Call(line);
     if (cmd == "press") return Press(line);

@@ -1,6 +1,6 @@
-// The GamePlay scene as the level benchmarks start from it: a preference store of its own in a
-// fresh temporary folder, the tutorial done, the scene loaded and played for a while so the
-// queue has filled and the first client stands at the counter.
+// The GamePlay scene (or another) as the benchmarks start from it: a preference store of its own in
+// a fresh temporary folder, the tutorial done, the scene loaded and played for a while so the queue
+// has filled and the first client stands at the counter.
 #pragma once
 
 #include <unistd.h>
@@ -17,7 +17,7 @@
 
 class LevelBenchScene {
   public:
-    LevelBenchScene(const std::string& name, double seconds)
+    LevelBenchScene(const std::string& name, double seconds, const std::string& scene = "GamePlay")
         : dir_(std::filesystem::temp_directory_path() /
                ("checkpoint-bench-" + name + "-" + std::to_string(getpid()))) {
         engine::Log::Main().SetConsole(false);
@@ -27,7 +27,7 @@ class LevelBenchScene {
         world_ = std::make_unique<engine::World>(1);
         world_->SetPrefs(store_.get());
         content::RegisterScenes(*world_);
-        world_->LoadScene("GamePlay");
+        world_->LoadScene(scene);
         engine::FrameDriver(*world_).RunFor(seconds);
     }
     ~LevelBenchScene() {

@@ -11,6 +11,9 @@ nlohmann::json DefaultServiceSettings() {
         // Where the remote values come from: an http:// address, else a JSON file in the data
         // directory.
         {"remoteConfig", {{"url", ""}, {"file", "remote-config.json"}}},
+        // What the desktop answers when the splash asks for the notification permission:
+        // "granted", "denied" or "notDetermined".
+        {"device", {{"notificationPermission", "granted"}}},
     };
 }
 

@@ -2,7 +2,8 @@
 // Reachability comes from the kernel's routing tables (a default route means the internet is
 // reachable; a mobile-broadband interface counts as the carrier network), total memory from
 // /proc/meminfo. Links go to xdg-open as a single argument, with no shell in between. There
-// is no permission prompt (notifications are allowed) and no vibrator: a vibration is only
+// is no permission prompt (the answer is whatever the device settings say: allowed unless the
+// player's settings file says otherwise) and no vibrator: a vibration is only
 // kept as state, for the window to show if it likes.
 #pragma once
 
@@ -30,7 +31,10 @@ class DesktopDevice : public DeviceServices {
 
     NetworkReachability reachability() const override;
     int totalMemoryMB() const override;
-    PermissionState notificationPermission() const override { return PermissionState::Granted; }
+    // The notification state kept in the device settings; asking changes nothing.
+    PermissionState notificationState = PermissionState::Granted;
+
+    PermissionState notificationPermission() const override { return notificationState; }
     void RequestNotificationPermission() override {}
     void CancelVibration() override { vibrationEnd_ = {}; }
     bool isVibrating() const override;

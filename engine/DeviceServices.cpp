@@ -34,6 +34,12 @@ DeviceServices& DeviceServices::Current() {
 
 void DeviceServices::SetCurrent(DeviceServices* device) { g_current = device; }
 
+void DeviceServices::AdvanceWallClock(double seconds) {
+    const auto step = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(seconds));
+    pinnedNow_ = Now() + step;
+}
+
 bool DeviceServices::IsOpenableLink(std::string_view url) {
     // Nothing the platform opener could take for an option, a second argument or a local file:
     // a known scheme, "//", a non-empty rest, no spaces or control characters anywhere.

@@ -1,14 +1,17 @@
 // What the game asks of the device it runs on: whether the internet is reachable (rewarded
 // ads, the ad dialogs), total memory (low-memory devices skip some ads), opening the rate,
 // more-games and privacy links, the notification permission asked for at the splash, the
-// vibrator behind the menu's vibration toggle, the screen sleep timeout, and the app's pause
-// and focus changes, which reach every component.
+// vibrator behind the menu's vibration toggle, the screen sleep timeout, the wall clock (the
+// date and time of day behind the daily reward), and the app's pause and focus changes, which
+// reach every component.
 //
 // One device serves the whole process: DeviceServices::Current(), the desktop one unless a
 // test or the window installs another.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +63,15 @@ class DeviceServices {
     int sleepTimeout() const { return sleepTimeout_; }
     void SetSleepTimeout(int value);
 
+    // The wall clock: the device's date and time, in UTC. It is not the game clock: it goes on
+    // while the game is paused or closed, and the player may set it back. Tests and scripts
+    // pin it to a moment and move it on by hand; once pinned it only moves when told.
+    using WallTime = std::chrono::system_clock::time_point;
+    WallTime Now() const { return pinnedNow_ ? *pinnedNow_ : SystemNow(); }
+    void SetWallClock(WallTime t) { pinnedNow_ = t; }
+    // Moves the clock by `seconds` (back when negative), pinning it there.
+    void AdvanceWallClock(double seconds);
+
     // The platform reports the app going to the background and coming back (pause) and the
     // window losing and gaining focus. Each report is passed on to every component of the
     // running world, if there is one.
@@ -69,6 +81,8 @@ class DeviceServices {
     bool applicationFocused() const { return focused_; }
 
   protected:
+    // The platform's own clock.
+    virtual WallTime SystemNow() const { return std::chrono::system_clock::now(); }
     // Hand a checked link to the platform.
     virtual bool LaunchURL(const std::string& url) = 0;
     virtual void StartVibration(int64_t milliseconds) = 0;
@@ -77,6 +91,7 @@ class DeviceServices {
     int sleepTimeout_ = kSystemSetting;
     bool paused_ = false;
     bool focused_ = true;
+    std::optional<WallTime> pinnedNow_;
 };
 
 }  // namespace engine

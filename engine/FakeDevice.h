@@ -24,6 +24,9 @@ class FakeDevice : public DeviceServices {
     // leaves the question open (answer later by setting `permission`).
     PermissionState permissionAnswer = PermissionState::NotDetermined;
     bool linkOpenerWorks = true;  // false: the platform fails to open links
+    // The fake's own clock stands still at this moment (2026-01-01T00:00:00Z) until a test
+    // sets or advances it.
+    WallTime systemNow = WallTime(std::chrono::seconds(1767225600));
 
     // Recorded requests.
     std::vector<std::string> openedLinks;  // links handed to the platform, in order
@@ -39,6 +42,7 @@ class FakeDevice : public DeviceServices {
     bool isVibrating() const override { return vibrating_; }
 
   protected:
+    WallTime SystemNow() const override { return systemNow; }
     bool LaunchURL(const std::string& url) override;
     void StartVibration(int64_t milliseconds) override;
 

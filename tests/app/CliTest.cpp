@@ -203,31 +203,44 @@ namespace {
 TEST_F(CliTest, AutoplayJudgesTheClientsItWasAskedForAndSumsUp) {
     auto r = Cli({"--seed", "3", "run", "--headless", "--autoplay", "--clients", "3"});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
+    // The way in through the menus, the clients, the way home: one line each, then the summary.
+    std::vector<nlohmann::json> clients, menuSteps;
     auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 4u) << r.out;
+    ASSERT_FALSE(lines.empty());
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        (lines[i].contains("client") ? clients : menuSteps).push_back(lines[i]);
+    ASSERT_EQ(clients.size(), 3u) << r.out;
     int coins = 0;
     for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(lines[static_cast<size_t>(i)].dump());
-        EXPECT_EQ(lines[static_cast<size_t>(i)]["client"], i + 1);
-        EXPECT_EQ(lines[static_cast<size_t>(i)]["right"], true) << "a careful guard stamps right";
-        EXPECT_GE(lines[static_cast<size_t>(i)]["coins"].get<int>(), coins);
-        coins = lines[static_cast<size_t>(i)]["coins"];
+        SCOPED_TRACE(clients[static_cast<size_t>(i)].dump());
+        EXPECT_EQ(clients[static_cast<size_t>(i)]["client"], i + 1);
+        EXPECT_EQ(clients[static_cast<size_t>(i)]["right"], true) << "a careful guard stamps right";
+        EXPECT_GE(clients[static_cast<size_t>(i)]["coins"].get<int>(), coins);
+        coins = clients[static_cast<size_t>(i)]["coins"];
     }
+    ASSERT_FALSE(menuSteps.empty());
+    EXPECT_EQ(menuSteps.front()["menu"], "main_menu");
+    EXPECT_EQ(menuSteps.back()["menu"], "home");
     const auto& summary = lines.back();
     EXPECT_EQ(summary["clients"], 3);
     EXPECT_EQ(summary["right"], 3);
     EXPECT_EQ(summary["wrong"], 0);
-    EXPECT_EQ(summary["coins"], coins);
+    EXPECT_EQ(summary["menuSteps"], static_cast<int>(menuSteps.size()));
+    EXPECT_EQ(summary["scene"], "MainMenu") << "the bot goes home after its clients";
+    EXPECT_EQ(summary["coins"], coins) << "the way home pays nothing";
     EXPECT_GT(summary["speed"].get<double>(), 0.0);
     EXPECT_GT(summary["peakMemoryMB"].get<double>(), 1.0);
     EXPECT_GT(summary["objects"].get<int>(), 0);
     // Same seed, same game.
     std::filesystem::remove_all(dir / "data");
     auto again = Cli({"--seed", "3", "run", "--headless", "--autoplay", "--clients", "3"});
-    auto replay = Lines(again.out);
-    ASSERT_EQ(replay.size(), 4u);
+    std::vector<nlohmann::json> replay;
+    for (auto& line : Lines(again.out))
+        if (line.contains("client")) replay.push_back(line);
+    ASSERT_EQ(replay.size(), 3u);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(replay[static_cast<size_t>(i)]["rules"], lines[static_cast<size_t>(i)]["rules"]);
+        EXPECT_EQ(replay[static_cast<size_t>(i)]["rules"],
+                  clients[static_cast<size_t>(i)]["rules"]);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "engine/DesktopDevice.h"
 #include "engine/FakeDevice.h"
 #include "engine/Log.h"
+#include "engine/WallClockText.h"
 #include "engine/World.h"
 #include "tests/LogCapture.h"
 
@@ -306,3 +308,22 @@ TEST(DeviceAppEventsTest, WithoutAWorldTheStateIsStillKept) {
 }
 
 }  // namespace
+
+TEST(WallClockTest, TheClockIsPinnedBySettingOrAdvancingAndMovesBothWays) {
+    using namespace std::chrono;
+    DesktopDevice desktop;
+    const auto before = system_clock::now();
+    EXPECT_GE(desktop.Now(), before) << "unpinned, the computer's clock";
+    engine::DeviceServices::WallTime t;
+    ASSERT_TRUE(engine::ParseWallTime("2026-12-25T10:00:00Z", t));
+    desktop.SetWallClock(t);
+    EXPECT_EQ(desktop.Now(), t);
+    EXPECT_EQ(desktop.Now(), t) << "pinned, it stands still";
+    desktop.AdvanceWallClock(-86400.5);
+    EXPECT_EQ(engine::FormatWallTime(desktop.Now()), "2026-12-24T09:59:59Z");
+
+    FakeDevice fake;
+    EXPECT_EQ(engine::FormatWallTime(fake.Now()), "2026-01-01T00:00:00Z");
+    fake.AdvanceWallClock(90);
+    EXPECT_EQ(engine::FormatWallTime(fake.Now()), "2026-01-01T00:01:30Z");
+}

@@ -2,6 +2,7 @@
 // it, and the description of a test client (its look and which item slots it has).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -33,6 +34,21 @@ class FakeAds : public ads::MyAdsFunctions {
     void ShowBannerAd() override { ++bannerCalls; }
     void ShowBannerAdmobAd_2nd() override { ++bannerCalls; }
     void HideNativeBannerAd() override { ++hideNativeCalls; }
+    // What the menus ask for.
+    int appOpenRequests = 0;
+    int interstitialRequests = 0;
+    int showNativeCalls = 0;
+    std::array<bool, 6> menuAdSlots{};  // the remote switches of the six menu ad slots
+    void ShowFirstAppOpenAd_Admob(float) override { ++appOpenRequests; }
+    engine::Sequence ShowFirstAppOpenAd_Admob_Coroutine(float) override {
+        ++appOpenRequests;
+        co_return;
+    }
+    void ShowInterstitialAd(bool) override { ++interstitialRequests; }
+    void ShowNativeBannerAd() override { ++showNativeCalls; }
+    bool MainMenuAdShow(int slot) const override {
+        return slot >= 0 && slot < 6 && menuAdSlots[static_cast<size_t>(slot)];
+    }
     // Rewarded videos are watched to the end at once unless `completeRewarded` is off: then the
     // video is closed early (or there is none to show) and its reward waits in `heldReward`, as
     // the facade keeps it until the next request, for `FinishHeldVideo`.
@@ -40,10 +56,16 @@ class FakeAds : public ads::MyAdsFunctions {
     int rewardedRequests = 0;
     std::function<void()> heldReward;
 
-    void ShowRewardedAd(std::function<void()> success, std::function<void()>) override {
+    // The player closes the video early: the failure action runs (the reward is still kept).
+    bool cancelRewarded = false;
+    void ShowRewardedAd(std::function<void()> success, std::function<void()> failure) override {
         ++rewardedRequests;
         heldReward = success;
-        if (completeRewarded && success) success();
+        if (cancelRewarded) {
+            if (failure) failure();
+        } else if (completeRewarded && success) {
+            success();
+        }
     }
     // Runs a copy: the reward may ask for the next video, which replaces the one kept.
     void FinishHeldVideo() {

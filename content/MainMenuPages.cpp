@@ -1,0 +1,281 @@
+#include "content/MainMenuPages.h"
+
+#include <string>
+#include <vector>
+
+#include "content/SceneBuilder.h"
+#include "content/UiBuilder.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/LayoutGroup.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "menus/CharacterCustomizationManager.h"
+#include "menus/MainMenuManager.h"
+#include "menus/MenuPanel.h"
+#include "menus/UI_CategoryButton.h"
+#include "menus/UI_CusomizationManager.h"
+#include "menus/UI_OptionButton.h"
+#include "menus/UI_OptionsPanel.h"
+#include "menus/UI_PlayAnimationButton.h"
+
+namespace content {
+
+using namespace anchor;
+using engine::GameObject;
+using engine::RefOf;
+using menus::MainMenuManager;
+
+namespace {
+
+constexpr glm::vec2 kBottomCentre{0.5f, 0};
+
+std::string N(const char* base, size_t i) { return base + std::to_string(i); }
+
+// A tile with its highlight outline as a hidden child.
+GameObject& Tile(const std::string& name, GameObject& row, const std::string& art,
+                 const std::string& caption, GameObject& menu, const char* highlight, int index,
+                 MainMenuManager::ObjectList& icons, MainMenuManager::ObjectList& outlines) {
+    auto& b = Button(name, row, kCenter, {0, 0}, {240, 300}, caption, menu, highlight, index);
+    GameObject& tile = b.gameObject();
+    tile.GetComponent<engine::Image>()->sprite = {art, {240, 300}};
+    auto& outline =
+        Picture(name + "_Outline", tile, kCenter, {0, 0}, {260, 320}, "ui_tile_outline");
+    outline.SetActive(false);
+    icons.push_back(RefOf(tile));
+    outlines.push_back(RefOf(outline));
+    return tile;
+}
+
+// One of the five set-up pages: a title, three tiles, next and back.
+struct SetupPage {
+    const char* panel;
+    const char* title;
+    const char* tile;
+    const char* highlight;
+    const char* next;
+    const char* back;
+    std::vector<const char*> captions;
+    MainMenuManager::ObjectRef MainMenuManager::*panelField;
+    MainMenuManager::ObjectList MainMenuManager::*icons;
+    MainMenuManager::ObjectList MainMenuManager::*outlines;
+    MainMenuManager::ObjectRef MainMenuManager::*nextBtn;
+};
+
+void BuildSetupPage(MainMenuManager& menu, GameObject& safe, const SetupPage& p) {
+    GameObject& m = menu.gameObject();
+    auto& panel = Panel(p.panel, safe, false);
+    menu.*p.panelField = RefOf(panel);
+    Label("Title", panel, kTop, {0, -40}, {900, 90}, p.title, 56);
+    auto& row = Row("Tiles", panel, kCenter, {0, 0}, {1000, 320}, {0.5f, 0.5f});
+    row.spacing = 40;
+    for (size_t i = 0; i < p.captions.size(); ++i)
+        Tile(N(p.tile, i), row.gameObject(), N((std::string(p.tile) + "art_").c_str(), i),
+             p.captions[i], m, p.highlight, static_cast<int>(i), menu.*p.icons, menu.*p.outlines);
+    auto& next = Button(p.next, panel, kBottomRight, {-60, 40}, {280, 110}, "NEXT", m, p.next);
+    next.gameObject().SetActive(false);
+    menu.*p.nextBtn = RefOf(next.gameObject());
+    Button(p.back, panel, kBottomLeft, {60, 40}, {280, 110}, "BACK", m, p.back);
+}
+
+void BuildCharacterPage(MainMenuManager& menu, GameObject& safe) {
+    GameObject& m = menu.gameObject();
+    auto& panel = Panel("CharacterSelectionPanel", safe, false);
+    menu.characterSelectionPanel = RefOf(panel);
+    Label("Title", panel, kTop, {0, -40}, {900, 90}, "CHOOSE YOUR GUARD", 56);
+    auto& row = Row("Tiles", panel, kCenter, {0, 40}, {1700, 320}, {0.5f, 0.5f});
+    row.spacing = 20;
+    for (size_t i = 0; i < MainMenuManager::kCharacters; ++i) {
+        const int price = i < menu.characterPrices.size() ? menu.characterPrices[i] : 0;
+        GameObject& tile = Tile(N("CharacterTile_", i), row.gameObject(), N("character_tile_", i),
+                                price > 0 ? std::to_string(price) : "FREE", m,
+                                "OnHighkightTheCharacter", static_cast<int>(i),
+                                menu.characterSelectionIcons, menu.characterSelectionOutlines);
+        auto& lock = Picture(tile.name + "_Lock", tile, kCenter, {0, 0}, {120, 120}, "ui_lock");
+        menu.characterSelectionUnlockImage.push_back(RefOf(lock));
+    }
+    auto& watch = Button("GiveRewardForCharacter", panel, kBottomLeft, {60, 40}, {320, 110},
+                         "WATCH AD", m, "GiveRewardForCharacter");
+    menu.characterSelectionWatchAdButton = RefOf(watch.gameObject());
+    auto& buy = Button("OnCharacterSelectionBuyButton", panel, kBottomCentre, {0, 40}, {320, 110},
+                       "0", m, "OnCharacterSelectionBuyButton");
+    menu.characterSelectionBuyButton = RefOf(buy.gameObject());
+    menu.characterSelectionBuyTextUI =
+        RefOf(*buy.gameObject().FindChild("Caption")->GetComponent<engine::Text>());
+    auto& play = Button("OnCharacterSelectionPlayButton", panel, kBottomRight, {-60, 40},
+                        {320, 110}, "PLAY", m, "OnCharacterSelectionPlayButton");
+    menu.characterSelectionPlayButton = RefOf(play.gameObject());
+    Button("OnCharacterSelectionBackButton", panel, kTopLeft, {40, -40}, {200, 100}, "BACK", m,
+           "OnCharacterSelectionBackButton");
+    auto& message = Label("NotEnoughCoinsMessage", panel, kCenter, {0, -260}, {800, 80},
+                          "Not enough coins!", 48, kAlarmRed);
+    message.gameObject().SetActive(false);
+    menu.notEnoughCoinsMessage = RefOf(message.gameObject());
+    for (auto* b : {&watch, &buy, &play}) b->gameObject().SetActive(false);
+}
+
+}  // namespace
+
+void BuildSelectionPages(MainMenuManager& menu, GameObject& safe) {
+    using M = MainMenuManager;
+    BuildCharacterPage(menu, safe);
+    const SetupPage pages[] = {
+        {"AirportSelectionPanel",
+         "AIRPORT",
+         "AirportTile_",
+         "OnHighlightAirport",
+         "OnAirportNextButton",
+         "OnAirportSelectionBackButton",
+         {"CITY", "HARBOUR", "MOUNTAIN"},
+         &M::airportSelectionPanel,
+         &M::airportSelectionIcons,
+         &M::airportOutlines,
+         &M::airportSelectionNextBtn},
+        {"AircraftSelectionPanel",
+         "TERMINAL",
+         "AircraftTile_",
+         "OnHighlightAircraft",
+         "OnAircraftNextButton",
+         "OnAircraftSelectionBackButton",
+         {"ARRIVALS", "DEPARTURES", "CARGO"},
+         &M::aircraftSelectionPanel,
+         &M::aircraftSelectionIcons,
+         &M::aircraftOutlines,
+         &M::aircraftSelectionNextBtn},
+        {"DifficultySelectionPanel",
+         "DIFFICULTY",
+         "DifficultyTile_",
+         "OnHighlightDifficulty",
+         "OnDifficultyNextButton",
+         "OnDifficultySelectionBackButton",
+         {"EASY", "NORMAL", "HARD"},
+         &M::difficultySelectionPanel,
+         &M::difficultySelectionIcons,
+         &M::difficultyOutlines,
+         &M::difficultySelectionNextBtn},
+        {"MissionSelectionPanel",
+         "SHIFT",
+         "MissionTile_",
+         "OnHighlightMission",
+         "OnMissionNextButton",
+         "OnMissionSelectionBackButton",
+         {"MORNING", "NOON", "NIGHT"},
+         &M::missionSelectionPanel,
+         &M::missionSelectionIcons,
+         &M::missionOutlines,
+         &M::missionSelectionNextBtn},
+        {"WeatherSelectionPanel",
+         "WEATHER",
+         "WeatherTile_",
+         "OnHighlightWeather",
+         "OnWeatherNextButton",
+         "OnWeatherSelectionBackButton",
+         {"SUNNY", "RAIN", "SNOW"},
+         &M::weatherSelectionPanel,
+         &M::weatherSelectionIcons,
+         &M::weatherOutlines,
+         &M::weatherSelectionNextBtn},
+    };
+    for (const auto& p : pages) BuildSetupPage(menu, safe, p);
+
+    // The ad-break overlays of the six menu ad slots. Until advertising takes one over it gives
+    // the screen back after a moment.
+    M::ObjectRef M::*overlays[] = {&M::ad_loading_0, &M::ad_loading_1, &M::ad_loading_2,
+                                   &M::ad_loading_3, &M::ad_loading_4, &M::ad_loading_5};
+    for (size_t k = 0; k < 6; ++k) {
+        auto& overlay = Panel(N("AdLoading_", k), safe, false);
+        Label("Caption", overlay, kCenter, {0, 0}, {800, 90}, "Advertisement", 52);
+        overlay.AddComponent<menus::MenuPanel>().closeAfter = 2;
+        menu.*overlays[k] = RefOf(overlay);
+    }
+}
+
+}  // namespace content
+
+namespace content {
+
+namespace {
+
+// The wardrobe's categories and the models of their options on the preview.
+struct WardrobeCategory {
+    const char* id;
+    const char* name;
+    std::vector<const char*> models;
+};
+const std::vector<WardrobeCategory>& WardrobeCategories() {
+    static const std::vector<WardrobeCategory> categories{
+        {"Hair", "Hair", {"Short_Crop", "Guard_Cap", "Long_Tail"}},
+        {"Top", "Top", {"Uniform_Shirt", "Reflective_Vest", "Winter_Jacket"}},
+        {"Shoes", "Shoes", {"Black_Boots", "Trainers"}},
+    };
+    return categories;
+}
+
+engine::ObjectTemplate CategoryButtonTemplate() {
+    return {"CategoryButton", [](GameObject& root) {
+                auto& b = Button("CategoryButton", root, kCenter, {0, 0}, {260, 90}, "");
+                auto& c = b.gameObject().AddComponent<menus::UI_CategoryButton>();
+                c.selectButton = RefOf(b);
+                c.categoryName =
+                    RefOf(*b.gameObject().FindChild("Caption")->GetComponent<engine::Text>());
+            }};
+}
+
+engine::ObjectTemplate OptionButtonTemplate() {
+    return {"OptionButton", [](GameObject& root) {
+                auto& b = Button("OptionButton", root, kCenter, {0, 0}, {140, 140}, "");
+                auto& o = b.gameObject().AddComponent<menus::UI_OptionButton>();
+                o.selectButton = RefOf(b);
+                o.icon = RefOf(*b.image());
+            }};
+}
+
+}  // namespace
+
+GameObject& BuildCustomizationPanel(engine::World& w, GameObject& safe) {
+    auto& panel = Panel("CustomizationPanel", safe, false);
+    panel.AddComponent<menus::MenuPanel>();
+    Label("Title", panel, kTop, {0, -40}, {900, 90}, "WARDROBE", 56);
+    auto& categories = Row("Categories", panel, kTop, {0, -160}, {1200, 100}, {0.5f, 0.5f});
+    categories.spacing = 20;
+    auto& options = Row("Options", panel, kBottomCentre, {0, 200}, {1200, 160}, {0.5f, 0.5f});
+    options.spacing = 20;
+    auto& ui = panel.AddComponent<menus::UI_CusomizationManager>();
+    ui.categoryButtonPrefab = CategoryButtonTemplate();
+    ui.categoryButtonContainer = RefOf(categories.gameObject());
+    auto& optionsPanel = options.gameObject().AddComponent<menus::UI_OptionsPanel>();
+    optionsPanel.optionButtonPrefab = OptionButtonTemplate();
+    optionsPanel.optionButtonContainer = RefOf(options.gameObject());
+    auto& pose = Button("PlayAnimation", panel, kBottomRight, {-60, 40}, {280, 110}, "POSE");
+    pose.gameObject().AddComponent<menus::UI_PlayAnimationButton>();
+    pose.onClick.AddBinding(pose.gameObject(), "PlayAnimation");
+    Button("CloseCustomizationPanel", panel, kTopRight, {-20, -20}, {100, 100}, "X", panel,
+           "Close");
+
+    // The preview stands in the showcase; its manager runs when the wardrobe first opens.
+    auto& preview = w.CreateObject("WardrobePreview", &panel);
+    auto& animator = preview.AddComponent<engine::Animator>();
+    auto& manager = preview.AddComponent<menus::CharacterCustomizationManager>();
+    manager.animator = RefOf(animator);
+    for (const auto& c : WardrobeCategories()) {
+        menus::CharacterCustomizationCategory category;
+        category.id = c.id;
+        category.name = category.description = c.name;
+        for (const char* model : c.models) {
+            auto& g = w.CreateObject(model, &preview);
+            Mesh(g, Lower(model));
+            menus::CharacterCustomizationOption option;
+            option.model = RefOf(g);
+            category.options.push_back(option);
+        }
+        manager.categories.push_back(std::move(category));
+    }
+    // Names, ids and icons come from the models, as the designers' authoring helpers make them.
+    manager.SetNames();
+    manager.SetIcons();
+    return panel;
+}
+
+}  // namespace content

@@ -1,0 +1,104 @@
+#include "menus/CharacterCustomizationManager.h"
+
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "menus/UI_CusomizationManager.h"
+
+namespace menus {
+
+void CharacterCustomizationManager::Start() {
+    customization = CharacterCustomization{};
+    SetDefault();
+    ApplyCustomization();
+    if (auto* ui = UI_CusomizationManager::Instance.get()) ui->Initialize(*this);
+    started_ = true;
+}
+
+void CharacterCustomizationManager::OnDisable() {
+    if (started_) customization.Save();
+}
+
+void CharacterCustomizationManager::SelectOption(std::string categoryID, std::string optionID) {
+    customization.selectedOptions[categoryID] = optionID;
+    ApplyCustomization();
+}
+
+void CharacterCustomizationManager::ApplyCustomization() {
+    for (auto& c : categories)
+        for (auto& o : c.options)
+            if (auto* m = o.model.get()) m->SetActive(false);
+    for (auto& c : categories) {
+        auto it = customization.selectedOptions.find(c.id);
+        if (it == customization.selectedOptions.end()) continue;
+        for (auto& o : c.options)
+            if (o.id == it->second)
+                if (auto* m = o.model.get()) m->SetActive(true);
+    }
+}
+
+void CharacterCustomizationManager::SetDefault() {
+    for (auto& c : categories)
+        if (!c.options.empty()) SelectOption(c.id, c.options.front().id);
+}
+
+void CharacterCustomizationManager::PlayAnimation() {
+    if (auto* a = animator.get()) a->SetTrigger("Play");
+}
+
+void CharacterCustomizationManager::SetNames() {
+    for (auto& c : categories) {
+        int counter = 1;
+        for (auto& o : c.options) {
+            if (auto* m = o.model.get()) {
+                std::string name = m->name;
+                for (char& ch : name)
+                    if (ch == '_') ch = ' ';
+                o.name = o.description = name;
+            }
+            o.id = c.name + "_" + std::to_string(counter++);
+        }
+    }
+}
+
+void CharacterCustomizationManager::SetIcons() {
+    for (auto& c : categories)
+        for (auto& o : c.options)
+            if (auto* m = o.model.get()) o.icon = {"Sprites/" + m->name, {128, 128}};
+}
+
+const CharacterCustomizationCategory* CharacterCustomizationManager::Category(
+    const std::string& id) const {
+    for (auto& c : categories)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+void CharacterCustomizationManager::RegisterBindings(
+    engine::BindingBuilder<CharacterCustomizationManager>& b) {
+    using C = CharacterCustomizationManager;
+    b.Op("SelectOption", &C::SelectOption)
+        .Op("ApplyCustomization", &C::ApplyCustomization)
+        .Op("SetDefault", &C::SetDefault)
+        .Op("PlayAnimation", &C::PlayAnimation)
+        .Op("SetNames", &C::SetNames)
+        .Op("SetIcons", &C::SetIcons)
+        .Get("categories",
+             [](const C& c) {
+                 nlohmann::json list = nlohmann::json::array();
+                 for (const auto& cat : c.categories) {
+                     nlohmann::json options = nlohmann::json::array();
+                     for (const auto& o : cat.options)
+                         options.push_back({{"id", o.id},
+                                            {"name", o.name},
+                                            {"icon", o.icon.name},
+                                            {"model", engine::ToField(o.model)}});
+                     list.push_back({{"id", cat.id}, {"name", cat.name}, {"options", options}});
+                 }
+                 return list;
+             })
+        .Get("selectedOptions",
+             [](const C& c) { return nlohmann::json(c.customization.selectedOptions); })
+        .Field("animator", &C::animator);
+}
+
+}  // namespace menus

@@ -1,0 +1,47 @@
+// The wardrobe's preview character: its categories of options, what is chosen in each, and
+// which option models are showing. Picking an option shows its model and hides the others of
+// its category; the choices are saved when the wardrobe closes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Bindings.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "menus/CharacterCustomization.h"
+#include "menus/CustomizationRecords.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace menus {
+
+class CharacterCustomizationManager : public engine::Component {
+    CHECKPOINT_COMPONENT(CharacterCustomizationManager)
+  public:
+    std::vector<CharacterCustomizationCategory> categories;
+    CharacterCustomization customization;
+    engine::Ref<engine::Animator> animator;
+
+    void SelectOption(std::string categoryID, std::string optionID);
+    void ApplyCustomization();
+    void SetDefault();
+    void PlayAnimation();
+    // Authoring helpers: names, descriptions and ids from the option models' object names, and
+    // icons from "Sprites/" + that name.
+    void SetNames();
+    void SetIcons();
+    const CharacterCustomizationCategory* Category(const std::string& id) const;
+
+    void Start() override;
+    void OnDisable() override;
+
+    static void RegisterBindings(engine::BindingBuilder<CharacterCustomizationManager>& b);
+
+  private:
+    bool started_ = false;
+};
+
+}  // namespace menus

@@ -1,0 +1,15 @@
+#include "menus/IgnoreImageAlpha.h"
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+
+namespace menus {
+
+void IgnoreImageAlpha::OnEnable() {
+    if (auto* image = gameObject().GetComponent<engine::Image>())
+        image->alphaHitTestMinimumThreshold = 0.5f;
+}
+
+void IgnoreImageAlpha::RegisterBindings(engine::BindingBuilder<IgnoreImageAlpha>& b) { (void)b; }
+
+}  // namespace menus

@@ -1,0 +1,17 @@
+// Lets touches through the see-through parts of a picture (the corners of a round button).
+#pragma once
+
+#include "engine/Bindings.h"
+#include "engine/Component.h"
+
+namespace menus {
+
+class IgnoreImageAlpha : public engine::Component {
+    CHECKPOINT_COMPONENT(IgnoreImageAlpha)
+  public:
+    void OnEnable() override;
+
+    static void RegisterBindings(engine::BindingBuilder<IgnoreImageAlpha>& b);
+};
+
+}  // namespace menus

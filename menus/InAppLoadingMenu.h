@@ -1,0 +1,17 @@
+// A loading overlay that a button takes away: destroys the whole overlay it sits in.
+#pragma once
+
+#include "engine/Bindings.h"
+#include "engine/Component.h"
+
+namespace menus {
+
+class InAppLoadingMenu : public engine::Component {
+    CHECKPOINT_COMPONENT(InAppLoadingMenu)
+  public:
+    void destroyMe();
+
+    static void RegisterBindings(engine::BindingBuilder<InAppLoadingMenu>& b);
+};
+
+}  // namespace menus

@@ -1,0 +1,31 @@
+// The wardrobe's options panel: one button per option of the chosen category, made afresh
+// each time a category is chosen.
+#pragma once
+
+#include "engine/Bindings.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/World.h"
+
+namespace menus {
+
+struct CharacterCustomizationCategory;
+
+class UI_OptionsPanel : public engine::Component {
+    CHECKPOINT_COMPONENT(UI_OptionsPanel)
+  public:
+    static inline engine::Ref<UI_OptionsPanel> Instance;
+
+    engine::ObjectTemplate optionButtonPrefab;
+    engine::Ref<engine::GameObject> optionButtonContainer;
+
+    void Initialize(const CharacterCustomizationCategory& category);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static void RegisterBindings(engine::BindingBuilder<UI_OptionsPanel>& b);
+};
+
+}  // namespace menus
