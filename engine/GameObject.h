@@ -40,6 +40,12 @@ public:
     const Transform& transform() const { return transform_; }
 
     GameObject* parent() const { return parent_; }
+    // The top-most parent (this object when it has none): a hit on a hand counts as the player.
+    GameObject& root() {
+        GameObject* g = this;
+        while (g->parent_) g = g->parent_;
+        return *g;
+    }
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     GameObject& GetChild(int index) const { return *children_.at(static_cast<size_t>(index)); }
