@@ -44,7 +44,10 @@ void HealthManager::applyDamage(float damageAmount) {
         return;
     }
     if (totalHealth > 0) {
-        totalHealth = std::clamp(totalHealth - damageAmount, 0.0f, std::max(MAxHealth, 0.0f));
+        float left = totalHealth - damageAmount;
+        // Negative damage heals, but not past the start value.
+        if (damageAmount < 0) left = std::min(left, std::max(MAxHealth, totalHealth));
+        totalHealth = std::max(0.0f, left);
         if (totalHealth <= 0) droppedToZero_ = true;
         applyingDamage = true;
         if (engine::GameObject* overlay = damageImage.get()) {

@@ -31,9 +31,9 @@ void MiniGun_FireScript_Handler::Start() {
 
 void MiniGun_FireScript_Handler::fireButton_State(std::string state) {
     if (state == "Down")
-        gunStartFiring = true;
+        gunStartFiring = buttonDown_ = true;
     else if (state == "Up")
-        gunStartFiring = false;
+        gunStartFiring = buttonDown_ = false;
     else
         engine::LogWarning("MiniGun_FireScript_Handler: fire button state '" + state +
                            "' is neither \"Down\" nor \"Up\"");
@@ -55,6 +55,9 @@ void MiniGun_FireScript_Handler::Update() {
         struckEnemy = struck && struck->CompareTag("Enemy");
         gunStartFiring = struckEnemy;
         if (struckEnemy) startFiring(*struck);
+    } else {
+        // A clear line: the fire button decides, not the enemy that was on the line before.
+        gunStartFiring = buttonDown_;
     }
     auto* audio = gun.GetComponent<engine::AudioSource>();
     if (gunStartFiring) {

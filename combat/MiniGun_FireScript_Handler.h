@@ -1,8 +1,8 @@
 // The player's minigun. Its line of fire runs from the gun to its first child (the end of its
 // reach). An enemy on that line is fired at by itself (1 damage a frame); a wall or any other
 // thing on it holds the fire; with nothing on it, the fire button decides ("Down" fires, "Up"
-// stops). While it fires, the tracer streams, the firing sound loops, a shell is ejected and
-// sparks fly off an enemy hit every `ejectInterval` seconds.
+// stops), whatever was on the line before. While it fires, the tracer streams, the firing sound
+// loops, a shell is ejected and sparks fly off an enemy hit every `ejectInterval` seconds.
 #pragma once
 
 #include <memory>
@@ -51,6 +51,7 @@ class MiniGun_FireScript_Handler : public engine::Component {
   private:
     void Eject(bool struckEnemy);
     double lastEject_ = -1e9;
+    bool buttonDown_ = false;  // what the fire button says
 };
 
 }  // namespace combat
