@@ -40,9 +40,12 @@ void HomingMissile_Launcher::Update() {
 }
 
 void HomingMissile_Launcher::ChooseTarget() {
-    // Enemies killed since the missile was fired are gone from the list.
+    // Enemies taken out of the scene since the missile was fired are gone from the list, and
+    // one already falling is no target: it leaves the scene without another missile.
     std::erase_if(enemiesInScene, [](const engine::Ref<engine::GameObject>& e) {
-        return !e || e->destroyPending();
+        if (!e || e->destroyPending()) return true;
+        const auto* health = e->GetComponent<HealthManager>();
+        return health && health->isCallOnce;
     });
     const glm::vec3 from =
         rocketLauncher ? rocketLauncher->transform().position() : transform().position();

@@ -136,6 +136,18 @@ TEST_F(WeaponsTest, AMissileWhoseTargetDiesInFlightGoesOffOnceWithoutFuss) {
     EXPECT_TRUE(errors.lines.empty());
 }
 
+TEST_F(WeaponsTest, AFallingEnemyIsNoTarget) {
+    auto& falling = Enemy("Falling", {3, 0, -25});
+    auto& next = Enemy("Next", {-3, 0, -20});
+    Run(0.1);
+    Health(falling).applyDamage(500);
+    Run(0.1);
+    ASSERT_TRUE(Health(falling).isCallOnce);
+    HomingMissile_Launcher& missile = Fire();
+    EXPECT_EQ(missile.closestTarget.get(), &next.gameObject());
+    EXPECT_FALSE(MarkerShown(falling));
+}
+
 TEST_F(WeaponsTest, AMissileMissesATargetThatWalkedOnAndGoesOffAtTheEnd) {
     auto& runner = Enemy("Runner", {0, 0, 0}, {{20, 0, 0}});
     runner.gameObject().GetComponent<engine::NavMeshAgent>()->speed = 8;
