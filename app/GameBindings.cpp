@@ -1,5 +1,6 @@
 #include "app/GameBindings.h"
 
+#include "app/AutoplayFighter.h"
 #include "app/AutoplayGuard.h"
 #include "combat/EnemyShooting_AI.h"
 #include "combat/Fight_Tutorial.h"
@@ -81,8 +82,8 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         JacketSelector, LevelInfo, MyLookAt, PantSelector, Play_Audio, PlayerInfo, ShirtSelector,
         ShoeSelector, SkinSelector, SkirtSelector, SoundController, SoundManager, TieSelector,
         Triggers, WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
-        // the headless runner's bot
-        AutoplayGuard>();
+        // the headless runner's bots
+        AutoplayGuard, AutoplayFighter>();
     return types;
 }
 
