@@ -17,6 +17,7 @@
 #include "content/SceneBuilder.h"
 #include "content/UiBuilder.h"
 #include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
@@ -251,6 +252,22 @@ void BuildEnemy(engine::World& w, int n, const Patrol& patrol, GameObject& playe
             RefOf(Marker("Waypoint_" + std::to_string(i), route, patrol.waypoints[i])));
 }
 
+// A tutorial hint's motion: it pulses while its animator runs.
+std::shared_ptr<const engine::AnimatorController> HintPulse() {
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "HintPulse";
+        c->defaultState = "Pulse";
+        engine::AnimatorState pulse;
+        pulse.name = "Pulse";
+        pulse.length = 0.6f;
+        pulse.loop = true;
+        c->states = {pulse};
+        return c;
+    }();
+    return controller;
+}
+
 // The fight tutorial's zone, a few steps ahead of the player; its hints are on the screen.
 void BuildFightTutorial(engine::World& w, GameObject& screen) {
     GameObject& zone = Marker("FightTutorial", *w.Find("Yard"), kPlayerStart + vec3(0, 1, 5));
@@ -261,8 +278,11 @@ void BuildFightTutorial(engine::World& w, GameObject& screen) {
         Picture("KickHint", screen, anchor::kBottomLeft, {420, 80}, {200, 200}, "hint_kick");
     GameObject& punch =
         Picture("PunchHint", screen, anchor::kBottomLeft, {640, 80}, {200, 200}, "hint_punch");
-    for (GameObject* hint : {&kick, &punch})
-        hint->AddComponent<engine::Animator>().SetEnabled(false);
+    for (GameObject* hint : {&kick, &punch}) {
+        auto& animator = hint->AddComponent<engine::Animator>();
+        animator.SetController(HintPulse());
+        animator.SetEnabled(false);
+    }
     tutorial.kick = RefOf(kick);
     tutorial.puch = RefOf(punch);
 }
