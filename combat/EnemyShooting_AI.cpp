@@ -109,7 +109,9 @@ void EnemyShooting_AI::Patrol() {
         agent->isStopped = false;
     }
     const int count = static_cast<int>(patrollingArea.size());
-    if (currentWaypoint_number >= 0 && currentWaypoint_number < count) {
+    // A number set out of the list from outside starts the round again.
+    if (currentWaypoint_number < 0) currentWaypoint_number = 0;
+    if (currentWaypoint_number < count) {
         engine::GameObject* waypoint =
             patrollingArea[static_cast<size_t>(currentWaypoint_number)].get();
         if (!waypoint || Reached(*waypoint)) {

@@ -86,6 +86,7 @@ TEST_F(EnemyTest, WithoutPingPongThePatrolEndsAtTheLastWaypoint) {
     Player({0, 0, 45});
     EnemyShooting_AI& enemy = Enemy("Enemy", {0, 0, 0}, {{5, 0, 0}, {5, 0, 5}});
     enemy.pingPong = false;
+    enemy.currentWaypoint_number = -3;  // out of the list: the round starts at the first
     Run(8);
     EXPECT_EQ(enemy.currentWaypoint_number, 2);
     EXPECT_LT(Across(enemy.transform().position(), {5, 0, 5}), 0.5f);
