@@ -62,6 +62,8 @@ void EnemyShooting_AI::Update() {
         }
         return;
     }
+    // A fallen enemy neither walks its patrol nor turns to the player while its death plays.
+    if (died) return;
     engine::GameObject* target = player.get();
     const bool playerAlive = target && !(playerHealth && playerHealth->isDead);
     if (playerAlive)
@@ -99,6 +101,7 @@ void EnemyShooting_AI::Update() {
     if (auto* own = gameObject().GetComponent<HealthManager>(); own && own->totalHealth < 1) {
         if (playerHealth) playerHealth->applyingDamage = false;
         died = true;
+        StandDown();
     }
 }
 

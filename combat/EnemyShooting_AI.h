@@ -1,7 +1,7 @@
 // An enemy soldier of the combat scenes. It patrols its waypoints on the navigation mesh;
 // when a living player comes closer than 30 units it stops, turns to him and, while its line of
 // sight from its gun reaches him, fires every frame (0.1 damage a frame). Out of range it patrols
-// on. Once the player is dead it stands down for good.
+// on. Once the player is dead, or it has fallen itself, it stands down for good.
 #pragma once
 
 #include <vector>

@@ -126,4 +126,17 @@ TEST_F(EnemyTest, ADyingEnemyHoldsItsFireAndFreesThePlayersOverlay) {
     EXPECT_FLOAT_EQ(player.totalHealth, left);
 }
 
+TEST_F(EnemyTest, AFallenEnemyLiesStillWhileItsDeathPlays) {
+    Player({0, 0, 45});
+    EnemyShooting_AI& enemy = Enemy("Enemy", {0, 0, 0}, {{10, 0, 0}, {-10, 0, 0}});
+    Run(1);
+    ASSERT_GT(enemy.transform().position().x, 1);
+    Health(enemy).applyDamage(500);
+    driver->RunFrames(2);
+    const glm::vec3 at = enemy.transform().position();
+    Run(1);
+    EXPECT_LT(Across(enemy.transform().position(), at), 1e-4f);
+    EXPECT_TRUE(enemy.gameObject().GetComponent<engine::LegacyAnimation>()->IsPlaying("dead"));
+}
+
 }  // namespace
