@@ -20,6 +20,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPathPolys = 256;
+constexpr float kMaxCells = 1024.0f * 1024.0f;
 constexpr unsigned short kWalkFlag = 1;
 
 // One upright block of solid ground: where a collider stands in the scene.
@@ -131,8 +132,16 @@ bool NavMesh::Bake() {
     stale_ = false;
     detour_.reset();
     std::vector<Block> blocks;
-    for (const Collider* c : world_.FindObjectsOfType<Collider>())
-        if (IsGround(*c)) blocks.push_back(BlockOf(*c));
+    for (const Collider* c : world_.FindObjectsOfType<Collider>()) {
+        if (!IsGround(*c)) continue;
+        Block b = BlockOf(*c);
+        if (!std::isfinite(b.min.x + b.min.y + b.min.z + b.max.x + b.max.y + b.max.z)) {
+            LogWarning("navigation: '" + c->gameObject().name +
+                       "' is not at a finite place or size; it is left out of the ground");
+            continue;
+        }
+        blocks.push_back(b);
+    }
     if (blocks.empty()) {
         LogWarning("navigation: the scene has no solid ground to walk on");
         return false;
@@ -160,6 +169,17 @@ bool NavMesh::Bake() {
     cfg.detailSampleMaxError = cfg.ch;
     rcVcopy(cfg.bmin, F(bmin));
     rcVcopy(cfg.bmax, F(bmax));
+    // A yard of two hundred metres fits the fine cells; anything larger is baked coarser
+    // rather than taking the memory of a city.
+    while ((bmax.x - bmin.x) / cfg.cs * ((bmax.z - bmin.z) / cfg.cs) > kMaxCells) cfg.cs *= 2;
+    if (cfg.cs != settings.cellSize) {
+        LogWarning("navigation: the scene is too wide for cells of " +
+                   std::to_string(settings.cellSize) + "; baked with cells of " +
+                   std::to_string(cfg.cs));
+        cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cfg.cs));
+        cfg.maxEdgeLen = static_cast<int>(12 / cfg.cs);
+        cfg.detailSampleDist = cfg.cs * 6;
+    }
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     RecastBuild r;

@@ -44,6 +44,11 @@ void NavMeshAgent::RegisterBindings(BindingBuilder<NavMeshAgent>& b) {
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
+    if (!std::isfinite(target.x + target.y + target.z)) {
+        LogWarning("NavMeshAgent on '" + gameObject().name + "': destination " + PointText(target) +
+                   " is not a place; it stays where it was going");
+        return hasPath();
+    }
     // Asked for again (a patrol sends its waypoint every frame): keep the way already found.
     if (hasDestination_ && glm::length(target - destination_) < kSameDestination) return hasPath();
     destination_ = target;

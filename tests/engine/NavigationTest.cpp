@@ -3,6 +3,7 @@
 // the same ways every run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "../LogCapture.h"
@@ -103,6 +104,30 @@ TEST_F(NavigationTest, NoGroundMeansNoWayAndAWarning) {
     EXPECT_TRUE(corners.empty());
     EXPECT_FALSE(NavMesh::Of(empty).baked());
     EXPECT_TRUE(warnings.Has("no solid ground"));
+}
+
+TEST_F(NavigationTest, BadGroundAndBadDestinationsAreRefusedWithAWarning) {
+    LogCapture warnings;
+    NavMeshAgent& agent = Walker({7, 0, -5});
+    ASSERT_TRUE(agent.SetDestination({7, 0, 5}));
+    EXPECT_TRUE(agent.SetDestination({INFINITY, 0, 0}));
+    EXPECT_TRUE(warnings.Has("is not a place"));
+    EXPECT_LT(Across(agent.pathEnd(), {7, 0, 5}), 0.5f) << "it keeps the way it had";
+
+    // A collider somewhere no number reaches, and ground far too wide for fine cells.
+    World other;
+    for (auto [name, at, size] :
+         {std::tuple{"Lost", glm::vec3(NAN, 0, 0), glm::vec3(1)},
+          std::tuple{"Plain", glm::vec3(0, -0.5f, 0), glm::vec3(600, 1, 600)}}) {
+        GameObject& g = other.CreateObject(name);
+        g.transform().localPosition = at;
+        g.AddComponent<BoxCollider>().size = size;
+    }
+    glm::vec3 p;
+    ASSERT_TRUE(NavMesh::Of(other).NearestPoint({-5, 0, -5}, p));
+    EXPECT_LT(Across(p, {-5, 0, -5}), 0.01f);
+    EXPECT_TRUE(warnings.Has("'Lost' is not at a finite place"));
+    EXPECT_TRUE(warnings.Has("too wide"));
 }
 
 TEST_F(NavigationTest, AnAgentWalksTheWayAndStopsShortOfTheEnd) {
