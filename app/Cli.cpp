@@ -191,8 +191,9 @@ CLI::App* AddRunCommand(CLI::App& cli, RunOptions& run) {
         ->check(FiniteRange(0, kMaxRunSeconds));
     runCmd->add_option("--fps", run.fps, "Frames per virtual second")
         ->check(FiniteRange(kMinFps, kMaxFps));
-    runCmd->add_flag("--autoplay", run.autoplay,
-                     "A bot plays the level as a careful guard, or fights a combat scene (headless)");
+    runCmd->add_flag(
+        "--autoplay", run.autoplay,
+        "A bot plays the level as a careful guard, or fights a combat scene (headless)");
     runCmd->add_option("--clients", run.clients, "Clients the autoplay judges before it stops")
         ->check(CLI::Range(1, 100000));
     return runCmd;
