@@ -1,6 +1,7 @@
 #include "combat/HomingMissile_Launcher.h"
 
 #include "combat/HealthManager.h"
+#include "combat/ShellRemover_Handler.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 
@@ -70,14 +71,22 @@ void HomingMissile_Launcher::ChooseTarget() {
         if (ref->childCount() > 0) ref->GetChild(0).SetActive(ref.get() == best);
 }
 
+namespace {
+
+// Another missile's blast, a tutorial zone or a spent shell from the minigun is nothing to
+// strike.
+bool Strikes(const engine::Collider& other) {
+    return !other.isTrigger && !other.gameObject().GetComponent<ShellRemover_Handler>();
+}
+
+}  // namespace
+
 void HomingMissile_Launcher::OnCollisionEnter(const engine::Collision& collision) {
-    Explode(collision.gameObject.get());
+    if (collision.collider && Strikes(*collision.collider)) Explode(collision.gameObject.get());
 }
 
 void HomingMissile_Launcher::OnTriggerEnter(engine::Collider& other) {
-    // Another missile's blast or a tutorial zone is no wall to strike.
-    if (other.isTrigger) return;
-    Explode(&other.gameObject());
+    if (Strikes(other)) Explode(&other.gameObject());
 }
 
 void HomingMissile_Launcher::Explode(engine::GameObject* struck) {

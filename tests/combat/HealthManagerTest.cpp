@@ -132,10 +132,13 @@ TEST_F(HealthManagerTest, TheOverlayFadesInWhileDamageComesAndGoesWhenItStops) {
     overlay.SetActive(false);
     player.damageImage = engine::RefOf(overlay);
     driver->RunFrames(1);
+    const size_t sequencesBefore = world->scheduler().size();
     for (int i = 0; i < 60; ++i) {
         player.applyDamage(0.1f);
         driver->RunFrames(1);
     }
+    // A second of fire runs one overlay timer, not one per shot.
+    EXPECT_EQ(world->scheduler().size(), sequencesBefore + 1);
     EXPECT_TRUE(overlay.activeSelf());
     EXPECT_TRUE(player.damageDelay);
     EXPECT_NEAR(image.color.a, 0.06f, 0.002f);

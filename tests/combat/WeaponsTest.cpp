@@ -108,7 +108,18 @@ TEST_F(WeaponsTest, AMissileHomesOnTheEnemyNearestTheLauncherAndStrikesOnce) {
 }
 
 TEST_F(WeaponsTest, WithoutEnemiesAMissileFliesToNoTargetAndGoesOffThere) {
+    // Through a trigger zone and past a spent shell on the way: neither stops it.
+    auto& zone = Solid("Zone", {0, 3, -20}, {6, 6, 1});
+    zone.GetComponent<engine::BoxCollider>()->isTrigger = true;
     HomingMissile_Launcher& missile = Fire();
+    {
+        Building building(*world);
+        auto& shell = world->CreateObject("Shell");
+        shell.transform().localPosition = {0, 2, -36};
+        shell.AddComponent<engine::SphereCollider>().radius = 0.5f;
+        shell.AddComponent<engine::Rigidbody>().useGravity = false;
+        shell.AddComponent<combat::ShellRemover_Handler>();
+    }
     engine::Ref<engine::GameObject> flying = engine::RefOf(missile.gameObject());
     EXPECT_EQ(missile.closestTarget.get(), noTarget);
     EXPECT_FALSE(missile.enemyFound);
