@@ -1,9 +1,10 @@
 // A homing missile, fired by the rocket launcher. When it starts it picks the living enemy
 // closest to the launcher (or flies to `noTarget` when there is none), turns to it and flies to
 // where the enemy's body is over 2 s. Every frame it picks again, which moves the target marker
-// (the first child of every enemy, shown over the chosen one) but not the flight. On hitting
-// anything, or at the end of its flight, it explodes once: an enemy struck takes 300 damage, and an
-// explosion effect and its damage area appear where the missile was.
+// (the first child of every enemy, shown over the chosen one) but not the flight. On striking
+// anything solid (trigger zones and spent shells let it through), or at the end of its flight, it
+// explodes once: an enemy struck takes 300 damage, and an explosion effect and its damage area
+// appear where the missile was.
 #pragma once
 
 #include <vector>
