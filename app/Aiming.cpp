@@ -9,12 +9,7 @@
 
 namespace app {
 
-glm::vec3 AimPoint(const engine::GameObject& target) {
-    const engine::Collider* collider = target.GetComponent<engine::Collider>();
-    if (!collider) collider = target.GetComponentInChildren<engine::Collider>(true);
-    if (collider) return collider->transform().TransformPoint(collider->center);
-    return target.transform().position();
-}
+glm::vec3 AimPoint(const engine::GameObject& target) { return engine::BodyCentre(target); }
 
 bool AimPlayerAt(engine::World& world, const engine::GameObject& target) {
     return AimPlayerAtPoint(world, AimPoint(target));

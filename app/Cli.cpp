@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AutoplayFighter.h"
 #include "app/AutoplayGuard.h"
 #include "app/AutoplayMenus.h"
 #include "app/DataDirLock.h"
@@ -15,6 +16,7 @@
 #include "app/ScenarioScript.h"
 #include "app/SettingsCommand.h"
 #include "app/TextBytes.h"
+#include "content/CombatDemoScene.h"
 #include "engine/FrameDriver.h"
 #include "gameplay/Data.h"
 
@@ -72,6 +74,35 @@ int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& o
     return finished ? 0 : 1;
 }
 
+// Lets the combat bot fight the scene until every enemy or the player is down (or --seconds of
+// virtual time, by default five minutes), then prints a summary; exit status 0 when cleared.
+int AutoplayCombat(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& out) {
+    auto& world = driver.world();
+    driver.RunFrames(1);  // the scene is built and started
+    auto& bot = world.CreateObject("AutoplayFighter").AddComponent<AutoplayFighter>();
+    engine::Ref<AutoplayFighter> ref = engine::RefOf(bot);
+    const double limit = opt.seconds >= 0 ? opt.seconds : 300.0;
+    const auto started = std::chrono::steady_clock::now();
+    driver.RunUntil([&] { return !ref || ref->done(); }, limit - world.time().unscaledTime);
+    const double real =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    nlohmann::json summary = {{"summary", "combat"},
+                              {"scene", world.activeSceneName()},
+                              {"frames", driver.frames()},
+                              {"seconds", world.time().unscaledTime},
+                              {"realSeconds", real}};
+    const bool cleared = ref && ref->cleared();
+    if (ref) {
+        summary["enemies"] = ref->enemies();
+        summary["enemiesKilled"] = ref->enemiesKilled();
+        summary["healthLeft"] = ref->healthLeft();
+    }
+    summary["cleared"] = cleared;
+    out << JsonLine(summary) << '\n';
+    if (!cleared) engine::LogError("autoplay did not clear the combat scene");
+    return cleared ? 0 : 1;
+}
+
 int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, std::ostream& err) {
     GameSession session(global);
     auto& world = session.world();
@@ -83,6 +114,8 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
         return 2;
     }
     engine::FrameDriver driver(world, 1.0 / opt.fps);
+    if (opt.autoplay && opt.scene == content::kCombatDemoSceneName)
+        return session.ExitStatus(AutoplayCombat(driver, opt, out));
     if (opt.autoplay) return session.ExitStatus(Autoplay(driver, opt, out));
     const uint64_t frames = opt.seconds >= 0 ? driver.RunFor(opt.seconds) : driver.RunUntilQuit();
     world.ApplicationQuit();
@@ -167,8 +200,9 @@ CLI::App* AddRunCommand(CLI::App& cli, RunOptions& run) {
         ->check(FiniteRange(0, kMaxRunSeconds));
     runCmd->add_option("--fps", run.fps, "Frames per virtual second")
         ->check(FiniteRange(kMinFps, kMaxFps));
-    runCmd->add_flag("--autoplay", run.autoplay,
-                     "A bot plays the level as a careful guard (headless)");
+    runCmd->add_flag(
+        "--autoplay", run.autoplay,
+        "A bot plays the level as a careful guard, or fights a combat scene (headless)");
     runCmd->add_option("--clients", run.clients, "Clients the autoplay judges before it stops")
         ->check(CLI::Range(1, 100000));
     return runCmd;

@@ -1,7 +1,18 @@
 #include "app/GameBindings.h"
 
+#include "app/AutoplayFighter.h"
 #include "app/AutoplayGuard.h"
 #include "app/AutoplayMenus.h"
+#include "combat/EnemyShooting_AI.h"
+#include "combat/Fight_Tutorial.h"
+#include "combat/HealthManager.h"
+#include "combat/HitParticles_Enabler.h"
+#include "combat/HomingMissile_Launcher.h"
+#include "combat/LauncherMechanics_Handler.h"
+#include "combat/MiniGun_FireScript_Handler.h"
+#include "combat/RocketDamage_AreaHandler.h"
+#include "combat/ShellRemover_Handler.h"
+#include "combat/TrailEffectManager.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
@@ -18,6 +29,7 @@
 #include "engine/Light.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ObjectSwitch.h"
+#include "engine/NavMeshAgent.h"
 #include "engine/Outline.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PathFollower.h"
@@ -27,6 +39,7 @@
 #include "engine/SphereCollider.h"
 #include "engine/Text.h"
 #include "engine/VehicleCamera.h"
+#include "engine/TrailRenderer.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/AnimationEvents.h"
 #include "gameplay/BuildingInfo.h"
@@ -110,7 +123,12 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         Animator, AudioSource, BoxCollider, Button, CanvasGroup, CapsuleCollider,
         FirstPersonController, HorizontalLayoutGroup, Image, InputField, LegacyAnimation, Light,
         MeshRenderer, Outline, ParticleSystem, PathFollower, RectTransform, Rigidbody, SkinnedMesh,
-        SphereCollider, Text, VerticalLayoutGroup,
+        SphereCollider, Text, VerticalLayoutGroup, NavMeshAgent, TrailRenderer,
+        // the combat set pieces
+        combat::EnemyShooting_AI, combat::Fight_Tutorial, combat::HealthManager,
+        combat::HitParticles_Enabler, combat::HomingMissile_Launcher,
+        combat::LauncherMechanics_Handler, combat::MiniGun_FireScript_Handler,
+        combat::RocketDamage_AreaHandler, combat::ShellRemover_Handler, combat::TrailEffectManager,
         // the checkpoint level
         AI_Info, AnimationEvents, BeardSelector, BraceletSelector, BriefcaseSelector, BuildingInfo,
         ChokerSelector, DressSelector, EarringSelector, FatnessLevel, GamePlayManager,
@@ -136,6 +154,8 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         menus::UI_OptionsPanel, menus::UI_PlayAnimationButton,
         // the headless runner's bot
         AutoplayGuard, AutoplayMenus>();
+        // the headless runner's bots
+        AutoplayGuard, AutoplayFighter>();
     return types;
 }
 

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/CombatDemoScene.h"
 #include "content/GamePlayScene.h"
 #include "content/MenuScenes.h"
 #include "content/StageDemoScene.h"
@@ -15,6 +16,7 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(kLoadingSceneName, BuildLoadingScene);
     world.RegisterScene(kGamePlaySceneName, BuildGamePlayScene);
     world.RegisterScene(kStageDemoSceneName, BuildStageDemoScene);
+    world.RegisterScene(kCombatDemoSceneName, BuildCombatDemoScene);
 }
 
 }  // namespace content

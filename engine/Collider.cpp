@@ -17,4 +17,11 @@ void Collider::OnEnable() { PhysicsWorld::Of(world()).Add(*this); }
 
 void Collider::OnDisable() { PhysicsWorld::Leave(*this); }
 
+glm::vec3 BodyCentre(const GameObject& g) {
+    const Collider* collider = g.GetComponent<Collider>();
+    if (!collider) collider = g.GetComponentInChildren<Collider>(true);
+    if (collider) return collider->transform().TransformPoint(collider->center);
+    return g.transform().position();
+}
+
 }  // namespace engine

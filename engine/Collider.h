@@ -30,6 +30,10 @@ struct Collision {
     glm::vec3 relativeVelocity{0.0f};
 };
 
+// The middle of what there is to hit on `g`: the centre of its collider (or of the first
+// collider below it), else its position. Where a shot, a missile or the player's aim goes.
+glm::vec3 BodyCentre(const GameObject& g);
+
 class Collider : public Component {
   public:
     ~Collider() override;

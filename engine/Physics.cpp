@@ -29,6 +29,14 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     return Raycast(origin, direction, maxDistance, kDefaultRaycastLayers, hit);
 }
 
+bool Physics::Linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit,
+                       uint32_t layerMask) {
+    const glm::vec3 d = end - start;
+    const float length = glm::length(d);
+    if (!(length > 1e-6f)) return false;
+    return RaycastSolid(start, d / length, length, layerMask, hit);
+}
+
 void Physics::SyncTransforms() {
     if (PhysicsWorld* p = CurrentPhysics()) p->SyncTransforms();
 }

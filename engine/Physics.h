@@ -54,6 +54,11 @@ class Physics {
                              uint32_t layerMask, RaycastHit& hit);
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                         float maxDistance = kMaxRayLength);
+    // What a shot from `start` at `end` strikes first on the way, passing through trigger
+    // volumes: an enemy's line of sight, a gun's line of fire. False when the line is clear or
+    // has no length.
+    static bool Linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit,
+                         uint32_t layerMask = kDefaultRaycastLayers);
 
     // Colliders follow their objects at every fixed step; game code that has just moved
     // things and needs a ray to see them at once calls this first.

@@ -1,0 +1,18 @@
+#include "combat/RocketDamage_AreaHandler.h"
+
+#include "combat/HealthManager.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace combat {
+
+void RocketDamage_AreaHandler::OnEnable() { world().Destroy(gameObject(), kLifetime); }
+
+void RocketDamage_AreaHandler::OnTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().CompareTag("Enemy")) return;
+    if (auto* health = other.gameObject().GetComponentInParent<HealthManager>())
+        health->explosionDamage(kDamage);
+}
+
+}  // namespace combat

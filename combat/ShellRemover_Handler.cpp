@@ -1,0 +1,16 @@
+#include "combat/ShellRemover_Handler.h"
+
+#include "engine/GameObject.h"
+#include "engine/Rigidbody.h"
+#include "engine/World.h"
+
+namespace combat {
+
+void ShellRemover_Handler::Awake() {
+    const float force = static_cast<float>(world().random().Range(40, 70));
+    if (auto* body = gameObject().GetComponent<engine::Rigidbody>())
+        body->AddForce(transform().forward() * force);
+    world().Destroy(gameObject(), kLifetime);
+}
+
+}  // namespace combat
