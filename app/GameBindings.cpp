@@ -28,8 +28,8 @@
 #include "engine/LegacyAnimation.h"
 #include "engine/Light.h"
 #include "engine/MeshRenderer.h"
-#include "engine/ObjectSwitch.h"
 #include "engine/NavMeshAgent.h"
+#include "engine/ObjectSwitch.h"
 #include "engine/Outline.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PathFollower.h"
@@ -38,8 +38,8 @@
 #include "engine/SkinnedMesh.h"
 #include "engine/SphereCollider.h"
 #include "engine/Text.h"
-#include "engine/VehicleCamera.h"
 #include "engine/TrailRenderer.h"
+#include "engine/VehicleCamera.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/AnimationEvents.h"
 #include "gameplay/BuildingInfo.h"
@@ -55,28 +55,6 @@
 #include "gameplay/Triggers.h"
 #include "gameplay/VariantSelectors.h"
 #include "gameplay/poses.h"
-#include "stage/ButtonPressing.h"
-#include "stage/CustomEvents.h"
-#include "stage/CutSceneCollision.h"
-#include "stage/DisableMe.h"
-#include "stage/Driver.h"
-#include "stage/EnvInfo.h"
-#include "stage/FieldTriggers.h"
-#include "stage/FinalDestination.h"
-#include "stage/HarvesterRotate.h"
-#include "stage/LEvelFail.h"
-#include "stage/LevelLoader.h"
-#include "stage/MiscEnabler.h"
-#include "stage/OpenDoor.h"
-#include "stage/PlayerCarInfo.h"
-#include "stage/Rotate.h"
-#include "stage/RotateAnyObject.h"
-#include "stage/ShakeCamera.h"
-#include "stage/SpotlightController.h"
-#include "stage/Test.h"
-#include "stage/Tutorial_Show_Enabler.h"
-#include "stage/Water.h"
-#include "stage/WomanFalling.h"
 #include "menus/AnimationLooperWithDelay.h"
 #include "menus/BrightUp.h"
 #include "menus/ButtonAnimation.h"
@@ -104,6 +82,28 @@
 #include "menus/UI_OptionButton.h"
 #include "menus/UI_OptionsPanel.h"
 #include "menus/UI_PlayAnimationButton.h"
+#include "stage/ButtonPressing.h"
+#include "stage/CustomEvents.h"
+#include "stage/CutSceneCollision.h"
+#include "stage/DisableMe.h"
+#include "stage/Driver.h"
+#include "stage/EnvInfo.h"
+#include "stage/FieldTriggers.h"
+#include "stage/FinalDestination.h"
+#include "stage/HarvesterRotate.h"
+#include "stage/LEvelFail.h"
+#include "stage/LevelLoader.h"
+#include "stage/MiscEnabler.h"
+#include "stage/OpenDoor.h"
+#include "stage/PlayerCarInfo.h"
+#include "stage/Rotate.h"
+#include "stage/RotateAnyObject.h"
+#include "stage/ShakeCamera.h"
+#include "stage/SpotlightController.h"
+#include "stage/Test.h"
+#include "stage/Tutorial_Show_Enabler.h"
+#include "stage/Water.h"
+#include "stage/WomanFalling.h"
 
 namespace app {
 
@@ -137,12 +137,13 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         ShoeSelector, SkinSelector, SkirtSelector, SoundController, SoundManager, TieSelector,
         Triggers, WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
         // the designer's event hook and the stage scripts
-        CarController, DrivingControls, ObjectSwitch, VehicleCamera, stage::ButtonPressing, stage::CustomEvents,
-        stage::CutSceneCollision, stage::DisableMe, stage::Driver, stage::EnvInfo,
-        stage::FieldTriggers, stage::FinalDestination, stage::HarvesterRotate, stage::LEvelFail,
-        stage::LevelLoader, stage::MiscEnabler, stage::OpenDoor, stage::PlayerCarInfo,
-        stage::Rotate, stage::RotateAnyObject, stage::ShakeCamera, stage::SpotlightController,
-        stage::Test, stage::Tutorial_Show_Enabler, stage::Water, stage::WomanFalling,
+        CarController, DrivingControls, ObjectSwitch, VehicleCamera, stage::ButtonPressing,
+        stage::CustomEvents, stage::CutSceneCollision, stage::DisableMe, stage::Driver,
+        stage::EnvInfo, stage::FieldTriggers, stage::FinalDestination, stage::HarvesterRotate,
+        stage::LEvelFail, stage::LevelLoader, stage::MiscEnabler, stage::OpenDoor,
+        stage::PlayerCarInfo, stage::Rotate, stage::RotateAnyObject, stage::ShakeCamera,
+        stage::SpotlightController, stage::Test, stage::Tutorial_Show_Enabler, stage::Water,
+        stage::WomanFalling,
         // the way in: splash, loading and the main menu
         menus::AnimationLooperWithDelay, menus::BrightUp, menus::ButtonAnimation, menus::CharType,
         menus::CharacterCustomizationManager, menus::DailyRewardManager, menus::DialogAnimation,
@@ -152,10 +153,8 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         menus::MySplashScene, menus::SafeAreaGame, menus::SmoothFollowMainMenu, menus::SplashScene,
         menus::UI_CategoryButton, menus::UI_CusomizationManager, menus::UI_OptionButton,
         menus::UI_OptionsPanel, menus::UI_PlayAnimationButton,
-        // the headless runner's bot
-        AutoplayGuard, AutoplayMenus>();
         // the headless runner's bots
-        AutoplayGuard, AutoplayFighter>();
+        AutoplayFighter, AutoplayGuard, AutoplayMenus>();
     return types;
 }
 
