@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 DeviceServices* g_current = nullptr;
+std::optional<NetworkReachability> g_reachabilityOverride;
 
 // A link as it may appear in a log line: control characters would forge extra lines.
 std::string Printable(std::string_view text) {
@@ -33,6 +34,14 @@ DeviceServices& DeviceServices::Current() {
 }
 
 void DeviceServices::SetCurrent(DeviceServices* device) { g_current = device; }
+
+bool DeviceServices::isInternetReachable() const {
+    return g_reachabilityOverride.value_or(reachability()) != NetworkReachability::NotReachable;
+}
+
+void DeviceServices::SetReachabilityOverride(std::optional<NetworkReachability> network) {
+    g_reachabilityOverride = network;
+}
 
 bool DeviceServices::IsOpenableLink(std::string_view url) {
     // Nothing the platform opener could take for an option, a second argument or a local file:
