@@ -194,8 +194,9 @@ class Banner : public BannerView {
             response_ = s->Response(kind_);
             c.Trace("ad_loaded", Fields(kind_, unit_));
             if (!rect_) {
-                auto& g = c.CreateBannerRect(sandbox_names::kBannerPrefix + unit_, Size(c),
-                                             Anchor(position_), true, "Ad: direct " + kind_);
+                auto& g = c.CreateBannerRect(
+                    std::string(sandbox_names::kBannerPrefix) + kNetwork + "_" + kind_, Size(c),
+                    Anchor(position_), true, "Ad: direct " + kind_);
                 g.SetActive(false);
                 rect_ = engine::RefOf(g);
             }

@@ -225,9 +225,9 @@ class Banner : public MediationBanner {
             }
             c.Trace("ad_loaded", Fields("banner", unit_));
             if (!rect_) {
-                auto& g = c.CreateBannerRect(sandbox_names::kBannerPrefix + unit_, Size(c),
-                                             Anchor(config_.position), config_.respectSafeArea,
-                                             "Ad: mediation banner");
+                auto& g = c.CreateBannerRect(
+                    std::string(sandbox_names::kBannerPrefix) + kNetwork + "_banner", Size(c),
+                    Anchor(config_.position), config_.respectSafeArea, "Ad: mediation banner");
                 g.SetActive(false);
                 rect_ = engine::RefOf(g);
             }

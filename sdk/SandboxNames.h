@@ -16,7 +16,8 @@ inline constexpr const char* kCloseCaption = "Close";
 inline constexpr const char* kConsentForm = "ConsentForm";
 inline constexpr const char* kConsentAcceptButton = "ConsentAcceptBtn";
 inline constexpr const char* kConsentRefuseButton = "ConsentRefuseBtn";
-// Banner and medium-rectangle views: this prefix and the ad unit id.
+// Banner and medium-rectangle views: this prefix, the network and the kind
+// ("AdBanner_direct_banner2", "AdBanner_mediation_banner").
 inline constexpr const char* kBannerPrefix = "AdBanner_";
 
 }  // namespace sdk::sandbox_names

@@ -337,7 +337,7 @@ TEST_F(SandboxMediationTest, ABannerSitsAtItsPositionClearOfTheNotchWhenAskedAnd
     banner->displayed.Bind([&](const sdk::MediationAdInfo&) { ++displayed; });
     banner->Load();
     ASSERT_TRUE(RunUntil([&] { return banner->visible(); }, 3));
-    auto* g = world->Find("AdBanner_b4t7y1u9i3o6a2s8");
+    auto* g = world->Find("AdBanner_mediation_banner");
     ASSERT_NE(g, nullptr);
     auto* rt = g->GetComponent<engine::RectTransform>();
     EXPECT_EQ(rt->anchoredPosition(), glm::vec2(0, 30));  // above the bottom inset
@@ -349,7 +349,7 @@ TEST_F(SandboxMediationTest, ABannerSitsAtItsPositionClearOfTheNotchWhenAskedAnd
     EXPECT_EQ(displayed, 2);
     banner.reset();
     Run(0.1);
-    EXPECT_EQ(world->Find("AdBanner_b4t7y1u9i3o6a2s8"), nullptr);
+    EXPECT_EQ(world->Find("AdBanner_mediation_banner"), nullptr);
 }
 
 }  // namespace
