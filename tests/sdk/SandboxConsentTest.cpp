@@ -21,9 +21,8 @@ class SandboxConsentTest : public SandboxFixture {
         std::optional<std::string> answer;
         sdk::ConsentRequestParameters params;
         params.debugSettings.geography = debug;
-        auto l = consent().Update(params, [&](const std::optional<sdk::FormError>& e) {
-            answer = e ? e->message : "";
-        });
+        auto l = consent().Update(
+            params, [&](const std::optional<sdk::FormError>& e) { answer = e ? e->message : ""; });
         RunUntil([&] { return answer.has_value(); }, 5);
         return answer.value_or("no answer");
     }
@@ -55,15 +54,13 @@ using G = sdk::DebugGeography;
 using S = sdk::ConsentStatus;
 INSTANTIATE_TEST_SUITE_P(
     Sandbox, ConsentByRegion,
-    ::testing::Values(ConsentCase{"eea", "EEA", "true", G::Disabled, S::Required, false},
-                      ConsentCase{"usState", "RegulatedUSState", "true", G::Disabled,
-                                  S::Required, false},
-                      ConsentCase{"notEea", "NotEEA", "true", G::Disabled, S::NotRequired, true},
-                      ConsentCase{"other", "Other", "true", G::Disabled, S::NotRequired, true},
-                      ConsentCase{"eeaWithoutForm", "EEA", "false", G::Disabled, S::NotRequired,
-                                  true},
-                      ConsentCase{"debugGeographyWins", "NotEEA", "true", G::EEA, S::Required,
-                                  false}),
+    ::testing::Values(
+        ConsentCase{"eea", "EEA", "true", G::Disabled, S::Required, false},
+        ConsentCase{"usState", "RegulatedUSState", "true", G::Disabled, S::Required, false},
+        ConsentCase{"notEea", "NotEEA", "true", G::Disabled, S::NotRequired, true},
+        ConsentCase{"other", "Other", "true", G::Disabled, S::NotRequired, true},
+        ConsentCase{"eeaWithoutForm", "EEA", "false", G::Disabled, S::NotRequired, true},
+        ConsentCase{"debugGeographyWins", "NotEEA", "true", G::EEA, S::Required, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SandboxConsentTest, TheFormShowsAndTheAnswerDecidesAndAnAcceptanceIsKeptForTheNextRun) {
@@ -161,13 +158,13 @@ TEST_P(ReviewOutcomes, TheFlowIsGrantedOrRefusedAsTheStoreSays) {
     auto& review = sandbox->review();
     std::optional<sdk::ReviewErrorCode> requested, launched;
     sdk::Listener launch;
-    auto l = review.RequestReviewFlow(
-        [&](sdk::ReviewErrorCode e, const std::optional<sdk::ReviewInfo>& info) {
-            requested = e;
-            if (e != sdk::ReviewErrorCode::NoError) return;
-            EXPECT_TRUE(info.has_value());
-            launch = review.LaunchReviewFlow(*info, [&](sdk::ReviewErrorCode e2) { launched = e2; });
-        });
+    auto l = review.RequestReviewFlow([&](sdk::ReviewErrorCode e,
+                                          const std::optional<sdk::ReviewInfo>& info) {
+        requested = e;
+        if (e != sdk::ReviewErrorCode::NoError) return;
+        EXPECT_TRUE(info.has_value());
+        launch = review.LaunchReviewFlow(*info, [&](sdk::ReviewErrorCode e2) { launched = e2; });
+    });
     Run(2);
     EXPECT_EQ(requested, c.request);
     EXPECT_EQ(launched, c.launch);
@@ -190,11 +187,10 @@ TEST_F(SandboxFixture, TheAppStateFollowsTheAppsPauseAndAFullScreenAd) {
     engine::DeviceServices::Current().NotifyApplicationPause(true);  // no change, no report
     engine::DeviceServices::Current().NotifyApplicationPause(false);
     std::unique_ptr<sdk::InterstitialAd> ad;
-    auto load = sandbox->direct().LoadInterstitial(
-        "ca-app-pub-7311860422957341/1598230467", {},
-        [&](std::unique_ptr<sdk::InterstitialAd> a, std::optional<sdk::AdError>) {
-            ad = std::move(a);
-        });
+    auto load =
+        sandbox->direct().LoadInterstitial("ca-app-pub-7311860422957341/1598230467", {},
+                                           [&](std::unique_ptr<sdk::InterstitialAd> a,
+                                               std::optional<sdk::AdError>) { ad = std::move(a); });
     ASSERT_TRUE(RunUntil([&] { return ad != nullptr; }, 3));
     ad->Show();
     Run(5.1);
