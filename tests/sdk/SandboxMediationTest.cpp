@@ -157,6 +157,12 @@ TEST_F(SandboxMediationTest, AnInterstitialPausesTheGameUntilClosedAndMayOnlyBeC
     paused = engine::DeviceServices::Current().applicationPaused();
     EXPECT_TRUE(paused);
     EXPECT_EQ(world->time().timeScale, 0);
+    nlohmann::json fields;
+    overlay()->InspectFields(fields);  // what `inspect AdOverlay` shows
+    EXPECT_EQ(fields["network"], "mediation");
+    EXPECT_EQ(fields["unit"], kUnit);
+    EXPECT_EQ(fields["kind"], "interstitial");
+    EXPECT_EQ(fields["ran"], false);
     EXPECT_EQ(closeButton(), nullptr);  // an interstitial runs its 5 s first
     Run(4.5);                           // real time runs on while the game stands still
     EXPECT_EQ(closeButton(), nullptr);
