@@ -104,6 +104,8 @@
 #include "stage/Tutorial_Show_Enabler.h"
 #include "stage/Water.h"
 #include "stage/WomanFalling.h"
+#include "sdk/SandboxAppStateListener.h"
+#include "sdk/SandboxOverlay.h"
 
 namespace app {
 
@@ -153,6 +155,8 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         menus::MySplashScene, menus::SafeAreaGame, menus::SmoothFollowMainMenu, menus::SplashScene,
         menus::UI_CategoryButton, menus::UI_CusomizationManager, menus::UI_OptionButton,
         menus::UI_OptionsPanel, menus::UI_PlayAnimationButton,
+        // the sandbox ad networks' own objects
+        sdk::SandboxAppStateListener, sdk::SandboxOverlay,
         // the headless runner's bots
         AutoplayFighter, AutoplayGuard, AutoplayMenus>();
     return types;

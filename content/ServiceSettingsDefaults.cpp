@@ -2,10 +2,75 @@
 
 namespace content {
 
+namespace {
+
+// One ad kind of a sandbox network: it fills in 0.5-2 s, shows, and full-screen ads may be
+// closed after `adSeconds`. Revenue per thousand impressions is drawn from `ecpm` (USD).
+nlohmann::json AdKind(double adSeconds, std::vector<double> ecpm) {
+    return {{"fill", 1.0},
+            {"loadSeconds", {0.5, 2.0}},
+            {"showFail", 0.0},
+            {"adSeconds", adSeconds},
+            {"ecpm", std::move(ecpm)}};
+}
+
+nlohmann::json Rewarded() {
+    auto kind = AdKind(15.0, {8.0, 20.0});
+    kind["earn"] = 1.0;                // a viewer who watched to the end is granted the reward
+    kind["closedBeforeReward"] = 0.0;  // the closed event comes before the rewarded event
+    return kind;
+}
+
+nlohmann::json AppOpen() {
+    auto kind = AdKind(5.0, {3.0, 8.0});
+    kind["expireSeconds"] = 14400.0;  // the network's own limit on a loaded ad's age
+    return kind;
+}
+
+}  // namespace
+
 nlohmann::json DefaultServiceSettings() {
     return {
-        // The sandbox ad networks, as the device sees them.
-        {"sandbox", {{"reachable", true}}},
+        // The sandbox ad networks, consent and store review, as the device sees them.
+        {"sandbox",
+         {{"reachable", true},
+          {"mediation",
+           {{"initFail", 0.0},
+            {"interstitial", AdKind(5.0, {4.0, 12.0})},
+            {"rewarded", Rewarded()},
+            {"banner", AdKind(0.0, {0.2, 1.0})}}},
+          {"direct",
+           {{"initFail", 0.0},
+            {"interstitial", AdKind(5.0, {4.0, 12.0})},
+            {"interstitial2", AdKind(5.0, {3.0, 10.0})},
+            {"banner", AdKind(0.0, {0.2, 1.0})},
+            {"banner2", AdKind(0.0, {0.2, 1.0})},
+            {"mrec", AdKind(0.0, {0.5, 2.0})},
+            {"appOpen", AppOpen()}}},
+          // Where the device is, whether that region asks for a consent form, and how the
+          // consent service answers.
+          {"consent",
+           {{"geography", "NotEEA"},
+            {"formRequired", true},
+            {"answerSeconds", {0.3, 1.0}},
+            {"updateFail", 0.0},
+            {"neverAnswers", false}}},
+          {"review", {{"answerSeconds", {0.2, 0.6}}, {"requestFail", 0.0}, {"launchFail", 0.0}}}}},
+        // Identifiers of the outside services, by role (sandbox values).
+        {"ids",
+         {{"SDKKey", "184203517"},
+          {"InterstitialAdUnitId", "k3x9q2m7p4w8z1c5"},
+          {"RewardedAdUnitId", "r8d2v6n1b5h9j3f7"},
+          {"BannerAdUnitId", "b4t7y1u9i3o6a2s8"},
+          {"BannerAdUnitIdAdmob", "ca-app-pub-7311860422957341/4820193756"},
+          {"BannerAdUnitIdAdmob_2nd", "ca-app-pub-7311860422957341/4820193757"},
+          {"MrecAdUnitIdAdmob", "ca-app-pub-7311860422957341/7264018395"},
+          {"InterstitialAdUnitIdAdmob", "ca-app-pub-7311860422957341/1598230467"},
+          {"InterstitialAdUnitIdAdmob_2nd", "ca-app-pub-7311860422957341/1598230468"},
+          {"AppOpenAdTier1", "ca-app-pub-7311860422957341/3071946285"},
+          {"AppOpenAdTier2", "ca-app-pub-7311860422957341/3071946286"},
+          {"AppOpenAdTier3", "ca-app-pub-7311860422957341/3071946287"},
+          {"TestDeviceIds", {"EMULATOR", "5D1A3C7E9B2F4A6C8E0D2B4F6A8C0E2D"}}}},
         // Where recorded events are sent; empty keeps them in the outbox.
         {"analytics", {{"collectorUrl", ""}}},
         // Where the remote values come from: an http:// address, else a JSON file in the data

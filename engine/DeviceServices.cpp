@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 DeviceServices* g_current = nullptr;
+std::optional<NetworkReachability> g_reachabilityOverride;
 
 // A link as it may appear in a log line: control characters would forge extra lines.
 std::string Printable(std::string_view text) {
@@ -38,6 +39,14 @@ void DeviceServices::AdvanceWallClock(double seconds) {
     const auto step = std::chrono::duration_cast<std::chrono::system_clock::duration>(
         std::chrono::duration<double>(seconds));
     pinnedNow_ = Now() + step;
+}
+
+bool DeviceServices::isInternetReachable() const {
+    return g_reachabilityOverride.value_or(reachability()) != NetworkReachability::NotReachable;
+}
+
+void DeviceServices::SetReachabilityOverride(std::optional<NetworkReachability> network) {
+    g_reachabilityOverride = network;
 }
 
 bool DeviceServices::IsOpenableLink(std::string_view url) {

@@ -38,7 +38,12 @@ class DeviceServices {
     static void SetCurrent(DeviceServices* device);
 
     virtual NetworkReachability reachability() const = 0;
-    bool isInternetReachable() const { return reachability() != NetworkReachability::NotReachable; }
+    // Whether the internet can be reached: the override below when one is set, else the
+    // device's own answer.
+    bool isInternetReachable() const;
+    // The network as the sandbox ad networks are set to present it; it stands for every
+    // device's answer in isInternetReachable() until cleared (nullopt).
+    static void SetReachabilityOverride(std::optional<NetworkReachability> network);
 
     // Total memory of the device in megabytes; 0 when it cannot be told.
     virtual int totalMemoryMB() const = 0;
