@@ -12,3 +12,9 @@ void PreemptANRs::Start() {
 }
 
 }  // namespace ads
+
+namespace ads {
+
+PreemptANRs::~PreemptANRs() { sdk::ANRSupervisor::stop(); }
+
+}  // namespace ads
