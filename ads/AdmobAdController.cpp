@@ -37,7 +37,9 @@ void AdmobAdController::Awake() {
 
 void AdmobAdController::Start() {
     if (duplicate_) return;
-    initListener_ = AdmobInitlizationManager::admobSdkInitializationAddition.Add([this] { LoadAd(); });
+    initListener_ = AdmobInitlizationManager::admobSdkInitializationAddition.Add([self = engine::RefOf(*this)] {
+        if (self) self->LoadAd();
+    });
 }
 
 void AdmobAdController::OnDestroy() {

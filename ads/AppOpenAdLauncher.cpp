@@ -12,7 +12,9 @@ namespace ads {
 
 void AppOpenAdLauncher::Start() {
     if (instance.get() != this) return;
-    initListener_ = AdmobInitlizationManager::admobSdkInitializationAddition.Add([this] { LoadAd(); });
+    initListener_ = AdmobInitlizationManager::admobSdkInitializationAddition.Add([self = engine::RefOf(*this)] {
+        if (self) self->LoadAd();
+    });
     if (callStyle == AppOpenShowCallStyle::AppState) {
         if (sdk::AppStateNotifier* n = sdk::AdServices::Current().appState)
             appState_ = n->stateChanged.Listen([this](sdk::AppState state) {

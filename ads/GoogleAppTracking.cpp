@@ -14,10 +14,6 @@ namespace {
 
 const sdk::AdServices& Services() { return sdk::AdServices::Current(); }
 
-void Trace(nlohmann::json fields) {
-    if (engine::World::HasCurrent()) engine::World::Current().Trace("consent", std::move(fields));
-}
-
 }  // namespace
 
 bool GoogleAppTracking::CanRequestAds() const {
@@ -51,7 +47,8 @@ void GoogleAppTracking::GatherConsent(std::function<void(std::optional<std::stri
     sdk::ConsentSdk* c = Services().consent;
     if (!c) {
         // No consent service on this device: nothing to ask, and no ads may be requested.
-        onComplete(std::string("no consent service"));
+        engine::LogInfo("No consent service: ads are not requested");
+        onComplete(std::nullopt);
         return;
     }
     sdk::ConsentRequestParameters params;
@@ -76,7 +73,6 @@ void GoogleAppTracking::ConsentFinished(const std::optional<std::string>& error)
         engine::LogInfo(std::string("Consent status: ") + sdk::ConsentStatusName(c->consentStatus()));
     }
     const bool can = CanRequestAds();
-    Trace({{"canRequestAds", can}, {"error", error ? nlohmann::json(*error) : nlohmann::json(nullptr)}});
     if (can) {
         OnConsentSucess.Invoke();
         InitializeGoogleMobileAds();

@@ -22,8 +22,8 @@ class InappReviewManager : public engine::Component {
 
   private:
     engine::Sequence Review();
-    sdk::Listener pending_;
-    engine::SequenceHandle running_;
+    sdk::Listener pending_, launch_;
+    bool reviewing_ = false;
 };
 
 }  // namespace ads

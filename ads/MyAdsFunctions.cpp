@@ -70,16 +70,18 @@ void MyAdsFunctions::Awake() {
 }
 
 void MyAdsFunctions::OnEnable() {
-    gaveId_ = AdController::gaveRewardMethod.Add([this] {
-        if (rewardedAdCalled) EndRewardedRequest(true, "rewarded");
+    // Held by reference: a world torn down at the end of a run calls no OnDisable.
+    auto self = engine::RefOf(*this);
+    gaveId_ = AdController::gaveRewardMethod.Add([self] {
+        if (self && self->rewardedAdCalled) self->EndRewardedRequest(true, "rewarded");
     });
-    cancelId_ = AdController::cancelRewardedAdMethod.Add([this] {
-        if (rewardedAdCalled) EndRewardedRequest(false, "closed_early");
+    cancelId_ = AdController::cancelRewardedAdMethod.Add([self] {
+        if (self && self->rewardedAdCalled) self->EndRewardedRequest(false, "closed_early");
     });
     // The controller found nothing to show after all: the request is over, and saying so lets
     // the next one (and the app-open ads, which wait while a rewarded ad is out) go ahead.
-    noAdId_ = AdController::noRewardedVideoMethod.Add([this] {
-        if (rewardedAdCalled) EndRewardedRequest(false, "no_ad");
+    noAdId_ = AdController::noRewardedVideoMethod.Add([self] {
+        if (self && self->rewardedAdCalled) self->EndRewardedRequest(false, "no_ad");
     });
     SetURLs();
     adTimer = 0;
@@ -243,8 +245,9 @@ void MyAdsFunctions::ResetAdTimer(bool timeStart, bool) {
 void MyAdsFunctions::ShowRewardedAd(std::function<void()> success, std::function<void()> failure) {
     // One request at a time: a second one while an ad is out would take over the first one's
     // reward (the first video would pay for the second help) or show a second ad over it.
-    if (rewardedAdCalled) {
-        engine::LogInfo("A rewarded ad is already showing; this request is ignored");
+    // The same while a no-video dialog is open: closing it fails the request that opened it.
+    if (rewardedAdCalled || (!canShowRewarded && rewardedAdDialogue)) {
+        engine::LogInfo("A rewarded request is already under way; this one is ignored");
         return;
     }
     rewardAction = std::move(success);

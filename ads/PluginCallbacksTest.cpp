@@ -31,8 +31,13 @@ void PluginCallbacksTest::OnEnable() {
         [] { engine::LogInfo("================ No Rewards ================"); });
     cancelled_ = AdController::cancelRewardedAdMethod.Add(
         [] { engine::LogInfo("========== Cancel Reward ================="); });
-    review_ = AdController::reviewDialogMethod.Add([this] { promptReviewDialog(); });
-    remote_ = AdController::onFirebaseRemoteConfigSuccess.Add([this](const nlohmann::json& v) { OnRemoteDataFetched(v); });
+    auto self = engine::RefOf(*this);
+    review_ = AdController::reviewDialogMethod.Add([self] {
+        if (self) self->promptReviewDialog();
+    });
+    remote_ = AdController::onFirebaseRemoteConfigSuccess.Add([self](const nlohmann::json& v) {
+        if (self) self->OnRemoteDataFetched(v);
+    });
 }
 
 void PluginCallbacksTest::OnDisable() {

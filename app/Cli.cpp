@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AutoplayAds.h"
 #include "app/AutoplayGuard.h"
 #include "app/DataDirLock.h"
 #include "app/GameSession.h"
@@ -16,6 +17,7 @@
 #include "app/TextBytes.h"
 #include "engine/FrameDriver.h"
 #include "gameplay/Data.h"
+#include "gameplay/GamePlayManager.h"
 
 namespace app {
 
@@ -35,6 +37,10 @@ struct RunOptions {
 int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& out) {
     auto& world = driver.world();
     driver.RunFrames(1);  // the scene is built and started
+    AutoplayAds::Start(world);
+    // The first scenes (consent, ...) lead to the level on their own.
+    driver.RunUntil([] { return static_cast<bool>(gameplay::GamePlayManager::instance); }, 120);
+    driver.RunFrames(1);
     auto& guard = world.CreateObject("AutoplayGuard").AddComponent<AutoplayGuard>();
     guard.out = &out;
     guard.clientsToJudge = opt.clients;
