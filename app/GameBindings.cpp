@@ -37,6 +37,8 @@
 #include "gameplay/Triggers.h"
 #include "gameplay/VariantSelectors.h"
 #include "gameplay/poses.h"
+#include "sdk/SandboxAppStateListener.h"
+#include "sdk/SandboxOverlay.h"
 
 namespace app {
 
@@ -64,6 +66,8 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         JacketSelector, LevelInfo, MyLookAt, PantSelector, Play_Audio, PlayerInfo, ShirtSelector,
         ShoeSelector, SkinSelector, SkirtSelector, SoundController, SoundManager, TieSelector,
         Triggers, WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
+        // the sandbox ad networks' own objects
+        sdk::SandboxAppStateListener, sdk::SandboxOverlay,
         // the headless runner's bot
         AutoplayGuard>();
     return types;

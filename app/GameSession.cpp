@@ -12,6 +12,7 @@
 #include "app/SettingsCommand.h"
 #include "app/TextBytes.h"
 #include "content/Scenes.h"
+#include "sdk/SandboxServices.h"
 
 namespace app {
 
@@ -124,6 +125,7 @@ GameSession::GameSession(const GlobalOptions& options) {
         world_->Trace("pref_delete", {{"pref", EscapeBytes(key)}});
     };
     world_->SetPrefs(prefs_.get());
+    sdk::SandboxServices::Of(*world_);  // the outside ad services, as our own sandbox
     content::RegisterScenes(*world_);
 }
 

@@ -18,6 +18,10 @@
 #include "engine/FirstPersonController.h"
 #include "engine/FieldValues.h"
 #include "engine/World.h"
+#include "sdk/SandboxCore.h"
+#include "sdk/SandboxKind.h"
+#include "sdk/SandboxServices.h"
+#include "sdk/ServiceSettings.h"
 
 namespace app {
 
@@ -241,6 +245,10 @@ std::string ScenarioScript::CheckLine(const ScriptLine& line) const {
         if (!kOps.contains(w[3])) return "unknown comparison '" + w[3] + "'";
     } else if (cmd == "set") {
         return CheckSetLine(w);
+    } else if (cmd == "sandbox") {
+        if (n != 3) return usage("sandbox KEY VALUE (a setting below \"sandbox\")");
+        sdk::ServiceSettings copy = sdk::ServiceSettings::Current();
+        return sdk::SetSandboxSetting(copy, w[1], w[2]);
     } else {
         return "unknown command '" + cmd + "'";
     }
@@ -309,6 +317,7 @@ int ScenarioScript::Execute(const ScriptLine& line) {
         uint64_t seed = 0;
         ParseSeed(w[1], seed);
         world.random().Seed(seed);
+        sdk::SandboxServices::Of(world).core().Reseed(seed);
         return print({{"seed", seed}});
     }
     if (cmd == "pref") {
@@ -351,6 +360,14 @@ int ScenarioScript::Execute(const ScriptLine& line) {
         return print(InspectObject(*g, w.size() == 3));
     }
     if (cmd == "expect") return Expect(line);
+    if (cmd == "sandbox") {
+        auto& settings = sdk::ServiceSettings::Current();
+        if (auto problem = sdk::SetSandboxSetting(settings, w[1], w[2]); !problem.empty()) {
+            Emit({{"line", line.number}, {"error", problem}, {"bad_script", true}});
+            return kBadScript;
+        }
+        return print({{"sandbox", w[1]}, {"value", *settings.Find("sandbox." + w[1])}});
+    }
     return kBadScript;  // Check() has ruled this out
 }
 

@@ -64,8 +64,12 @@ void Watch() {
         const int64_t since = NowNanos() - s.lastBeat.load();
         if (since >= limit && !s.warned.exchange(true)) {
             s.stalls.fetch_add(1);
-            engine::LogWarning("ANRSupervisor: the main loop has not finished a frame for " +
-                               Seconds(static_cast<double>(since) / 1e9) + " s");
+            // The game's log and its subscribers belong to the main thread, which is stuck:
+            // the alarm goes straight to the console now, and into the log when it comes back.
+            std::fprintf(stderr,
+                         "[warning] ANRSupervisor: the main loop has not finished a frame for "
+                         "%s s\n",
+                         Seconds(static_cast<double>(since) / 1e9).c_str());
         }
     }
 }
@@ -109,12 +113,15 @@ void ANRSupervisor::Heartbeat() {
     const int64_t now = NowNanos();
     const int64_t before = s.lastBeat.exchange(now);
     if (!s.warned.load() || !s.warned.exchange(false)) return;
+    const double stalled = static_cast<double>(now - before) / 1e9;
+    engine::LogWarning("ANRSupervisor: the main loop did not finish a frame for " +
+                       Seconds(stalled) + " s");
     std::function<void(double)> listener;
     {
         std::lock_guard lock(s.mutex);
         listener = s.listener;
     }
-    if (listener) listener(static_cast<double>(now - before) / 1e9);
+    if (listener) listener(stalled);
 }
 
 void ANRSupervisor::SetStallSeconds(double seconds) {

@@ -1,7 +1,9 @@
 // The not-responding supervisor: a watchdog thread that watches the main loop's heartbeat and
 // warns once per stall when a frame has not finished for `stallSeconds` of real time (5 by
 // default). The game starts it once at start-up with create() and then start(); the main loop
-// reports every finished frame with Heartbeat().
+// reports every finished frame with Heartbeat(). The warning goes to the console from the
+// watchdog at once, and into the game's log (and to the stall listener) from the heartbeat
+// that ends the stall, since the log belongs to the main thread.
 #pragma once
 
 #include <cstdint>

@@ -63,9 +63,24 @@ void ApplyInto(nlohmann::json& values, const nlohmann::json& overrides, const st
     }
 }
 
+const nlohmann::json* FindIn(const nlohmann::json& values, std::string_view path) {
+    const nlohmann::json* at = &values;
+    while (!path.empty()) {
+        const auto dot = path.find('.');
+        const std::string key(path.substr(0, dot));
+        if (!at->is_object()) return nullptr;
+        auto it = at->find(key);
+        if (it == at->end()) return nullptr;
+        at = &*it;
+        path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+    }
+    return at;
+}
+
 }  // namespace
 
-ServiceSettings::ServiceSettings(nlohmann::json defaults) : values_(std::move(defaults)) {}
+ServiceSettings::ServiceSettings(nlohmann::json defaults)
+    : defaults_(defaults), values_(std::move(defaults)) {}
 
 std::vector<std::string> ServiceSettings::Apply(const nlohmann::json& overrides) {
     std::vector<std::string> problems;
@@ -123,17 +138,11 @@ std::string ServiceSettings::Set(std::string_view path, std::string_view text) {
 }
 
 const nlohmann::json* ServiceSettings::Find(std::string_view path) const {
-    const nlohmann::json* at = &values_;
-    while (!path.empty()) {
-        const auto dot = path.find('.');
-        const std::string key(path.substr(0, dot));
-        if (!at->is_object()) return nullptr;
-        auto it = at->find(key);
-        if (it == at->end()) return nullptr;
-        at = &*it;
-        path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
-    }
-    return at;
+    return FindIn(values_, path);
+}
+
+const nlohmann::json* ServiceSettings::FindDefault(std::string_view path) const {
+    return FindIn(defaults_, path);
 }
 
 const nlohmann::json& ServiceSettings::Typed(std::string_view path,

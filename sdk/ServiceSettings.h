@@ -30,6 +30,8 @@ class ServiceSettings {
 
     // The value at a dotted path, or null when there is none.
     const nlohmann::json* Find(std::string_view path) const;
+    // The built-in default at a dotted path, or null when there is none.
+    const nlohmann::json* FindDefault(std::string_view path) const;
     // Typed reads of values the defaults hold; a missing path or another type throws
     // std::out_of_range naming the path (a fault in the caller, not in a settings file).
     double Number(std::string_view path) const;
@@ -45,6 +47,7 @@ class ServiceSettings {
   private:
     const nlohmann::json& Typed(std::string_view path, nlohmann::json::value_t type) const;
 
+    nlohmann::json defaults_;
     nlohmann::json values_;
 };
 

@@ -1,0 +1,119 @@
+#include "sdk/SandboxOverlay.h"
+
+#include <cmath>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "sdk/SandboxNames.h"
+
+namespace sdk {
+
+namespace {
+
+engine::GameObject& Piece(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
+                          glm::vec2 pos, glm::vec2 size) {
+    auto& g = parent.world().CreateObject(name, &parent);
+    auto& rt = g.AddComponent<engine::RectTransform>();
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot(anchor);
+    rt.SetAnchoredPosition(pos);
+    rt.SetSizeDelta(size);
+    return g;
+}
+
+engine::Text& Words(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
+                    glm::vec2 pos, const std::string& text, int fontSize) {
+    auto& t = Piece(name, parent, anchor, pos, {1200, 80}).AddComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    return t;
+}
+
+const char* KindTitle(const std::string& kind) {
+    if (kind == "rewarded") return "Rewarded ad";
+    if (kind == "appOpen") return "App-open ad";
+    return "Interstitial ad";
+}
+
+}  // namespace
+
+void SandboxOverlay::Setup(std::weak_ptr<SandboxCore> core, const SandboxCore::FullScreen& spec) {
+    core_ = std::move(core);
+    spec_ = spec;
+    left_ = spec.adSeconds;
+    auto& root = gameObject();
+    auto& rt = root.AddComponent<engine::RectTransform>();
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({0, 0});
+    root.AddComponent<engine::Image>().color = {0.05f, 0.05f, 0.08f, 1};
+    Words("AdTitle", root, {0.5f, 0.7f}, {0, 0}, KindTitle(spec.kind), 64);
+    Words("AdSource", root, {0.5f, 0.6f}, {0, 0}, spec.network + " network, unit " + spec.unit, 32);
+    countdown_ =
+        engine::RefOf(Words(sandbox_names::kAdCountdown, root, {0.5f, 0.45f}, {0, 0}, "", 48));
+    auto& button = Piece(sandbox_names::kAdCloseButton, root, {1, 1}, {-40, -40}, {160, 80});
+    button.AddComponent<engine::Image>().color = {0.9f, 0.9f, 0.9f, 1};
+    auto& caption = Words("Caption", button, {0.5f, 0.5f}, {0, 0}, "", 36);
+    caption.color = {0, 0, 0, 1};
+    caption_ = engine::RefOf(caption);
+    auto& b = button.AddComponent<engine::Button>();
+    b.onClick.AddListener([this] { Close(); });
+    close_ = engine::RefOf(b);
+    ShowCountdown();
+}
+
+void SandboxOverlay::Update() {
+    if (done_ || left_ <= 0) return;
+    left_ -= world().time().unscaledDeltaTime;
+    if (left_ <= 0) {
+        left_ = 0;
+        ShowCountdown();
+        if (onRan) onRan();
+        return;
+    }
+    ShowCountdown();
+}
+
+void SandboxOverlay::ShowCountdown() {
+    const int seconds = static_cast<int>(std::ceil(left_));
+    const bool rewarded = spec_.kind == "rewarded";
+    if (auto* t = countdown_.get()) {
+        if (left_ > 0)
+            t->text = (rewarded ? "Reward in " : "Ad ends in ") + std::to_string(seconds);
+        else
+            t->text = rewarded ? "Reward earned" : "Ad over";
+    }
+    if (auto* b = close_.get()) {
+        b->gameObject().SetActive(left_ <= 0 || spec_.skippable);
+    }
+    if (auto* t = caption_.get())
+        t->text = left_ > 0 ? sandbox_names::kSkipCaption : sandbox_names::kCloseCaption;
+}
+
+void SandboxOverlay::Close() {
+    if (done_) return;
+    done_ = true;
+    const bool watched = ran();
+    if (auto core = core_.lock()) core->GiveGameBack();
+    world().Destroy(gameObject());
+    if (onClosed) onClosed(watched);
+}
+
+void SandboxOverlay::Dismiss() {
+    if (done_) return;
+    done_ = true;
+    if (auto core = core_.lock()) core->OverlayLost();
+    world().Destroy(gameObject());
+}
+
+void SandboxOverlay::OnDestroy() {
+    if (done_) return;
+    done_ = true;
+    if (auto core = core_.lock()) core->OverlayLost();
+    if (onClosed) onClosed(ran());
+}
+
+}  // namespace sdk
