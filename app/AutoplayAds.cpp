@@ -11,9 +11,6 @@ namespace {
 
 namespace names = sdk::sandbox_names;
 
-// The close button's caption while a rewarded ad has not yet run its full length.
-constexpr const char* kSkipCaption = "Skip";
-
 engine::Button* ActiveButton(engine::World& world, const char* name) {
     engine::GameObject* g = world.Find(name);
     return g ? g->GetComponent<engine::Button>() : nullptr;
@@ -37,7 +34,7 @@ void AutoplayAds::Update() {
     if (!close) return;
     // A rewarded ad offers "Skip" until it has run: skipping would forfeit the reward.
     const auto* caption = close->gameObject().GetComponentInChildren<engine::Text>();
-    if (caption && caption->text == kSkipCaption) return;
+    if (caption && caption->text == names::kSkipCaption) return;
     if (close->Press()) ++adsClosed;
 }
 
