@@ -1,5 +1,21 @@
 #include "app/GameBindings.h"
 
+#include "ads/AdController.h"
+#include "ads/AdmobAdController.h"
+#include "ads/AdmobInitlizationManager.h"
+#include "ads/AppOpenAdLauncher.h"
+#include "ads/GoogleAppTracking.h"
+#include "ads/InappReviewManager.h"
+#include "ads/LoadingAd.h"
+#include "ads/MyAdsFunctions.h"
+#include "ads/NativeAndroidRateDialogListener.h"
+#include "ads/PluginCallbacksTest.h"
+#include "ads/PreemptANRs.h"
+#include "ads/RewardedAdAvailability.h"
+#include "ads/ShowAd.h"
+#include "ads/ShowAdInGameplay.h"
+#include "ads/TestingAds.h"
+#include "app/AutoplayAds.h"
 #include "app/AutoplayGuard.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -66,10 +82,15 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         JacketSelector, LevelInfo, MyLookAt, PantSelector, Play_Audio, PlayerInfo, ShirtSelector,
         ShoeSelector, SkinSelector, SkirtSelector, SoundController, SoundManager, TieSelector,
         Triggers, WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
+        // advertising
+        ads::AdController, ads::AdmobAdController, ads::AdmobInitlizationManager, ads::AppOpenAdLauncher,
+        ads::GoogleAppTracking, ads::InappReviewManager, ads::LoadingAd, ads::MyAdsFunctions,
+        ads::NativeAndroidRateDialogListener, ads::PluginCallbacksTest, ads::PreemptANRs, ads::RewardedAdAvailability,
+        ads::ShowAd, ads::ShowAdInGameplay, ads::TestingAds,
         // the sandbox ad networks' own objects
         sdk::SandboxAppStateListener, sdk::SandboxOverlay,
-        // the headless runner's bot
-        AutoplayGuard>();
+        // the headless runner's bots
+        AutoplayGuard, AutoplayAds>();
     return types;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "ads/MyAdsFunctions.h"
 #include "app/Aiming.h"
 #include "app/GameBindings.h"
 #include "app/GameSession.h"
@@ -327,9 +328,12 @@ int ScenarioScript::Execute(const ScriptLine& line) {
         return print(PrefJson(w[3], prefs.Get(w[3])));
     }
     if (cmd == "boot") {
-        // The long-lived services as the first scene creates them, without leaving this scene.
-        content::BuildServices(world);
-        content::StartConsent(world, false);
+        // The long-lived services as the first scene creates them, without leaving this scene;
+        // a second boot finds them running.
+        if (!ads::MyAdsFunctions::instance) {
+            content::BuildServices(world);
+            content::StartConsent(world, false);
+        }
         driver_.RunFrames(1);
         return print({{"boot", true}, {"scene", world.activeSceneName()}});
     }
