@@ -66,11 +66,15 @@ void SandboxCore::Later(double seconds, std::function<void()> fn) {
                      Pending{std::move(fn), std::make_shared<bool>(true)});
 }
 
-void SandboxCore::Frame() {
-    if (shutDown_) return;
+void SandboxCore::SyncReachability() {
     engine::DeviceServices::SetReachabilityOverride(
         reachable() ? engine::NetworkReachability::ViaLocalAreaNetwork
                     : engine::NetworkReachability::NotReachable);
+}
+
+void SandboxCore::Frame() {
+    if (shutDown_) return;
+    SyncReachability();
     for (auto& g : std::exchange(discarded_, {}))
         if (auto* o = g.get()) world_.Destroy(*o);
     if (auto* o = overlayDiscarded_.get()) o->Dismiss();

@@ -53,6 +53,8 @@ class SandboxCore : public std::enable_shared_from_this<SandboxCore> {
     [[nodiscard]] Listener After(double seconds, std::function<void()> fn);
     // The same for the networks' own answers, which last as long as the sandbox does.
     void Later(double seconds, std::function<void()> fn);
+    // Has the device report the network as the settings present it.
+    void SyncReachability();
     // The frame loop: due answers, the device's reachability, an overlay that went missing.
     void Frame();
     double now() const;

@@ -121,11 +121,10 @@ class FullScreen : public Base {
             if (auto s = sdk_.lock()) s->core().Trace("ad_closed", Fields(kind_, unit_));
             this->fullScreenContentClosed.Raise();
         };
-        answer_ = core.After(0, [this, value] {
-            this->fullScreenContentOpened.Raise();
-            this->impressionRecorded.Raise();
-            this->paid.Raise(value);
-        });
+        // Up at once, so a close cannot come before it; the worth follows from the loop.
+        this->fullScreenContentOpened.Raise();
+        this->impressionRecorded.Raise();
+        answer_ = core.After(0, [this, value] { this->paid.Raise(value); });
     }
     void Destroy() override {
         destroyed_ = true;

@@ -117,7 +117,7 @@ class Interstitial : public MediationInterstitial {
             if (auto s = sdk_.lock()) s->core().Trace("ad_closed", Fields("interstitial", unit_));
             closed.Raise(shown);
         };
-        showAnswer_ = core.After(0, [this, shown] { displayed.Raise(shown); });
+        displayed.Raise(shown);  // up at once: a close cannot come before it
     }
 
   private:
@@ -436,7 +436,7 @@ void SandboxMediation::ShowRewardedVideo(const std::string& placement) {
         if (ran && earns && rewardAfterClose) core_->Later(0.1, grant);
         LoadRewarded();
     };
-    core_->Later(0, [this, shown] { rewardedOpened.Raise(shown); });
+    rewardedOpened.Raise(shown);  // up at once: a close cannot come before it
 }
 
 std::unique_ptr<MediationInterstitial> SandboxMediation::CreateInterstitial(

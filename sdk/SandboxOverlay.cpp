@@ -1,5 +1,6 @@
 #include "sdk/SandboxOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Button.h"
@@ -66,15 +67,16 @@ void SandboxOverlay::Setup(std::weak_ptr<SandboxCore> core, const SandboxCore::F
 }
 
 void SandboxOverlay::Update() {
-    if (done_ || left_ <= 0) return;
-    left_ -= world().time().unscaledDeltaTime;
-    if (left_ <= 0) {
-        left_ = 0;
-        ShowCountdown();
-        if (onRan) onRan();
-        return;
-    }
+    if (done_) return;
+    if (left_ > 0) left_ = std::max(0.0, left_ - world().time().unscaledDeltaTime);
+    if (left_ <= 0) ReportRan();
     ShowCountdown();
+}
+
+void SandboxOverlay::ReportRan() {
+    if (ranReported_) return;
+    ranReported_ = true;
+    if (onRan) onRan();
 }
 
 void SandboxOverlay::ShowCountdown() {
@@ -95,8 +97,9 @@ void SandboxOverlay::ShowCountdown() {
 
 void SandboxOverlay::Close() {
     if (done_) return;
-    done_ = true;
     const bool watched = ran();
+    if (watched) ReportRan();  // an ad that has just run out is over before it is closed
+    done_ = true;
     if (auto core = core_.lock()) core->GiveGameBack();
     world().Destroy(gameObject());
     if (onClosed) onClosed(watched);

@@ -42,11 +42,13 @@ class SandboxOverlay : public engine::Component {
 
   private:
     void ShowCountdown();
+    void ReportRan();
 
     std::weak_ptr<SandboxCore> core_;
     SandboxCore::FullScreen spec_;
     double left_ = 0;
     bool done_ = false;
+    bool ranReported_ = false;
     engine::Ref<engine::Text> countdown_;
     engine::Ref<engine::Button> close_;
     engine::Ref<engine::Text> caption_;

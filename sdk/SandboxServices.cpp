@@ -20,6 +20,7 @@ SandboxServices::SandboxServices(engine::World& world)
       review_(std::make_unique<SandboxReview>(core_)) {
     AdServices::Install(
         {mediation_.get(), direct_.get(), consent_.get(), review_.get(), &appState_});
+    core_->SyncReachability();
     ANRSupervisor::SetStallListener([core = std::weak_ptr<SandboxCore>(core_)](double seconds) {
         if (auto c = core.lock()) c->Trace("anr", {{"seconds", seconds}});
     });

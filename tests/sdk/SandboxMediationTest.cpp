@@ -246,6 +246,7 @@ TEST_P(RewardedOutcomes, TheRewardComesOnlyToAViewerWhoStayedAndInTheNetworksOrd
     Start();
     Set("mediation.rewarded.earn", c.earn);
     Set("mediation.rewarded.closedBeforeReward", c.closedBeforeReward);
+    if (c.closeAfter == 0) Set("mediation.rewarded.adSeconds", "0");
     std::vector<std::string> events;
     auto l1 =
         sdk().rewarded.Listen([&](const sdk::RewardedPlacement&, const sdk::MediationAdInfo&) {
@@ -274,7 +275,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardedCase{"closedFirst", "1", "1", 15.1, {"opened", "closed", "rewarded"}},
                       RewardedCase{"skipped", "1", "0", 10, {"opened", "closed"}},
                       RewardedCase{"skippedClosedFirst", "1", "1", 10, {"opened", "closed"}},
-                      RewardedCase{"notGranted", "0", "0", 15.1, {"opened", "closed"}}),
+                      RewardedCase{"notGranted", "0", "0", 15.1, {"opened", "closed"}},
+                      // An ad of no length has run as soon as it is up, and may be closed at once.
+                      RewardedCase{"noLength", "1", "0", 0, {"opened", "rewarded", "closed"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SandboxMediationTest, TheRewardedVideoIsPreloadedOnlyWhenAskedAndShowFailsLeaveNoPause) {

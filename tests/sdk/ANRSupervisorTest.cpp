@@ -1,0 +1,76 @@
+// The not-responding watchdog on a real thread: a main loop that keeps beating is left alone,
+// one that stops is warned about once per stall, and the stall is told to the game when the
+// loop comes back.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "sdk/ANRSupervisor.h"
+#include "tests/LogCapture.h"
+
+namespace {
+
+void Beat(std::chrono::milliseconds forHowLong) {
+    const auto end = std::chrono::steady_clock::now() + forHowLong;
+    while (std::chrono::steady_clock::now() < end) {
+        sdk::ANRSupervisor::Heartbeat();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+TEST(ANRSupervisor, WarnsOncePerStallAndTellsTheStallWhenTheLoopComesBack) {
+    using namespace std::chrono_literals;
+    sdk::ANRSupervisor::SetStallSeconds(0.25);
+    std::vector<double> stalls;
+    sdk::ANRSupervisor::SetStallListener([&](double s) { stalls.push_back(s); });
+    sdk::ANRSupervisor::create();
+    sdk::ANRSupervisor::start();
+    ASSERT_TRUE(sdk::ANRSupervisor::running());
+    const uint64_t before = sdk::ANRSupervisor::stallCount();
+    LogCapture log;
+
+    Beat(400ms);  // a loop that keeps finishing frames
+    EXPECT_EQ(sdk::ANRSupervisor::stallCount(), before);
+
+    std::this_thread::sleep_for(900ms);  // three times the limit, still one stall
+    EXPECT_EQ(sdk::ANRSupervisor::stallCount(), before + 1);
+    EXPECT_TRUE(stalls.empty());  // told on the main thread, when it beats again
+    sdk::ANRSupervisor::Heartbeat();
+    ASSERT_EQ(stalls.size(), 1u);
+    EXPECT_GE(stalls[0], 0.85);
+    EXPECT_TRUE(log.Has("ANRSupervisor: the main loop did not finish a frame for"));
+
+    Beat(300ms);
+    std::this_thread::sleep_for(500ms);  // a second stall is a new warning
+    sdk::ANRSupervisor::Heartbeat();
+    EXPECT_EQ(sdk::ANRSupervisor::stallCount(), before + 2);
+    EXPECT_EQ(stalls.size(), 2u);
+
+    sdk::ANRSupervisor::stop();
+    EXPECT_FALSE(sdk::ANRSupervisor::running());
+    std::this_thread::sleep_for(400ms);  // nobody watches a stopped supervisor
+    sdk::ANRSupervisor::Heartbeat();
+    EXPECT_EQ(sdk::ANRSupervisor::stallCount(), before + 2);
+    sdk::ANRSupervisor::SetStallListener(nullptr);
+    sdk::ANRSupervisor::SetStallSeconds(5);
+}
+
+TEST(ANRSupervisor, StartingTwiceRunsOneWatchdogAndAStallBeforeTheStartIsNone) {
+    using namespace std::chrono_literals;
+    sdk::ANRSupervisor::SetStallSeconds(0.25);
+    sdk::ANRSupervisor::create();
+    std::this_thread::sleep_for(400ms);  // no beats while nobody watches
+    const uint64_t before = sdk::ANRSupervisor::stallCount();
+    sdk::ANRSupervisor::start();
+    sdk::ANRSupervisor::start();
+    Beat(300ms);
+    EXPECT_EQ(sdk::ANRSupervisor::stallCount(), before);
+    sdk::ANRSupervisor::stop();
+    sdk::ANRSupervisor::stop();  // stopping a stopped one is harmless
+    sdk::ANRSupervisor::SetStallSeconds(5);
+    EXPECT_EQ(sdk::ANRSupervisor::stallSeconds(), 5);
+}
+
+}  // namespace
