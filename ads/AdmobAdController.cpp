@@ -208,6 +208,7 @@ void AdmobAdController::RequestView(int which) {
     const sdk::AdPosition position = which == 1 ? banner_Position : which == 2 ? banner_Position_2nd : mrec_banner_Position;
     view = s->CreateBannerView(unit, size, position);
     sdk::BannerView* v = view.get();
+    if (!v) return;
     const std::string paidType = mrec       ? "MREC_ADMOB"
                                  : adaptive ? (which == 1 ? "ADAPTIVE_ADMOB" : "ADAPTIVE_ADMOB_2nd")
                                             : (which == 1 ? "BANNER_ADMOB" : "BANNER_ADMOB_2nd");

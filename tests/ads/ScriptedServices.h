@@ -146,6 +146,27 @@ class AppOpen : public sdk::AppOpenAd {
     std::string unit;
 };
 
+class BannerView : public sdk::BannerView {
+  public:
+    explicit BannerView(std::string unit, std::vector<BannerView*>& live) : unit_(std::move(unit)), live_(live) {
+        live_.push_back(this);
+    }
+    ~BannerView() override { std::erase(live_, this); }
+    void LoadAd(const sdk::AdRequest&) override { ++loads; }
+    void Show() override { shown = true; }
+    void Hide() override { shown = false; }
+    void Destroy() override { shown = false; }
+    bool visible() const override { return shown; }
+    std::optional<sdk::ResponseInfo> GetResponseInfo() const override { return std::nullopt; }
+    const std::string& adUnitId() const override { return unit_; }
+    int loads = 0;
+    bool shown = false;
+
+  private:
+    std::string unit_;
+    std::vector<BannerView*>& live_;
+};
+
 class Direct : public sdk::DirectAdsSdk {
   public:
     using InterstitialDone = LoadCallback<sdk::InterstitialAd>;
@@ -163,9 +184,13 @@ class Direct : public sdk::DirectAdsSdk {
         appOpenUnits.push_back(unit);
         return Keep(appOpenLoads, std::move(done));
     }
-    std::unique_ptr<sdk::BannerView> CreateBannerView(const std::string&, const sdk::AdSize&, sdk::AdPosition) override {
-        return nullptr;
+    std::unique_ptr<sdk::BannerView> CreateBannerView(const std::string& unit, const sdk::AdSize&,
+                                                      sdk::AdPosition) override {
+        ++bannerViewsCreated;
+        return std::make_unique<BannerView>(unit, bannerViews);
     }
+    std::vector<BannerView*> bannerViews;  // the views the game holds now
+    int bannerViewsCreated = 0;
 
     // Answers the oldest interstitial load still wanted: with an ad (returned) or "No fill".
     FullScreen* FillInterstitial(bool fill) {
