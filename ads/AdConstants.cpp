@@ -74,8 +74,7 @@ void AdConstants::DebugGreen(const std::string& message) {
 }
 
 std::string AdConstants::Colorize(const std::string& text, const std::string& color, bool bold) {
-    return "<color=" + color + ">" + (bold ? "<b>" : "") + text + (bold ? "</b>" : "") +
-           "</color>";
+    return "<color=" + color + ">" + (bold ? "<b>" : "") + text + (bold ? "</b>" : "") + "</color>";
 }
 
 }  // namespace ads

@@ -38,25 +38,36 @@ void Second(AdController::AdType t, bool show) {
 }  // namespace
 
 const char* AdController::Name(AdType t) {
-    static const char* const kNames[] = {"STATIC", "INTERSTITIAL", "REWARDED", "LP_INTERSTITIAL_REWARDED",
-                                         "OPEN_AD", "OPEN_AD_2nd", "OPEN_AD_3rd", "SECOND_INTERSTITIAL",
-                                         "INTERSTITIAL_ADMOB", "INTERSTITIAL_ADMOB_2nd",
-                                         "REWARDED_INTERSTITIAL_ADMOB", "STATIC_ADMOB", "REWARD_ADMOB"};
+    static const char* const kNames[] = {"STATIC",
+                                         "INTERSTITIAL",
+                                         "REWARDED",
+                                         "LP_INTERSTITIAL_REWARDED",
+                                         "OPEN_AD",
+                                         "OPEN_AD_2nd",
+                                         "OPEN_AD_3rd",
+                                         "SECOND_INTERSTITIAL",
+                                         "INTERSTITIAL_ADMOB",
+                                         "INTERSTITIAL_ADMOB_2nd",
+                                         "REWARDED_INTERSTITIAL_ADMOB",
+                                         "STATIC_ADMOB",
+                                         "REWARD_ADMOB"};
     const auto i = static_cast<size_t>(t);
     return i < std::size(kNames) ? kNames[i] : "";
 }
 
 const char* AdController::Name(BannerAdTypes t) {
-    static const char* const kNames[] = {"BANNER",           "ADAPTIVE",   "Mrec",
-                                         "IDLE_NATIVE",      "BANNER_ADMOB", "BANNER_ADMOB_2nd",
-                                         "MREC_ADMOB",       "ADAPTIVE_ADMOB", "ADAPTIVE_ADMOB_2nd"};
+    static const char* const kNames[] = {"BANNER",      "ADAPTIVE",       "Mrec",
+                                         "IDLE_NATIVE", "BANNER_ADMOB",   "BANNER_ADMOB_2nd",
+                                         "MREC_ADMOB",  "ADAPTIVE_ADMOB", "ADAPTIVE_ADMOB_2nd"};
     const auto i = static_cast<size_t>(t);
     return i < std::size(kNames) ? kNames[i] : "";
 }
 
 AdController* AdController::Instance() {
     if (!instance)
-        engine::LogError("AdController instance is null. Make sure the instance is initialized before accessing it.");
+        engine::LogError(
+            "AdController instance is null. Make sure the instance is initialized before accessing "
+            "it.");
     return instance.get();
 }
 
@@ -101,17 +112,21 @@ void AdController::Awake() {
     ResetInterstitialTime();
     isInterstitialAdisbeingLoaded = false;
     if (sdk::MediationSdk* s = Sdk()) {
-        sdkListeners_.push_back(s->rewardedAvailable.Listen([this](const sdk::MediationAdInfo&) { OnRewardedAvailable(); }));
+        sdkListeners_.push_back(s->rewardedAvailable.Listen(
+            [this](const sdk::MediationAdInfo&) { OnRewardedAvailable(); }));
+        sdkListeners_.push_back(s->rewarded.Listen(
+            [this](const sdk::RewardedPlacement&, const sdk::MediationAdInfo&) { OnRewarded(); }));
         sdkListeners_.push_back(
-            s->rewarded.Listen([this](const sdk::RewardedPlacement&, const sdk::MediationAdInfo&) { OnRewarded(); }));
-        sdkListeners_.push_back(s->rewardedClosed.Listen([this](const sdk::MediationAdInfo&) { OnRewardedClosed(); }));
+            s->rewardedClosed.Listen([this](const sdk::MediationAdInfo&) { OnRewardedClosed(); }));
         sdkListeners_.push_back(s->rewardedShowFailed.Listen(
-            [this](const sdk::MediationError& e, const sdk::MediationAdInfo&) { OnRewardedShowFailed(e); }));
+            [this](const sdk::MediationError& e, const sdk::MediationAdInfo&) {
+                OnRewardedShowFailed(e);
+            }));
         sdkListeners_.push_back(s->impressionDataReady.Listen([](const sdk::ImpressionData&) {
             // analytics: the revenue report of the impression (ad network, unit, format, revenue)
         }));
-        sdkListeners_.push_back(
-            s->initializationCompleted.Listen([this](const sdk::MediationConfiguration&) { OnSdkInitialized(); }));
+        sdkListeners_.push_back(s->initializationCompleted.Listen(
+            [this](const sdk::MediationConfiguration&) { OnSdkInitialized(); }));
         sdkListeners_.push_back(s->initializationFailed.Listen([](const sdk::MediationError& e) {
             engine::LogInfo("Initialization error: " + e.message);
         }));
@@ -362,7 +377,8 @@ void AdController::LoadBanner() {
         bannerRetryAttempt = 0;
     });
     bannerAd->loadFailed.Bind([this](const sdk::MediationError& e) {
-        engine::LogInfo("-------- Banner ad failed to load with error code: " + e.message + " --------");
+        engine::LogInfo("-------- Banner ad failed to load with error code: " + e.message +
+                        " --------");
         isBannerAdShowing = false;
         isBannerAdisbeingLoaded = false;
         bannerRetryAttempt = std::min(bannerRetryAttempt + 1, 1 << 20);
@@ -372,12 +388,15 @@ void AdController::LoadBanner() {
         }
         showBannerOnIntialization = false;
     });
-    bannerAd->displayed.Bind([](const sdk::MediationAdInfo& i) { engine::LogInfo("Banner displayed " + i.ToString()); });
+    bannerAd->displayed.Bind(
+        [](const sdk::MediationAdInfo& i) { engine::LogInfo("Banner displayed " + i.ToString()); });
     bannerAd->displayFailed.Bind([](const sdk::MediationError& e, const sdk::MediationAdInfo&) {
         engine::LogInfo("Banner display failed " + e.ToString());
     });
-    bannerAd->collapsed.Bind([](const sdk::MediationAdInfo& i) { engine::LogInfo("Banner collapsed " + i.ToString()); });
-    bannerAd->expanded.Bind([](const sdk::MediationAdInfo& i) { engine::LogInfo("Banner expanded " + i.ToString()); });
+    bannerAd->collapsed.Bind(
+        [](const sdk::MediationAdInfo& i) { engine::LogInfo("Banner collapsed " + i.ToString()); });
+    bannerAd->expanded.Bind(
+        [](const sdk::MediationAdInfo& i) { engine::LogInfo("Banner expanded " + i.ToString()); });
     bannerAd->Load();
     isBannerAdisbeingLoaded = true;
 }
@@ -423,7 +442,9 @@ void AdController::InitializeInterstitialAds() {
 
 void AdController::ResetInterstitialTime() { currentTime_Interstitial = Now(); }
 
-bool AdController::IsInterstitialReady() const { return interstitialAd && interstitialAd->IsReady(); }
+bool AdController::IsInterstitialReady() const {
+    return interstitialAd && interstitialAd->IsReady();
+}
 
 void AdController::ScheduleInterstitialLoad(float seconds) {
     // One reload waits at a time: a failure and a close in a row must not start two loads.
@@ -433,7 +454,8 @@ void AdController::ScheduleInterstitialLoad(float seconds) {
 
 engine::Sequence AdController::LoadInterstitialAfter(float seconds) {
     co_await engine::Wait(seconds);
-    LoadInterstitial();
+    // A load asked for meanwhile may have filled: a reload would throw that ad away.
+    if (!IsInterstitialReady()) LoadInterstitial();
 }
 
 void AdController::LoadInterstitial() {
@@ -444,13 +466,22 @@ void AdController::LoadInterstitial() {
     isInterstitialAdisbeingLoaded = true;
     interstitialAd = s->CreateInterstitial(unit);
     interstitialAd->loaded.Bind([this](const sdk::MediationAdInfo&) { OnInterstitialLoaded(); });
-    interstitialAd->loadFailed.Bind([this](const sdk::MediationError& e) { OnInterstitialLoadFailed(e); });
-    interstitialAd->displayed.Bind([](const sdk::MediationAdInfo&) { engine::LogInfo("-------- Interstitial displayed --------"); });
+    interstitialAd->loadFailed.Bind(
+        [this](const sdk::MediationError& e) { OnInterstitialLoadFailed(e); });
+    interstitialAd->displayed.Bind([](const sdk::MediationAdInfo&) {
+        engine::LogInfo("-------- Interstitial displayed --------");
+    });
     interstitialAd->displayFailed.Bind(
-        [this](const sdk::MediationError& e, const sdk::MediationAdInfo&) { OnInterstitialDisplayFailed(e); });
-    interstitialAd->clicked.Bind([](const sdk::MediationAdInfo&) { engine::LogInfo("-------- Interstitial clicked --------"); });
+        [this](const sdk::MediationError& e, const sdk::MediationAdInfo&) {
+            OnInterstitialDisplayFailed(e);
+        });
+    interstitialAd->clicked.Bind([](const sdk::MediationAdInfo&) {
+        engine::LogInfo("-------- Interstitial clicked --------");
+    });
     interstitialAd->closed.Bind([this](const sdk::MediationAdInfo&) { OnInterstitialClosed(); });
-    interstitialAd->infoChanged.Bind([](const sdk::MediationAdInfo& i) { engine::LogInfo("Interstitial info " + i.ToString()); });
+    interstitialAd->infoChanged.Bind([](const sdk::MediationAdInfo& i) {
+        engine::LogInfo("Interstitial info " + i.ToString());
+    });
     interstitialAd->Load();
 }
 
@@ -462,7 +493,8 @@ void AdController::OnInterstitialLoaded() {
 
 void AdController::OnInterstitialLoadFailed(const sdk::MediationError& error) {
     interstitialRetryAttempt = std::min(interstitialRetryAttempt + 1, 1 << 20);
-    engine::LogInfo("-------- Interstitial failed to load with error code: " + error.message + " --------");
+    engine::LogInfo("-------- Interstitial failed to load with error code: " + error.message +
+                    " --------");
     isInterstitialAdisbeingLoaded = false;
     ScheduleInterstitialLoad(Backoff(6, interstitialRetryAttempt));
 }
@@ -498,7 +530,8 @@ void AdController::ShowInterstitial(bool shouldUseAdDelay) {
 
 void AdController::OnInterstitialDisplayFailed(const sdk::MediationError& error) {
     AdConstants::SetResumeFromAds(false);
-    engine::LogInfo("-------- Interstitial failed to display with error code: " + error.message + " --------");
+    engine::LogInfo("-------- Interstitial failed to display with error code: " + error.message +
+                    " --------");
     UpdateGameSound(true);
     ScheduleInterstitialLoad(Backoff(6, interstitialRetryAttempt));
     bool& lp = AdConstants::isShowingLPIntersititialReward;
@@ -684,9 +717,11 @@ void AdController::RegisterBindings(engine::BindingBuilder<AdController>& b) {
         .Field("showBannerOnIntialization", &AdController::showBannerOnIntialization)
         .Field("showBannerOnLoadSuccess", &AdController::showBannerOnLoadSuccess)
         .Field("callAdmobIntersititialOnFail", &AdController::callAdmobIntersititialOnFail)
-        .Field("shouldResetIntersititialTimeOnReward", &AdController::shouldResetIntersititialTimeOnReward)
+        .Field("shouldResetIntersititialTimeOnReward",
+               &AdController::shouldResetIntersititialTimeOnReward)
         .Field("CallLpIntersititial", &AdController::CallLpIntersititial)
-        .Field("CallLpIntersititialAndAdmobIntersititial", &AdController::CallLpIntersititialAndAdmobIntersititial)
+        .Field("CallLpIntersititialAndAdmobIntersititial",
+               &AdController::CallLpIntersititialAndAdmobIntersititial)
         .Field("isSdkInitialized", &AdController::isSdkInitialized)
         .Field("isBannerAdShowing", &AdController::isBannerAdShowing)
         .Field("isInterstitialAdisbeingLoaded", &AdController::isInterstitialAdisbeingLoaded)

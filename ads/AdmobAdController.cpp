@@ -19,7 +19,8 @@ namespace {
 const char* Suffix(int unit) { return unit == 1 ? "" : " 2nd"; }
 
 void LogAdsOff(AdController::AdType t) {
-    engine::LogInfo(std::string("Ads are switched off: ") + AdController::Name(t) + " cannot be shown");
+    engine::LogInfo(std::string("Ads are switched off: ") + AdController::Name(t) +
+                    " cannot be shown");
 }
 
 }  // namespace
@@ -37,9 +38,10 @@ void AdmobAdController::Awake() {
 
 void AdmobAdController::Start() {
     if (duplicate_) return;
-    initListener_ = AdmobInitlizationManager::admobSdkInitializationAddition.Add([self = engine::RefOf(*this)] {
-        if (self) self->LoadAd();
-    });
+    initListener_ =
+        AdmobInitlizationManager::admobSdkInitializationAddition.Add([self = engine::RefOf(*this)] {
+            if (self) self->LoadAd();
+        });
 }
 
 void AdmobAdController::OnDestroy() {
@@ -179,7 +181,9 @@ void AdmobAdController::RequestNativeBannerAd() { RequestView(3); }
 
 void AdmobAdController::RequestView(int which) {
     const bool mrec = which == 3;
-    std::unique_ptr<sdk::BannerView>& view = which == 1 ? bannerView : which == 2 ? bannerView_2nd : mrecBannerView;
+    std::unique_ptr<sdk::BannerView>& view = which == 1   ? bannerView
+                                             : which == 2 ? bannerView_2nd
+                                                          : mrecBannerView;
     bool& requested = which == 1   ? isBannerAdBeingRequested
                       : which == 2 ? isBannerAdBeingRequested_2nd
                                    : isMrecBannerAdBeingRequested;
@@ -202,10 +206,13 @@ void AdmobAdController::RequestView(int which) {
         engine::LogInfo("------ ADMOB REQUESTING BANNER AD -------");
     }
     const bool adaptive = which == 1 ? isAdaptiveBanner : which == 2 && isAdaptiveBanner_2nd;
-    const sdk::AdSize size = mrec       ? sdk::AdSize::MediumRectangle()
-                             : adaptive ? sdk::AdSize::LandscapeAnchoredAdaptive(sdk::AdSize::kFullWidth)
-                                        : sdk::AdSize::Banner();
-    const sdk::AdPosition position = which == 1 ? banner_Position : which == 2 ? banner_Position_2nd : mrec_banner_Position;
+    const sdk::AdSize size = mrec ? sdk::AdSize::MediumRectangle()
+                             : adaptive
+                                 ? sdk::AdSize::LandscapeAnchoredAdaptive(sdk::AdSize::kFullWidth)
+                                 : sdk::AdSize::Banner();
+    const sdk::AdPosition position = which == 1   ? banner_Position
+                                     : which == 2 ? banner_Position_2nd
+                                                  : mrec_banner_Position;
     view = s->CreateBannerView(unit, size, position);
     sdk::BannerView* v = view.get();
     if (!v) return;
@@ -219,8 +226,10 @@ void AdmobAdController::RequestView(int which) {
         requested = false;
     });
     v->loadFailed.Bind([this, &view, &requested, mrec, second](const sdk::AdError& e) {
-        engine::LogInfo(mrec ? "------ LOAD FAILED ADMOB NATIVE BANNER AD Reason " + e.message + " -------"
-                             : "------ ADMOB LOAD FAILED BANNER AD" + second + " Reason " + e.message + " -------");
+        engine::LogInfo(mrec ? "------ LOAD FAILED ADMOB NATIVE BANNER AD Reason " + e.message +
+                                   " -------"
+                             : "------ ADMOB LOAD FAILED BANNER AD" + second + " Reason " +
+                                   e.message + " -------");
         requested = false;
         DestroyView(view);
     });
@@ -232,8 +241,8 @@ void AdmobAdController::RequestView(int which) {
     });
     v->paid.Bind([paidType](const sdk::AdValue& value) {
         // analytics: the revenue report with the ad-type text `paidType`, the response and value
-        engine::LogInfo("admob banner paid " + std::to_string(value.valueMicros) + " " + value.currencyCode +
-                        " (" + paidType + ")");
+        engine::LogInfo("admob banner paid " + std::to_string(value.valueMicros) + " " +
+                        value.currencyCode + " (" + paidType + ")");
     });
     requested = true;
     v->LoadAd(sdk::AdRequest{});
@@ -243,7 +252,9 @@ void AdmobAdController::RequestView(int which) {
 
 bool AdmobAdController::Available(const InterstitialUnit& u) { return u.ad && u.ad->CanShowAd(); }
 
-std::string AdmobAdController::GetCurrentaAdmobInterstitialAdID() const { return AdsIds::InterstitialAdUnitIdAdmob(); }
+std::string AdmobAdController::GetCurrentaAdmobInterstitialAdID() const {
+    return AdsIds::InterstitialAdUnitIdAdmob();
+}
 
 std::string AdmobAdController::GetCurrentaAdmobInterstitialAdID_2nd() const {
     return AdsIds::InterstitialAdUnitIdAdmob_2nd();
@@ -257,7 +268,8 @@ void AdmobAdController::ScheduleLoad(InterstitialUnit& u, float seconds) {
 
 engine::Sequence AdmobAdController::LoadAfter(InterstitialUnit* u, float seconds) {
     co_await engine::Wait(seconds);
-    LoadUnit(*u);
+    // A load asked for meanwhile may have filled: a reload would throw that ad away.
+    if (!Available(*u)) LoadUnit(*u);
 }
 
 void AdmobAdController::LoadUnit(InterstitialUnit& u) {
@@ -267,14 +279,16 @@ void AdmobAdController::LoadUnit(InterstitialUnit& u) {
         engine::LogInfo("---Stoping Admob Interstitial load Low memory");
         return;
     }
-    const std::string unit = u.number == 1 ? AdsIds::InterstitialAdUnitIdAdmob() : AdsIds::InterstitialAdUnitIdAdmob_2nd();
+    const std::string unit = u.number == 1 ? AdsIds::InterstitialAdUnitIdAdmob()
+                                           : AdsIds::InterstitialAdUnitIdAdmob_2nd();
     engine::LogInfo((u.number == 1 ? "AdMob_ID : " : "AdMob_ID_2nd : ") + unit);
     if (!AdConstants::shouldDisplayAds()) {
         LogAdsOff(u.number == 1 ? AdType::INTERSTITIAL_ADMOB : AdType::INTERSTITIAL_ADMOB_2nd);
         return;
     }
     sdk::DirectAdsSdk* s = Sdk();
-    if (!s || unit.empty()) return;
+    // One load at a time: a second would drop the answer of the first.
+    if (!s || unit.empty() || u.loading) return;
     if (u.ad) u.ad->Destroy();
     u.ad.reset();
     engine::LogInfo("Loading the admob interstitial ad.");
@@ -284,8 +298,9 @@ void AdmobAdController::LoadUnit(InterstitialUnit& u) {
         [this, &u](std::unique_ptr<sdk::InterstitialAd> ad, std::optional<sdk::AdError> error) {
             u.loading = false;
             if (ad && !error) {
-                engine::LogInfo("admob interstitial ad loaded with response : " +
-                                (ad->GetResponseInfo() ? ad->GetResponseInfo()->ToString() : std::string()));
+                engine::LogInfo(
+                    "admob interstitial ad loaded with response : " +
+                    (ad->GetResponseInfo() ? ad->GetResponseInfo()->ToString() : std::string()));
                 u.retryAttempt = 0;
                 u.ad = std::move(ad);
                 RegisterHandlers(u);
@@ -294,7 +309,8 @@ void AdmobAdController::LoadUnit(InterstitialUnit& u) {
             engine::LogInfo("admob interstitial ad failed to load an ad with error : " +
                             (error ? error->message : std::string("no ad")));
             u.retryAttempt = std::min(u.retryAttempt + 1, 1 << 20);
-            ScheduleLoad(u, static_cast<float>(std::ldexp(1.0, std::min(u.backoffCap, u.retryAttempt))));
+            ScheduleLoad(
+                u, static_cast<float>(std::ldexp(1.0, std::min(u.backoffCap, u.retryAttempt))));
         });
 }
 
@@ -303,13 +319,17 @@ void AdmobAdController::RegisterHandlers(InterstitialUnit& u) {
     const std::string s = Suffix(u.number);
     const std::string type = u.number == 1 ? "INTERSTITIAL_ADMOB" : "INTERSTITIAL_ADMOB_2nd";
     ad.paid.Bind([type](const sdk::AdValue& v) {
-        engine::LogInfo("admob interstitial ad paid " + std::to_string(v.valueMicros) + " " + v.currencyCode + ".");
+        engine::LogInfo("admob interstitial ad paid " + std::to_string(v.valueMicros) + " " +
+                        v.currencyCode + ".");
         // analytics: the revenue report with the ad-type text `type`, the response and value
         (void)type;
     });
-    ad.impressionRecorded.Bind([s] { engine::LogInfo("-------- interstitial ad" + s + " Imprasseioned --------"); });
-    ad.clicked.Bind([s] { engine::LogInfo("a-------- interstitial ad" + s + " Clicked --------"); });
-    ad.fullScreenContentOpened.Bind([s] { engine::LogInfo("-------- interstitial ad" + s + " Opened --------"); });
+    ad.impressionRecorded.Bind(
+        [s] { engine::LogInfo("-------- interstitial ad" + s + " Imprasseioned --------"); });
+    ad.clicked.Bind(
+        [s] { engine::LogInfo("a-------- interstitial ad" + s + " Clicked --------"); });
+    ad.fullScreenContentOpened.Bind(
+        [s] { engine::LogInfo("-------- interstitial ad" + s + " Opened --------"); });
     ad.fullScreenContentClosed.Bind([s] {
         engine::LogInfo("-------- interstitial ad" + s + " Closed --------");
         if (MyAdsFunctions* f = MyAdsFunctions::instance.get()) f->ShowAppOpenAfterInterstitial();
@@ -328,7 +348,8 @@ void AdmobAdController::RegisterHandlers(InterstitialUnit& u) {
         ScheduleLoad(u, 2);
     });
     ad.fullScreenContentFailed.Bind([this, &u](const sdk::AdError& e) {
-        engine::LogInfo("admob interstitial ad failed to open full screen content with error : " + e.message);
+        engine::LogInfo("admob interstitial ad failed to open full screen content with error : " +
+                        e.message);
         AdConstants::SetResumeFromAds(false);
         if (isShowingIntersitialReward) {
             isShowingIntersitialReward = false;
@@ -340,7 +361,8 @@ void AdmobAdController::RegisterHandlers(InterstitialUnit& u) {
         } else if (u.number == 1 ? shouldCallStaticOnFail : shouldCallStaticOnFail_2nd) {
             showAd(AdType::STATIC_ADMOB, true);
         }
-        ScheduleLoad(u, static_cast<float>(std::ldexp(1.0, std::min(u.backoffCap, u.retryAttempt))));
+        ScheduleLoad(u,
+                     static_cast<float>(std::ldexp(1.0, std::min(u.backoffCap, u.retryAttempt))));
     });
 }
 

@@ -84,8 +84,12 @@ class AdmobAdController : public engine::Component {
     bool isIntersitialAvaiable_2nd() const { return Available(unit2); }
     void LoadAdmobInterstitialAd() { LoadUnit(unit1); }
     void LoadAdmobInterstitialAd_2nd() { LoadUnit(unit2); }
-    void showAdmobInterstitialAd(bool shouldUseAdDelayCheck) { ShowUnit(unit1, shouldUseAdDelayCheck); }
-    void showAdmobInterstitialAd_2nd(bool shouldUseAdDelayCheck) { ShowUnit(unit2, shouldUseAdDelayCheck); }
+    void showAdmobInterstitialAd(bool shouldUseAdDelayCheck) {
+        ShowUnit(unit1, shouldUseAdDelayCheck);
+    }
+    void showAdmobInterstitialAd_2nd(bool shouldUseAdDelayCheck) {
+        ShowUnit(unit2, shouldUseAdDelayCheck);
+    }
     std::string GetCurrentaAdmobInterstitialAdID() const;
     std::string GetCurrentaAdmobInterstitialAdID_2nd() const;
 

@@ -12,8 +12,8 @@ namespace ads {
 namespace {
 
 bool All(std::string_view s, size_t n, int (*is)(int)) {
-    return s.size() == n &&
-           std::all_of(s.begin(), s.end(), [is](char c) { return is(static_cast<unsigned char>(c)); });
+    return s.size() == n && std::all_of(s.begin(), s.end(),
+                                        [is](char c) { return is(static_cast<unsigned char>(c)); });
 }
 
 int IsLowerAlnum(int c) { return std::isdigit(c) || std::islower(c); }
@@ -30,8 +30,9 @@ std::string Id(const char* path, bool (*is)(std::string_view)) {
     if (is(id)) return id;
     static std::set<std::string> warned;
     if (warned.insert(std::string(path) + "=" + id).second)
-        engine::LogWarning("settings: '" + std::string(path) + "' = \"" + id +
-                           "\" is not an id of the form its network uses; its ads are not requested");
+        engine::LogWarning(
+            "settings: '" + std::string(path) + "' = \"" + id +
+            "\" is not an id of the form its network uses; its ads are not requested");
     return {};
 }
 
@@ -52,13 +53,19 @@ bool AdsIds::IsDirectUnit(std::string_view id) {
 bool AdsIds::IsTestDeviceId(std::string_view id) { return All(id, 32, IsUpperHex); }
 
 std::string AdsIds::SDKKey() { return Id("ids.SDKKey", IsAppKey); }
-std::string AdsIds::InterstitialAdUnitId() { return Id("ids.InterstitialAdUnitId", IsMediationUnit); }
+std::string AdsIds::InterstitialAdUnitId() {
+    return Id("ids.InterstitialAdUnitId", IsMediationUnit);
+}
 std::string AdsIds::RewardedAdUnitId() { return Id("ids.RewardedAdUnitId", IsMediationUnit); }
 std::string AdsIds::BannerAdUnitId() { return Id("ids.BannerAdUnitId", IsMediationUnit); }
 std::string AdsIds::BannerAdUnitIdAdmob() { return Id("ids.BannerAdUnitIdAdmob", IsDirectUnit); }
-std::string AdsIds::BannerAdUnitIdAdmob_2nd() { return Id("ids.BannerAdUnitIdAdmob_2nd", IsDirectUnit); }
+std::string AdsIds::BannerAdUnitIdAdmob_2nd() {
+    return Id("ids.BannerAdUnitIdAdmob_2nd", IsDirectUnit);
+}
 std::string AdsIds::MrecAdUnitIdAdmob() { return Id("ids.MrecAdUnitIdAdmob", IsDirectUnit); }
-std::string AdsIds::InterstitialAdUnitIdAdmob() { return Id("ids.InterstitialAdUnitIdAdmob", IsDirectUnit); }
+std::string AdsIds::InterstitialAdUnitIdAdmob() {
+    return Id("ids.InterstitialAdUnitIdAdmob", IsDirectUnit);
+}
 std::string AdsIds::InterstitialAdUnitIdAdmob_2nd() {
     return Id("ids.InterstitialAdUnitIdAdmob_2nd", IsDirectUnit);
 }
@@ -75,8 +82,9 @@ std::vector<std::string> AdsIds::TestDeviceIds() {
         if (text == kEmulator || IsTestDeviceId(text))
             ids.push_back(text);
         else
-            engine::LogWarning("settings: test device '" + text +
-                               "' is neither the emulator nor 32 upper-case hexadecimal digits; it is left out");
+            engine::LogWarning(
+                "settings: test device '" + text +
+                "' is neither the emulator nor 32 upper-case hexadecimal digits; it is left out");
     }
     return ids;
 }

@@ -1,7 +1,7 @@
 // The identifiers our ads are requested with, by role: the mediation app key and units, the
 // second network's banner, medium-rectangle, interstitial and app-open units, and the test
-// devices. They are settings ("ids" section, by the operation's name); one that does not have the form its network hands
-// out is named in a warning and reads as empty: that unit is not requested.
+// devices. They are settings ("ids" section, by the operation's name); one that does not have the
+// form its network hands out is named in a warning and reads as empty: that unit is not requested.
 #pragma once
 
 #include <string>

@@ -12,9 +12,10 @@ namespace ads {
 
 void AppOpenAdLauncher::Start() {
     if (instance.get() != this) return;
-    initListener_ = AdmobInitlizationManager::admobSdkInitializationAddition.Add([self = engine::RefOf(*this)] {
-        if (self) self->LoadAd();
-    });
+    initListener_ =
+        AdmobInitlizationManager::admobSdkInitializationAddition.Add([self = engine::RefOf(*this)] {
+            if (self) self->LoadAd();
+        });
     if (callStyle == AppOpenShowCallStyle::AppState) {
         if (sdk::AppStateNotifier* n = sdk::AdServices::Current().appState)
             appState_ = n->stateChanged.Listen([this](sdk::AppState state) {
@@ -57,10 +58,15 @@ void AppOpenAdLauncher::ShowAOAAd() {
         const bool busy = f->firstAOA || f->interstitialAdCalled || f->rewardedAdCalled;
         auto allowed = [](int k) {
             if (k == 1) return AppOpenAdManager::ConfigResumeApp && !AdConstants::resumeFromAds_1st;
-            if (k == 2) return AppOpenAdManager::ConfigOpenApp_2nd && !AdConstants::resumeFromAds_2nd;
+            if (k == 2)
+                return AppOpenAdManager::ConfigOpenApp_2nd && !AdConstants::resumeFromAds_2nd;
             return AppOpenAdManager::ConfigOpenApp_3rd && !AdConstants::resumeFromAds_3rd;
         };
-        auto loaded = [&m](int k) { return k == 1 ? m.IsAdAvailable() : k == 2 ? m.IsAdAvailable_2nd() : m.IsAdAvailable_3rd(); };
+        auto loaded = [&m](int k) {
+            return k == 1   ? m.IsAdAvailable()
+                   : k == 2 ? m.IsAdAvailable_2nd()
+                            : m.IsAdAvailable_3rd();
+        };
         if (n == 1) {
             for (int k = 1; k <= 3; ++k)
                 if (loaded(k) && allowed(k)) {

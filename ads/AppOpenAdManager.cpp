@@ -11,7 +11,9 @@ namespace ads {
 
 namespace {
 
-double Now() { return engine::World::HasCurrent() ? engine::World::Current().time().unscaledTime : 0; }
+double Now() {
+    return engine::World::HasCurrent() ? engine::World::Current().time().unscaledTime : 0;
+}
 
 }  // namespace
 
@@ -30,23 +32,24 @@ void AppOpenAdManager::LoadAOA_1st() {
     const std::string id = tierIndex == 1   ? AdsIds::AppOpenAdTier1()
                            : tierIndex == 2 ? AdsIds::AppOpenAdTier2()
                                             : AdsIds::AppOpenAdTier3();
-    pendingLoad_ = s->LoadAppOpen(id, sdk::AdRequest{},
-                                  [this, id](std::unique_ptr<sdk::AppOpenAd> loaded, std::optional<sdk::AdError> error) {
-                                      if (loaded && !error) {
-                                          if (ad && !isShowingAd) ad->Destroy();
-                                          if (!isShowingAd) ad = std::move(loaded);
-                                          tierIndex = 1;
-                                          loadTime = Now();
-                                          return;
-                                      }
-                                      engine::LogInfo("Failed to load AOA tier " + std::to_string(tierIndex) +
-                                                      " - id: " + id + ". Reason: " + (error ? error->message : ""));
-                                      if (++tierIndex > 3) {
-                                          tierIndex = 1;
-                                          return;
-                                      }
-                                      LoadAOA_1st();
-                                  });
+    pendingLoad_ = s->LoadAppOpen(
+        id, sdk::AdRequest{},
+        [this, id](std::unique_ptr<sdk::AppOpenAd> loaded, std::optional<sdk::AdError> error) {
+            if (loaded && !error) {
+                if (ad && !isShowingAd) ad->Destroy();
+                if (!isShowingAd) ad = std::move(loaded);
+                tierIndex = 1;
+                loadTime = Now();
+                return;
+            }
+            engine::LogInfo("Failed to load AOA tier " + std::to_string(tierIndex) +
+                            " - id: " + id + ". Reason: " + (error ? error->message : ""));
+            if (++tierIndex > 3) {
+                tierIndex = 1;
+                return;
+            }
+            LoadAOA_1st();
+        });
 }
 
 void AppOpenAdManager::ShowAdIfAvailable(int slot) {
@@ -59,7 +62,8 @@ void AppOpenAdManager::ShowAdIfAvailable_1st() {
     if (!AdConstants::shouldDisplayAds()) return;
     if (IsAdAvailable() && !isShowingAd) {
         ad->fullScreenContentClosed.Bind([this] { HandleAdDidDismissFullScreenContent(); });
-        ad->fullScreenContentFailed.Bind([this](const sdk::AdError& e) { HandleAdFailedToPresentFullScreenContent(e); });
+        ad->fullScreenContentFailed.Bind(
+            [this](const sdk::AdError& e) { HandleAdFailedToPresentFullScreenContent(e); });
         ad->fullScreenContentOpened.Bind([this] { HandleAdDidPresentFullScreenContent(); });
         ad->paid.Bind([this](const sdk::AdValue& v) { HandlePaidEvent(v); });
         // analytics: the full-screen ad event for OPEN_AD

@@ -55,22 +55,25 @@ void GoogleAppTracking::GatherConsent(std::function<void(std::optional<std::stri
     params.tagForUnderAgeOfConsent = false;
     params.debugSettings.geography = debugGeography;
     params.debugSettings.testDeviceHashedIds = TEST_DEVICE_IDS;
-    pendingUpdate_ = c->Update(params, [this, c, onComplete](const std::optional<sdk::FormError>& error) {
-        if (error || c->CanRequestAds()) {
-            onComplete(error ? std::optional<std::string>(error->message) : std::nullopt);
-            return;
-        }
-        pendingForm_ = c->LoadAndShowConsentFormIfRequired([onComplete](const std::optional<sdk::FormError>& e) {
-            onComplete(e ? std::optional<std::string>(e->message) : std::nullopt);
+    pendingUpdate_ =
+        c->Update(params, [this, c, onComplete](const std::optional<sdk::FormError>& error) {
+            if (error || c->CanRequestAds()) {
+                onComplete(error ? std::optional<std::string>(error->message) : std::nullopt);
+                return;
+            }
+            pendingForm_ = c->LoadAndShowConsentFormIfRequired(
+                [onComplete](const std::optional<sdk::FormError>& e) {
+                    onComplete(e ? std::optional<std::string>(e->message) : std::nullopt);
+                });
         });
-    });
 }
 
 void GoogleAppTracking::ConsentFinished(const std::optional<std::string>& error) {
     if (error) {
         engine::LogError("Failed to gather consent with error: " + *error);
     } else if (sdk::ConsentSdk* c = Services().consent) {
-        engine::LogInfo(std::string("Consent status: ") + sdk::ConsentStatusName(c->consentStatus()));
+        engine::LogInfo(std::string("Consent status: ") +
+                        sdk::ConsentStatusName(c->consentStatus()));
     }
     const bool can = CanRequestAds();
     if (can) {
@@ -102,7 +105,8 @@ void GoogleAppTracking::InitializeGoogleMobileAds() {
             return;
         }
         for (const auto& [name, adapter] : status->adapters)
-            engine::LogInfo("Adapter " + name + " is " + sdk::AdapterStateName(adapter.initializationState));
+            engine::LogInfo("Adapter " + name + " is " +
+                            sdk::AdapterStateName(adapter.initializationState));
         engine::LogInfo("The second ad network is initialized.");
         _isInitialized = true;
         switchToPluginScene();

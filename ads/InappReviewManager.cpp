@@ -24,17 +24,20 @@ engine::Sequence InappReviewManager::Review() {
         reviewing_ = false;
         co_return;
     }
-    pending_ = review->RequestReviewFlow([this, review](sdk::ReviewErrorCode code, const std::optional<sdk::ReviewInfo>& info) {
-        if (code != sdk::ReviewErrorCode::NoError || !info) {
-            reviewing_ = false;
-            return;
-        }
-        launch_ = review->LaunchReviewFlow(*info, [this](sdk::ReviewErrorCode) { reviewing_ = false; });
-    });
+    pending_ = review->RequestReviewFlow(
+        [this, review](sdk::ReviewErrorCode code, const std::optional<sdk::ReviewInfo>& info) {
+            if (code != sdk::ReviewErrorCode::NoError || !info) {
+                reviewing_ = false;
+                return;
+            }
+            launch_ = review->LaunchReviewFlow(
+                *info, [this](sdk::ReviewErrorCode) { reviewing_ = false; });
+        });
 }
 
 void InappReviewManager::RegisterBindings(engine::BindingBuilder<InappReviewManager>& b) {
-    b.Op("showRateMenu", &InappReviewManager::showRateMenu).Op("requireRate", &InappReviewManager::requireRate);
+    b.Op("showRateMenu", &InappReviewManager::showRateMenu)
+        .Op("requireRate", &InappReviewManager::requireRate);
 }
 
 }  // namespace ads

@@ -105,7 +105,8 @@ void MyAdsFunctions::FixedUpdate() {
                 engine::LogWarning("MyAdsFunctions: adTimerMAX is empty; no timed interstitials");
             adTimerMAXWarned_ = true;
         } else {
-            adTimerMAXCounter = std::clamp(adTimerMAXCounter, 0, static_cast<int>(adTimerMAX.size()) - 1);
+            adTimerMAXCounter =
+                std::clamp(adTimerMAXCounter, 0, static_cast<int>(adTimerMAX.size()) - 1);
             if (adTimer < static_cast<float>(adTimerMAX[static_cast<size_t>(adTimerMAXCounter)])) {
                 adTimer += step;
             } else {
@@ -121,7 +122,8 @@ void MyAdsFunctions::FixedUpdate() {
         } else {
             analyticsTimer = 0;
             try {
-                const int count = gameplay::Store() ? gameplay::Data::AddToCounter("AnalyticsCount", 1) : 1;
+                const int count =
+                    gameplay::Store() ? gameplay::Data::AddToCounter("AnalyticsCount", 1) : 1;
                 FirebaseAnalyticsEvent(count);
                 FirebaseEvent("Game_Played_For_" + std::to_string(count) + "_Minutes");
             } catch (const std::exception& e) {
@@ -187,7 +189,8 @@ void MyAdsFunctions::Interstitial() {
 void MyAdsFunctions::ShowInterstitialAd_Admob() {
     auto tryUnit = [this](int unit) {
         if (unit == 1 ? IsInterstitialAdAvailable_Admob() : IsInterstitialAdAvailable_Admob_2nd()) {
-            engine::LogInfo(unit == 1 ? "=====> Admob Ad Called <=====" : "=====> Admob 2nd Ad Called <=====");
+            engine::LogInfo(unit == 1 ? "=====> Admob Ad Called <====="
+                                      : "=====> Admob 2nd Ad Called <=====");
             SpawnAdBreak(false, unit == 1, unit == 2);
             return true;
         }
@@ -251,8 +254,9 @@ void MyAdsFunctions::ShowRewardedAd(std::function<void()> success, std::function
         return;
     }
     rewardAction = std::move(success);
-    dontRewardAction = failure ? std::move(failure)
-                               : std::function<void()>([] { engine::LogInfo("OnRewardedAd_Fail_Empty_Action"); });
+    dontRewardAction =
+        failure ? std::move(failure)
+                : std::function<void()>([] { engine::LogInfo("OnRewardedAd_Fail_Empty_Action"); });
     ShowRewardedAd();
 }
 
@@ -341,7 +345,8 @@ void MyAdsFunctions::ShowDialogue(const engine::ObjectTemplate& dialogue) {
 
 void MyAdsFunctions::ShowAdAvailabilityDialogue() {
     if (rewardedAdDialogue) return;
-    ShowDialogue(AdConstants::isInternetReachable() ? rewardedAdAvailability : internetAvailability);
+    ShowDialogue(AdConstants::isInternetReachable() ? rewardedAdAvailability
+                                                    : internetAvailability);
 }
 
 // --- app-open ads
@@ -391,7 +396,8 @@ void MyAdsFunctions::Load_Remote_Data(const std::string& json) {
     resumeAppOpenCount = adsConfig.AOA_Count_Resume_AppOpen;
     afterInterstitialAppOpenCount = adsConfig.AOA_Count_After_Interstitial;
     adTimerMAX = {adsConfig.Ad_Timer_MAX_1st_Ad, adsConfig.Ad_Timer_MAX_2nd_Ad,
-                  adsConfig.Ad_Timer_MAX_3rd_Ad, adsConfig.Ad_Timer_MAX_4th_Ad, adsConfig.Ad_Timer_MAX};
+                  adsConfig.Ad_Timer_MAX_3rd_Ad, adsConfig.Ad_Timer_MAX_4th_Ad,
+                  adsConfig.Ad_Timer_MAX};
 }
 
 void MyAdsFunctions::AppOpenLevelWinCounter() {
@@ -444,7 +450,8 @@ void MyAdsFunctions::RegisterBindings(engine::BindingBuilder<MyAdsFunctions>& b)
         .Op("Interstitial_Admob", &MyAdsFunctions::Interstitial_Admob)
         .Op("Interstitial_Admob_2nd", &MyAdsFunctions::Interstitial_Admob_2nd)
         .Op("ResetAdTimer", &MyAdsFunctions::ResetAdTimer)
-        .Op("ShowRewardedAd", static_cast<void (MyAdsFunctions::*)()>(&MyAdsFunctions::ShowRewardedAd))
+        .Op("ShowRewardedAd",
+            static_cast<void (MyAdsFunctions::*)()>(&MyAdsFunctions::ShowRewardedAd))
         .Op("DontRewardUser", &MyAdsFunctions::DontRewardUser)
         .Op("ShowFirstAppOpenAd", &MyAdsFunctions::ShowFirstAppOpenAd)
         .Op("ShowFirstAppOpenAd_Admob", &MyAdsFunctions::ShowFirstAppOpenAd_Admob)
@@ -458,7 +465,8 @@ void MyAdsFunctions::RegisterBindings(engine::BindingBuilder<MyAdsFunctions>& b)
         .Op("Open_Privacy_Policy_URL", &MyAdsFunctions::Open_Privacy_Policy_URL)
         .Op("FirebaseEvent", &MyAdsFunctions::FirebaseEvent);
     b.Field("showInterstitialAdBreakPanel", &MyAdsFunctions::showInterstitialAdBreakPanel)
-        .Field("showInterstitialIfRewardedNotAvailable", &MyAdsFunctions::showInterstitialIfRewardedNotAvailable)
+        .Field("showInterstitialIfRewardedNotAvailable",
+               &MyAdsFunctions::showInterstitialIfRewardedNotAvailable)
         .Field("attemptToShowAdOnNextLevel", &MyAdsFunctions::attemptToShowAdOnNextLevel)
         .Field("analyticsInGameplay", &MyAdsFunctions::analyticsInGameplay)
         .Field("analyticsTimerMAX", &MyAdsFunctions::analyticsTimerMAX)

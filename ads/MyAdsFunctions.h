@@ -26,8 +26,16 @@ class InappReviewManager;
 class MyAdsFunctions : public engine::Component {
     CHECKPOINT_COMPONENT(MyAdsFunctions)
   public:
-    enum class Android_Account { Account0, Account1, Account2, Account3, Account4, Account5,
-                                 Account6, Account7 };
+    enum class Android_Account {
+        Account0,
+        Account1,
+        Account2,
+        Account3,
+        Account4,
+        Account5,
+        Account6,
+        Account7
+    };
 
     static inline engine::Ref<MyAdsFunctions> instance;
 

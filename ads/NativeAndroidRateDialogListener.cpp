@@ -33,7 +33,8 @@ void NativeAndroidRateDialogListener::starsClicked(const std::string& star) {
     if (ec != std::errc() || end != star.data() + star.size()) return;
     index = picked;
     for (size_t i = 0; i < stars.size(); ++i)
-        if (engine::Image* img = stars[i].get()) img->sprite = static_cast<int>(i) <= index ? activeStar : passiveStar;
+        if (engine::Image* img = stars[i].get())
+            img->sprite = static_cast<int>(i) <= index ? activeStar : passiveStar;
     if (engine::Button* b = rateButton.get()) b->interactable = true;
     if (index > 2)
         if (engine::GameObject* p = finalPanel.get()) p->SetActive(true);
@@ -55,7 +56,8 @@ void NativeAndroidRateDialogListener::laterBtnClicked() {
     world().Destroy(gameObject());
 }
 
-void NativeAndroidRateDialogListener::RegisterBindings(engine::BindingBuilder<NativeAndroidRateDialogListener>& b) {
+void NativeAndroidRateDialogListener::RegisterBindings(
+    engine::BindingBuilder<NativeAndroidRateDialogListener>& b) {
     b.Op("starsClicked", &NativeAndroidRateDialogListener::starsClicked)
         .Op("rateInStoreClicked", &NativeAndroidRateDialogListener::rateInStoreClicked)
         .Op("laterBtnClicked", &NativeAndroidRateDialogListener::laterBtnClicked);

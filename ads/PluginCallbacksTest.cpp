@@ -12,7 +12,9 @@ namespace ads {
 
 PluginCallbacksTest* PluginCallbacksTest::Instance() {
     if (!instance)
-        engine::LogError("AdController instance is null. Make sure the instance is initialized before accessing it.");
+        engine::LogError(
+            "AdController instance is null. Make sure the instance is initialized before accessing "
+            "it.");
     return instance.get();
 }
 
@@ -26,7 +28,8 @@ void PluginCallbacksTest::Awake() {
 }
 
 void PluginCallbacksTest::OnEnable() {
-    earned_ = AdController::gaveRewardMethod.Add([] { engine::LogInfo("========== Earned Reward ================="); });
+    earned_ = AdController::gaveRewardMethod.Add(
+        [] { engine::LogInfo("========== Earned Reward ================="); });
     noVideo_ = AdController::noRewardedVideoMethod.Add(
         [] { engine::LogInfo("================ No Rewards ================"); });
     cancelled_ = AdController::cancelRewardedAdMethod.Add(
@@ -51,8 +54,10 @@ void PluginCallbacksTest::OnDisable() {
 void PluginCallbacksTest::promptReviewDialog() {
     if (!AdConstants::shouldDisplayRateMenu()) return;
     engine::LogInfo("Rate event called");
-    if (AdController* c = AdController::instance.get()) c->DestroyBannerAd(AdController::BannerAdTypes::Mrec);
-    const engine::ObjectTemplate& dialog = engine::Screen::Of(world()).portrait() ? portraitRateDialog : rateDialog;
+    if (AdController* c = AdController::instance.get())
+        c->DestroyBannerAd(AdController::BannerAdTypes::Mrec);
+    const engine::ObjectTemplate& dialog =
+        engine::Screen::Of(world()).portrait() ? portraitRateDialog : rateDialog;
     if (!engine::IsUnset(dialog)) world().Instantiate(dialog);
 }
 
@@ -62,7 +67,8 @@ void PluginCallbacksTest::OnRemoteDataFetched(const nlohmann::json& values) {
         if (!values.is_object()) return;
         for (const auto& [key, value] : values.items()) {
             if (dummyRemoteKey.find(key) == std::string::npos) continue;
-            const double d = value.is_number() ? value.get<double>() : std::stod(value.get<std::string>());
+            const double d =
+                value.is_number() ? value.get<double>() : std::stod(value.get<std::string>());
             dummyDefaultRemoteValue = static_cast<int>(std::clamp(d, -2147483648.0, 2147483647.0));
         }
     } catch (const std::exception& e) {

@@ -17,17 +17,27 @@ void WithController(F&& f) {
 }  // namespace
 
 void TestingAds::OnEnable() {
-    logId_ = engine::Log::Main().Subscribe([ref = debugText](engine::LogLevel, const std::string& message) {
-        if (engine::Text* t = ref.get()) t->text = "\n======================================\n" + message;
-    });
+    logId_ = engine::Log::Main().Subscribe(
+        [ref = debugText](engine::LogLevel, const std::string& message) {
+            if (engine::Text* t = ref.get())
+                t->text = "\n======================================\n" + message;
+        });
 }
 
 void TestingAds::OnDisable() { engine::Log::Main().Unsubscribe(logId_); }
 
-void TestingAds::showBannerad() { WithController([](AdController& c) { c.ShowBannerAd(BannerAdTypes::BANNER); }); }
-void TestingAds::hideBannerad() { WithController([](AdController& c) { c.HideBannerAd(BannerAdTypes::BANNER); }); }
-void TestingAds::showMrecBannerad() { WithController([](AdController& c) { c.ShowBannerAd(BannerAdTypes::Mrec); }); }
-void TestingAds::hideMrecBannerad() { WithController([](AdController& c) { c.HideBannerAd(BannerAdTypes::Mrec); }); }
+void TestingAds::showBannerad() {
+    WithController([](AdController& c) { c.ShowBannerAd(BannerAdTypes::BANNER); });
+}
+void TestingAds::hideBannerad() {
+    WithController([](AdController& c) { c.HideBannerAd(BannerAdTypes::BANNER); });
+}
+void TestingAds::showMrecBannerad() {
+    WithController([](AdController& c) { c.ShowBannerAd(BannerAdTypes::Mrec); });
+}
+void TestingAds::hideMrecBannerad() {
+    WithController([](AdController& c) { c.HideBannerAd(BannerAdTypes::Mrec); });
+}
 void TestingAds::showAdmobBannerad() {
     WithController([](AdController& c) { c.ShowBannerAd(BannerAdTypes::BANNER_ADMOB); });
 }
@@ -40,21 +50,30 @@ void TestingAds::showMrecAdmobBannerad() {
 void TestingAds::hideMrecAdmobBannerad() {
     WithController([](AdController& c) { c.HideBannerAd(BannerAdTypes::MREC_ADMOB); });
 }
-void TestingAds::showIntersititial() { WithController([](AdController& c) { c.ShowAd(AdType::INTERSTITIAL); }); }
-void TestingAds::showRewarded() { WithController([](AdController& c) { c.ShowAd(AdType::REWARDED); }); }
+void TestingAds::showIntersititial() {
+    WithController([](AdController& c) { c.ShowAd(AdType::INTERSTITIAL); });
+}
+void TestingAds::showRewarded() {
+    WithController([](AdController& c) { c.ShowAd(AdType::REWARDED); });
+}
 void TestingAds::showIntersititialAdmob() {
     WithController([](AdController& c) { c.ShowAd(AdType::INTERSTITIAL_ADMOB); });
 }
-void TestingAds::showRewardedAdmob() { WithController([](AdController& c) { c.ShowAd(AdType::REWARD_ADMOB); }); }
-void TestingAds::showStaticAdmob() { WithController([](AdController& c) { c.ShowAd(AdType::STATIC_ADMOB); }); }
+void TestingAds::showRewardedAdmob() {
+    WithController([](AdController& c) { c.ShowAd(AdType::REWARD_ADMOB); });
+}
+void TestingAds::showStaticAdmob() {
+    WithController([](AdController& c) { c.ShowAd(AdType::STATIC_ADMOB); });
+}
 void TestingAds::showRewardedIntersititialAdmob() {
     WithController([](AdController& c) { c.ShowAd(AdType::REWARDED_INTERSTITIAL_ADMOB); });
 }
 
 void TestingAds::CheckAndShowRewardedAd() {
     WithController([](AdController& c) {
-        engine::LogInfo(c.IsRewardedAdAvailable() ? "========== Rewarded Ad Available =========="
-                                                  : "========== No Rewarded Ad Available ==========");
+        engine::LogInfo(c.IsRewardedAdAvailable()
+                            ? "========== Rewarded Ad Available =========="
+                            : "========== No Rewarded Ad Available ==========");
     });
 }
 

@@ -28,7 +28,8 @@ void AutoplayAds::Update() {
     sinceLook_ += world().time().unscaledDeltaTime;
     if (sinceLook_ < kLookEvery) return;
     sinceLook_ = 0;
-    if (engine::Button* accept = ActiveButton(world(), names::kConsentAcceptButton); accept && accept->Press())
+    if (engine::Button* accept = ActiveButton(world(), names::kConsentAcceptButton);
+        accept && accept->Press())
         ++formsAccepted;
     engine::Button* close = ActiveButton(world(), names::kAdCloseButton);
     if (!close) return;

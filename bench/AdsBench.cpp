@@ -28,7 +28,8 @@ void BM_AdsStep(benchmark::State& state) {
     ads::AdController::instance->StartAdController();
     facade.ShowBannerAd();
     engine::FrameDriver(world).RunFor(5);
-    if (!ads::AdmobAdController::Instance || !ads::AdmobAdController::Instance->IsAdmobBannerAvailable()) {
+    if (!ads::AdmobAdController::Instance ||
+        !ads::AdmobAdController::Instance->IsAdmobBannerAvailable()) {
         state.SkipWithError("no banner on screen");
         return;
     }
@@ -55,7 +56,8 @@ void BM_RewardedSoak(benchmark::State& state) {
         state.counters["cancelled"] = static_cast<double>(f.cancelled);
         state.counters["twice"] = static_cast<double>(f.twice);
         state.counters["grantedAndCancelled"] = static_cast<double>(f.both);
-        if (f.granted != f.earned || f.twice || f.both) state.SkipWithError("a reward was lost or paid twice");
+        if (f.granted != f.earned || f.twice || f.both)
+            state.SkipWithError("a reward was lost or paid twice");
     }
 }
 BENCHMARK(BM_RewardedSoak)->Iterations(1)->Unit(benchmark::kSecond);

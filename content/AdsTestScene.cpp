@@ -15,10 +15,14 @@ void BuildAdsTestScene(engine::World& world) {
     auto& screen = ScreenRoot(world, "TestingAds");
     auto& panel = screen.AddComponent<ads::TestingAds>();
     static const char* const kOperations[] = {
-        "showBannerad",      "hideBannerad",          "showMrecBannerad",       "hideMrecBannerad",
-        "showAdmobBannerad", "hideAdmobBannerad",     "showMrecAdmobBannerad",  "hideMrecAdmobBannerad",
-        "showIntersititial", "showRewarded",          "showIntersititialAdmob", "showRewardedAdmob",
-        "showStaticAdmob",   "showRewardedIntersititialAdmob", "CheckAndShowRewardedAd"};
+        "showBannerad",           "hideBannerad",
+        "showMrecBannerad",       "hideMrecBannerad",
+        "showAdmobBannerad",      "hideAdmobBannerad",
+        "showMrecAdmobBannerad",  "hideMrecAdmobBannerad",
+        "showIntersititial",      "showRewarded",
+        "showIntersititialAdmob", "showRewardedAdmob",
+        "showStaticAdmob",        "showRewardedIntersititialAdmob",
+        "CheckAndShowRewardedAd"};
     int i = 0;
     for (const char* op : kOperations) {
         const float x = 60.0f + static_cast<float>(i % 3) * 420.0f;
@@ -26,9 +30,11 @@ void BuildAdsTestScene(engine::World& world) {
         Button(op, screen, anchor::kTopLeft, {x, y}, {400, 110}, op, screen, op);
         ++i;
     }
-    panel.debugText = engine::RefOf(Label("DebugText", screen, anchor::kBottomLeft, {60, 60}, {1800, 200}, "", 28));
+    panel.debugText = engine::RefOf(
+        Label("DebugText", screen, anchor::kBottomLeft, {60, 60}, {1800, 200}, "", 28));
 
-    auto& listener = world.CreateObject("PluginCallbacksTest").AddComponent<ads::PluginCallbacksTest>();
+    auto& listener =
+        world.CreateObject("PluginCallbacksTest").AddComponent<ads::PluginCallbacksTest>();
     listener.dummyRemoteKey = "Ads_Config";
     listener.rateDialog = RateDialogTemplate(false);
     listener.portraitRateDialog = RateDialogTemplate(true);

@@ -9,7 +9,8 @@ namespace content {
 void BuildConsentScene(engine::World& world) {
     BuildServices(world);
     auto& screen = ScreenRoot(world, "ConsentScreen");
-    Label("Checking", screen, anchor::kCenter, {0, 0}, {1200, 120}, "Checking privacy settings...", 48);
+    Label("Checking", screen, anchor::kCenter, {0, 0}, {1200, 120}, "Checking privacy settings...",
+          48);
     StartConsent(world, true);
 }
 

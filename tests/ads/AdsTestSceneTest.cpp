@@ -8,9 +8,10 @@ TEST_F(AdsFixture, TheAdsTestSceneHasAButtonPerOperation) {
     world->RegisterScene(content::kAdsTestSceneName, content::BuildAdsTestScene);
     world->LoadScene(0);
     Run(0.1);
-    for (const char* op : {"showBannerad", "hideBannerad", "showMrecBannerad", "hideMrecBannerad", "showAdmobBannerad",
-                           "hideAdmobBannerad", "showMrecAdmobBannerad", "hideMrecAdmobBannerad", "showIntersititial",
-                           "showRewarded", "showIntersititialAdmob", "showRewardedAdmob", "showStaticAdmob",
+    for (const char* op : {"showBannerad", "hideBannerad", "showMrecBannerad", "hideMrecBannerad",
+                           "showAdmobBannerad", "hideAdmobBannerad", "showMrecAdmobBannerad",
+                           "hideMrecAdmobBannerad", "showIntersititial", "showRewarded",
+                           "showIntersititialAdmob", "showRewardedAdmob", "showStaticAdmob",
                            "showRewardedIntersititialAdmob", "CheckAndShowRewardedAd"}) {
         engine::GameObject* g = world->Find(op);
         ASSERT_TRUE(g) << op;
@@ -21,7 +22,9 @@ TEST_F(AdsFixture, TheAdsTestSceneHasAButtonPerOperation) {
     ASSERT_TRUE(world->Find("showRewarded")->GetComponent<engine::Button>()->Press());
     EXPECT_EQ(services.mediation.rewardedShows, 1);
     ASSERT_TRUE(world->Find("CheckAndShowRewardedAd")->GetComponent<engine::Button>()->Press());
-    EXPECT_NE(world->Find("DebugText")->GetComponent<engine::Text>()->text.find("No Rewarded Ad Available"),
+    EXPECT_NE(world->Find("DebugText")
+                  ->GetComponent<engine::Text>()
+                  ->text.find("No Rewarded Ad Available"),
               std::string::npos)
         << "the latest log line is on screen";
 }

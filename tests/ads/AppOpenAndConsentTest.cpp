@@ -1,7 +1,7 @@
 // App-open ads (slots, freshness, the return from another ad), the consent step of the first
 // scene, the rating prompt and the saved ad switches.
-#include "ads/AppOpenAdLauncher.h"
 #include "ads/AdsIds.h"
+#include "ads/AppOpenAdLauncher.h"
 #include "ads/InappReviewManager.h"
 #include "ads/NativeAndroidRateDialogListener.h"
 #include "content/AdScreens.h"
@@ -26,9 +26,10 @@ TEST_F(AdsFixture, AppOpenTiersAreTriedInOrderAndStartOverAfterASuccess) {
     services.direct.FillAppOpen(false);
     services.direct.FillAppOpen(false);
     ASSERT_TRUE(services.direct.FillAppOpen(true));
-    EXPECT_EQ(services.direct.appOpenUnits,
-              (std::vector<std::string>{ads::AdsIds::AppOpenAdTier1(), ads::AdsIds::AppOpenAdTier2(),
-                                        ads::AdsIds::AppOpenAdTier3()}));
+    EXPECT_EQ(
+        services.direct.appOpenUnits,
+        (std::vector<std::string>{ads::AdsIds::AppOpenAdTier1(), ads::AdsIds::AppOpenAdTier2(),
+                                  ads::AdsIds::AppOpenAdTier3()}));
     EXPECT_TRUE(m.ad);
     EXPECT_EQ(m.tierIndex, 1);
     // Three failures in a row end the attempt at tier 1 again, with no retry.
@@ -47,7 +48,8 @@ TEST_F(AdsFixture, AnAppOpenAdIsShownUntilItIsFourHoursOld) {
         bool networkStillShows;
         bool shown;
     };
-    for (const Age& a : {Age{4 * 3600 - 60, true, true}, Age{4 * 3600, true, false}, Age{60, false, false}}) {
+    for (const Age& a :
+         {Age{4 * 3600 - 60, true, true}, Age{4 * 3600, true, false}, Age{60, false, false}}) {
         m.Clear();
         scripted::AppOpen* ad = LoadAppOpen(*this, services.direct);
         ASSERT_TRUE(ad);
@@ -105,9 +107,9 @@ struct ConsentCase {
     const char* name;
     bool consentFromEarlierRun;
     std::optional<sdk::FormError> updateError;
-    bool formShown;       // the update says a form is required
-    bool grantedInForm;   // the player accepts it
-    bool adsStarted;      // the mediation network is started
+    bool formShown;      // the update says a form is required
+    bool grantedInForm;  // the player accepts it
+    bool adsStarted;     // the mediation network is started
 };
 
 }  // namespace
@@ -147,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ConsentCase{"NotRequired", true, std::nullopt, false, false, true},
                       ConsentCase{"FormAccepted", false, std::nullopt, true, true, true},
                       ConsentCase{"FormRefused", false, std::nullopt, true, false, false},
-                      ConsentCase{"UpdateFailed", false, sdk::FormError{1, "offline"}, false, false, false}),
+                      ConsentCase{"UpdateFailed", false, sdk::FormError{1, "offline"}, false, false,
+                                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFixture, ConsentThatNeverAnswersTimesOut) {
@@ -225,15 +228,17 @@ TEST(AdsIds, Forms) {
         const char* id;
         bool ok;
     };
-    for (const Form& f : {Form{ads::AdsIds::IsAppKey, "184203517", true}, Form{ads::AdsIds::IsAppKey, "18420351", false},
-                          Form{ads::AdsIds::IsAppKey, "18420351a", false},
-                          Form{ads::AdsIds::IsMediationUnit, "k3x9q2m7p4w8z1c5", true},
-                          Form{ads::AdsIds::IsMediationUnit, "K3x9q2m7p4w8z1c5", false},
-                          Form{ads::AdsIds::IsDirectUnit, "ca-app-pub-7311860422957341/4820193756", true},
-                          Form{ads::AdsIds::IsDirectUnit, "ca-app-pub-7311860422957341/482019375", false},
-                          Form{ads::AdsIds::IsDirectUnit, "ca-app-pub-731186042295734x/4820193756", false},
-                          Form{ads::AdsIds::IsTestDeviceId, "5D1A3C7E9B2F4A6C8E0D2B4F6A8C0E2D", true},
-                          Form{ads::AdsIds::IsTestDeviceId, "5d1a3c7e9b2f4a6c8e0d2b4f6a8c0e2d", false}})
+    for (const Form& f :
+         {Form{ads::AdsIds::IsAppKey, "184203517", true},
+          Form{ads::AdsIds::IsAppKey, "18420351", false},
+          Form{ads::AdsIds::IsAppKey, "18420351a", false},
+          Form{ads::AdsIds::IsMediationUnit, "k3x9q2m7p4w8z1c5", true},
+          Form{ads::AdsIds::IsMediationUnit, "K3x9q2m7p4w8z1c5", false},
+          Form{ads::AdsIds::IsDirectUnit, "ca-app-pub-7311860422957341/4820193756", true},
+          Form{ads::AdsIds::IsDirectUnit, "ca-app-pub-7311860422957341/482019375", false},
+          Form{ads::AdsIds::IsDirectUnit, "ca-app-pub-731186042295734x/4820193756", false},
+          Form{ads::AdsIds::IsTestDeviceId, "5D1A3C7E9B2F4A6C8E0D2B4F6A8C0E2D", true},
+          Form{ads::AdsIds::IsTestDeviceId, "5d1a3c7e9b2f4a6c8e0d2b4f6a8c0e2d", false}})
         EXPECT_EQ(f.is(f.id), f.ok) << f.id;
 }
 

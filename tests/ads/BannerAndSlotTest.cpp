@@ -30,18 +30,19 @@ TEST_P(BannerDispatch, EachKindGoesToItsNetwork) {
     EXPECT_EQ(services.direct.bannerViewsCreated, c.directViews);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BannerDispatch,
-                         ::testing::Values(BannerCase{"Banner", Banner::BANNER, false, 1, 0},
-                                           BannerCase{"BannerOnlySecond", Banner::BANNER, true, 0, 2},
-                                           BannerCase{"Adaptive", Banner::ADAPTIVE, false, 1, 0},
-                                           BannerCase{"MrecOnMediation", Banner::Mrec, false, 0, 0},
-                                           BannerCase{"MrecOnlySecond", Banner::Mrec, true, 0, 1},
-                                           BannerCase{"Idle", Banner::IDLE_NATIVE, false, 0, 0},
-                                           BannerCase{"Admob", Banner::BANNER_ADMOB, false, 0, 1},
-                                           BannerCase{"Admob2nd", Banner::BANNER_ADMOB_2nd, false, 0, 1},
-                                           BannerCase{"AdaptiveAdmob2nd", Banner::ADAPTIVE_ADMOB_2nd, false, 0, 0},
-                                           BannerCase{"MrecAdmob", Banner::MREC_ADMOB, false, 0, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BannerDispatch,
+    ::testing::Values(BannerCase{"Banner", Banner::BANNER, false, 1, 0},
+                      BannerCase{"BannerOnlySecond", Banner::BANNER, true, 0, 2},
+                      BannerCase{"Adaptive", Banner::ADAPTIVE, false, 1, 0},
+                      BannerCase{"MrecOnMediation", Banner::Mrec, false, 0, 0},
+                      BannerCase{"MrecOnlySecond", Banner::Mrec, true, 0, 1},
+                      BannerCase{"Idle", Banner::IDLE_NATIVE, false, 0, 0},
+                      BannerCase{"Admob", Banner::BANNER_ADMOB, false, 0, 1},
+                      BannerCase{"Admob2nd", Banner::BANNER_ADMOB_2nd, false, 0, 1},
+                      BannerCase{"AdaptiveAdmob2nd", Banner::ADAPTIVE_ADMOB_2nd, false, 0, 0},
+                      BannerCase{"MrecAdmob", Banner::MREC_ADMOB, false, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFixture, WithAdsOffBannersNeitherShowNorStayUp) {
     Build();
@@ -109,11 +110,13 @@ TEST(AdsConfig, ReadsTheRemoteTextAndNamesWhatItCannotTake) {
         bool slot2Admob;
         bool problem;
     };
-    for (const Case& c : {Case{R"({"AOA_Count_Resume_AppOpen": 2, "MainMenu_2nd_Ad_Admob": true})", 2, true, false},
-                          Case{R"({})", 0, false, false}, Case{R"({"AOA_Count_Resume_AppOpen": "2"})", 0, false, true},
-                          Case{R"({"AOA_Count_Resume_AppOpen": 1.5})", 0, false, true},
-                          Case{R"({"AOA_Count_Resume_AppOpen": 1e12})", 0, false, true}, Case{"[1, 2]", 0, false, true},
-                          Case{"not json", 0, false, true}}) {
+    for (const Case& c :
+         {Case{R"({"AOA_Count_Resume_AppOpen": 2, "MainMenu_2nd_Ad_Admob": true})", 2, true, false},
+          Case{R"({})", 0, false, false},
+          Case{R"({"AOA_Count_Resume_AppOpen": "2"})", 0, false, true},
+          Case{R"({"AOA_Count_Resume_AppOpen": 1.5})", 0, false, true},
+          Case{R"({"AOA_Count_Resume_AppOpen": 1e12})", 0, false, true},
+          Case{"[1, 2]", 0, false, true}, Case{"not json", 0, false, true}}) {
         std::string problem;
         const auto config = ads::AdsConfig::FromJson(c.json, &problem);
         EXPECT_EQ(config.AOA_Count_Resume_AppOpen, c.resume) << c.json;

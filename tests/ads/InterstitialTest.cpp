@@ -136,7 +136,10 @@ TEST_F(AdsFixture, FailedMediationLoadsBackOffUpTo64Seconds) {
     Build();
     controller().LoadInterstitial();
     auto gaps = Backoffs(
-        *this, 7, [&] { services.mediation.interstitial()->loadFailed.Raise({1, "No fill"}); },
+        *this, 7,
+        [&] {
+            services.mediation.interstitial()->loadFailed.Raise({1, "No fill"});
+        },
         [&] { return services.mediation.interstitials.size(); });
     EXPECT_EQ(gaps, (std::vector<double>{2, 4, 8, 16, 32, 64, 64}));
 }
@@ -145,12 +148,14 @@ TEST_F(AdsFixture, SecondNetworkUnitsBackOffTo64And256Seconds) {
     Build();
     admob().LoadAdmobInterstitialAd();
     auto loads = [&] { return services.direct.interstitialUnits.size(); };
-    auto gaps1 = Backoffs(*this, 7, [&] { services.direct.FillInterstitial(false); }, loads);
+    auto gaps1 = Backoffs(
+        *this, 7, [&] { services.direct.FillInterstitial(false); }, loads);
     EXPECT_EQ(gaps1, (std::vector<double>{2, 4, 8, 16, 32, 64, 64}));
     // Unit 1 goes on retrying; answered, it stops.
     services.direct.FillInterstitial(true);
     admob().LoadAdmobInterstitialAd_2nd();
-    auto gaps2 = Backoffs(*this, 9, [&] { services.direct.FillInterstitial(false); }, loads);
+    auto gaps2 = Backoffs(
+        *this, 9, [&] { services.direct.FillInterstitial(false); }, loads);
     EXPECT_EQ(gaps2, (std::vector<double>{2, 4, 8, 16, 32, 64, 128, 256, 256}));
 }
 
@@ -160,4 +165,15 @@ TEST_F(AdsFixture, ALowMemoryDeviceLoadsNoSecondNetworkInterstitials) {
     admob().LoadAdmobInterstitialAd();
     EXPECT_TRUE(services.direct.interstitialUnits.empty());
     EXPECT_FALSE(admob().isIntersitialAvaiable());
+}
+
+TEST_F(AdsFixture, AReloadDueAfterAFailureLeavesAnAdLoadedMeanwhileAlone) {
+    Build();
+    controller().LoadInterstitial();
+    services.mediation.interstitial()->loadFailed.Raise({1, "No fill"});
+    controller().LoadInterstitial();  // asked for again before the retry is due
+    Fill(services.mediation);
+    Run(3);
+    EXPECT_EQ(services.mediation.interstitials.size(), 2u);
+    EXPECT_TRUE(controller().IsInterstitialReady());
 }

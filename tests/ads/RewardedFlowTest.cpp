@@ -35,7 +35,9 @@ TEST_P(RewardedOutcome, TheHelpIsGivenOnlyWhenEarnedAndOnlyOnce) {
     EXPECT_TRUE(facade().rewardedAdCalled);
     c.network(services.mediation, *this);
     // Read now: a closed interstitial is replaced by a new one a second later.
-    const int shows = services.mediation.interstitials.empty() ? 0 : services.mediation.interstitials.front()->shows;
+    const int shows = services.mediation.interstitials.empty()
+                          ? 0
+                          : services.mediation.interstitials.front()->shows;
     EXPECT_EQ(shows, c.interstitialShows);
     Run(3);  // past any wait for a late reward
     EXPECT_EQ(given, c.given);
@@ -53,33 +55,56 @@ TEST_P(RewardedOutcome, TheHelpIsGivenOnlyWhenEarnedAndOnlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Network, RewardedOutcome,
-    ::testing::Values(
-        RewardedCase{"WatchedThenClosed", false, [](auto& m, auto&) { m.Rewarded(); m.Closed(); }, 1, 0, 0},
-        RewardedCase{"ClosedEarly", false, [](auto& m, auto&) { m.Closed(); }, 0, 1, 0},
-        RewardedCase{"ClosedThenRewardedAtOnce", false,
-                     [](auto& m, AdsFixture& f) {
-                         m.Closed();
-                         f.driver->RunFor(0.3);
-                         m.Rewarded();
-                     },
-                     1, 0, 0},
-        RewardedCase{"RewardedLongAfterTheClose", false,
-                     [](auto& m, AdsFixture& f) {
-                         m.Closed();
-                         f.driver->RunFor(2);
-                         m.Rewarded();
-                     },
-                     0, 1, 0},
-        RewardedCase{"ClosedTwice", false, [](auto& m, auto&) { m.Rewarded(); m.Closed(); m.Closed(); }, 1, 0, 0},
-        RewardedCase{"RewardedTwice", false, [](auto& m, auto&) { m.Rewarded(); m.Rewarded(); m.Closed(); }, 1, 0, 0},
-        RewardedCase{"ShowFailsAfterTheReward", true, [](auto& m, auto&) { m.Rewarded(); m.ShowFailed(); }, 1, 0, 0},
-        RewardedCase{"ShowFailsAnInterstitialStandsIn", true,
-                     [](auto& m, auto&) {
-                         m.ShowFailed();
-                         m.interstitials.front()->closed.Raise({});
-                     },
-                     1, 0, 1},
-        RewardedCase{"ShowFailsWithNothingToStandIn", false, [](auto& m, auto&) { m.ShowFailed(); }, 0, 1, 0}),
+    ::testing::Values(RewardedCase{"WatchedThenClosed", false,
+                                   [](auto& m, auto&) {
+                                       m.Rewarded();
+                                       m.Closed();
+                                   },
+                                   1, 0, 0},
+                      RewardedCase{"ClosedEarly", false, [](auto& m, auto&) { m.Closed(); }, 0, 1,
+                                   0},
+                      RewardedCase{"ClosedThenRewardedAtOnce", false,
+                                   [](auto& m, AdsFixture& f) {
+                                       m.Closed();
+                                       f.driver->RunFor(0.3);
+                                       m.Rewarded();
+                                   },
+                                   1, 0, 0},
+                      RewardedCase{"RewardedLongAfterTheClose", false,
+                                   [](auto& m, AdsFixture& f) {
+                                       m.Closed();
+                                       f.driver->RunFor(2);
+                                       m.Rewarded();
+                                   },
+                                   0, 1, 0},
+                      RewardedCase{"ClosedTwice", false,
+                                   [](auto& m, auto&) {
+                                       m.Rewarded();
+                                       m.Closed();
+                                       m.Closed();
+                                   },
+                                   1, 0, 0},
+                      RewardedCase{"RewardedTwice", false,
+                                   [](auto& m, auto&) {
+                                       m.Rewarded();
+                                       m.Rewarded();
+                                       m.Closed();
+                                   },
+                                   1, 0, 0},
+                      RewardedCase{"ShowFailsAfterTheReward", true,
+                                   [](auto& m, auto&) {
+                                       m.Rewarded();
+                                       m.ShowFailed();
+                                   },
+                                   1, 0, 0},
+                      RewardedCase{"ShowFailsAnInterstitialStandsIn", true,
+                                   [](auto& m, auto&) {
+                                       m.ShowFailed();
+                                       m.interstitials.front()->closed.Raise({});
+                                   },
+                                   1, 0, 1},
+                      RewardedCase{"ShowFailsWithNothingToStandIn", false,
+                                   [](auto& m, auto&) { m.ShowFailed(); }, 0, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFixture, ASecondRequestWhileAnAdIsOutIsIgnoredAndTheFirstKeepsItsReward) {
@@ -142,7 +167,8 @@ class NoVideoDialog : public AdsFixture, public ::testing::WithParamInterface<Di
 TEST_P(NoVideoDialog, ClosingItFailsTheRequestOnceAndLetsTheNextOneThrough) {
     const DialogCase& c = GetParam();
     Build();
-    device.network = c.online ? engine::NetworkReachability::ViaLocalAreaNetwork : engine::NetworkReachability::NotReachable;
+    device.network = c.online ? engine::NetworkReachability::ViaLocalAreaNetwork
+                              : engine::NetworkReachability::NotReachable;
     services.mediation.rewardedReady = c.videoReady;
     AskForHelp();
     Run(0.1);
@@ -169,8 +195,10 @@ TEST_P(NoVideoDialog, ClosingItFailsTheRequestOnceAndLetsTheNextOneThrough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, NoVideoDialog,
-                         ::testing::Values(DialogCase{"NoInternet", false, true, "InternetAvailability", "NoInternetCloseBtn"},
-                                           DialogCase{"NoVideo", true, false, "RewardedAdAvailability", "NoVideoCloseBtn"}),
+                         ::testing::Values(DialogCase{"NoInternet", false, true,
+                                                      "InternetAvailability", "NoInternetCloseBtn"},
+                                           DialogCase{"NoVideo", true, false,
+                                                      "RewardedAdAvailability", "NoVideoCloseBtn"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFixture, WithoutAVideoAnInterstitialCanPayTheHelpAtOnce) {

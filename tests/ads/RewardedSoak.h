@@ -113,7 +113,8 @@ inline SoakFigures RunRewardedSoak(long requests, uint64_t seed) {
                     break;
                 case 9:  // no video: the dialog, closed by the player
                     step(0.02);
-                    for (auto* d : world.FindObjectsOfType<ads::RewardedAdAvailability>()) d->DestroyGameobject();
+                    for (auto* d : world.FindObjectsOfType<ads::RewardedAdAvailability>())
+                        d->DestroyGameobject();
                     break;
             }
             // Past any wait for a late reward and the delay before the next video.

@@ -84,7 +84,8 @@ class Mediation : public sdk::MediationSdk {
     void SetPauseGame(bool p) override { pause = p; }
     bool pauseGame() const override { return pause; }
     void OnApplicationPause(bool) override {}
-    std::unique_ptr<sdk::MediationInterstitial> CreateInterstitial(const std::string& unit) override {
+    std::unique_ptr<sdk::MediationInterstitial> CreateInterstitial(
+        const std::string& unit) override {
         auto i = std::make_unique<Interstitial>(unit);
         interstitials.push_back(i.get());
         return i;
@@ -106,7 +107,9 @@ class Mediation : public sdk::MediationSdk {
     void Closed() { rewardedClosed.Raise({}); }
     void ShowFailed() { rewardedShowFailed.Raise({1, "Show failed"}, {}); }
     // The interstitial created last.
-    Interstitial* interstitial() const { return interstitials.empty() ? nullptr : interstitials.back(); }
+    Interstitial* interstitial() const {
+        return interstitials.empty() ? nullptr : interstitials.back();
+    }
 
     bool rewardedReady = true;
     int rewardedShows = 0;
@@ -148,7 +151,8 @@ class AppOpen : public sdk::AppOpenAd {
 
 class BannerView : public sdk::BannerView {
   public:
-    explicit BannerView(std::string unit, std::vector<BannerView*>& live) : unit_(std::move(unit)), live_(live) {
+    explicit BannerView(std::string unit, std::vector<BannerView*>& live)
+        : unit_(std::move(unit)), live_(live) {
         live_.push_back(this);
     }
     ~BannerView() override { std::erase(live_, this); }
@@ -174,13 +178,17 @@ class Direct : public sdk::DirectAdsSdk {
 
     void SetIOSAppPauseOnBackground(bool) override {}
     void SetRaiseAdEventsOnMainThread(bool) override {}
-    void SetRequestConfiguration(const sdk::RequestConfiguration& c) override { testDevices = c.testDeviceIds; }
+    void SetRequestConfiguration(const sdk::RequestConfiguration& c) override {
+        testDevices = c.testDeviceIds;
+    }
     sdk::Listener Initialize(InitCallback done) override { return Keep(inits, std::move(done)); }
-    sdk::Listener LoadInterstitial(const std::string& unit, const sdk::AdRequest&, InterstitialDone done) override {
+    sdk::Listener LoadInterstitial(const std::string& unit, const sdk::AdRequest&,
+                                   InterstitialDone done) override {
         interstitialUnits.push_back(unit);
         return Keep(interstitialLoads, std::move(done));
     }
-    sdk::Listener LoadAppOpen(const std::string& unit, const sdk::AdRequest&, AppOpenDone done) override {
+    sdk::Listener LoadAppOpen(const std::string& unit, const sdk::AdRequest&,
+                              AppOpenDone done) override {
         appOpenUnits.push_back(unit);
         return Keep(appOpenLoads, std::move(done));
     }
@@ -194,7 +202,8 @@ class Direct : public sdk::DirectAdsSdk {
 
     // Answers the oldest interstitial load still wanted: with an ad (returned) or "No fill".
     FullScreen* FillInterstitial(bool fill) {
-        while (!interstitialLoads.empty() && !interstitialLoads.front().pending()) interstitialLoads.pop_front();
+        while (!interstitialLoads.empty() && !interstitialLoads.front().pending())
+            interstitialLoads.pop_front();
         if (interstitialLoads.empty()) return nullptr;
         auto done = std::move(interstitialLoads.front().answer);
         interstitialLoads.pop_front();
@@ -239,11 +248,14 @@ class Consent : public sdk::ConsentSdk {
         params = p;
         return Keep(updates, std::move(done));
     }
-    sdk::Listener LoadAndShowConsentFormIfRequired(Callback done) override { return Keep(forms, std::move(done)); }
+    sdk::Listener LoadAndShowConsentFormIfRequired(Callback done) override {
+        return Keep(forms, std::move(done));
+    }
     sdk::ConsentStatus consentStatus() const override { return status; }
     bool CanRequestAds() const override { return canRequestAds; }
 
-    void Answer(std::deque<Pending<Callback>>& list, std::optional<sdk::FormError> error = std::nullopt) {
+    void Answer(std::deque<Pending<Callback>>& list,
+                std::optional<sdk::FormError> error = std::nullopt) {
         while (!list.empty()) {
             auto p = std::move(list.front());
             list.pop_front();
