@@ -226,3 +226,18 @@ TEST_F(AdsFixture, ADialogThatWentWithItsSceneNoLongerBlocksRequests) {
     AskForHelp();
     EXPECT_EQ(services.mediation.rewardedShows, 1);
 }
+
+TEST_F(AdsFixture, WithoutTheStandInSwitchesAFailedVideoShowsNoInterstitial) {
+    Build();
+    controller().CallLpIntersititial = controller().CallLpIntersititialAndAdmobIntersititial =
+        false;
+    controller().LoadInterstitial();
+    services.mediation.interstitial()->ready = true;
+    AskForHelp();
+    services.mediation.ShowFailed();
+    Run(2);
+    EXPECT_EQ(services.mediation.interstitial()->shows, 0);
+    EXPECT_EQ(given, 0);
+    EXPECT_EQ(failed, 1) << "the request ends as failed rather than waiting for ever";
+    EXPECT_EQ(Traced("reward_cancelled"), 1);
+}
