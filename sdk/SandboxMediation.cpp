@@ -8,6 +8,7 @@
 #include "engine/Screen.h"
 #include "sdk/SandboxNames.h"
 #include "sdk/SandboxOverlay.h"
+#include "sdk/ServiceSettings.h"
 
 namespace sdk {
 
@@ -289,8 +290,7 @@ void SandboxMediation::Init(const std::string& appKey,
     if (std::find(preload.begin(), preload.end(), MediationAdFormat::RewardedVideo) !=
         preload.end())
         preloadRewarded_ = true;
-    if (state_ == State::Ready && preloadRewarded_ && !rewardedReady_ && !rewardedLoading_)
-        LoadRewarded();
+    if (state_ == State::Ready && preloadRewarded_) LoadRewarded();
     if (state_ == State::Starting || state_ == State::Ready) return;
     appKey_ = appKey;
     state_ = State::Starting;
@@ -370,30 +370,41 @@ MediationAdInfo SandboxMediation::Impression(const std::string& kind, const std:
 }
 
 void SandboxMediation::LoadRewarded() {
+    if (rewardedLoading_ || rewardedReady_) return;  // one load (or wait to retry) at a time
     rewardedLoading_ = true;
-    core_->Trace("ad_load", Fields("rewarded", "rewarded"));
+    const std::string unit = RewardedUnit();
+    core_->Trace("ad_load", Fields("rewarded", unit));
     const auto kind = core_->Kind(kNetwork, "rewarded");
     const bool filled = core_->Chance(kind.fill);
-    core_->Later(core_->Between(kind.loadSeconds), [this, filled] {
-        rewardedLoading_ = false;
+    core_->Later(core_->Between(kind.loadSeconds), [this, filled, unit] {
         const MediationError* e = !core_->reachable() ? &kNoInternet : !filled ? &kNoFill : nullptr;
         if (e) {
-            core_->Trace("ad_load_failed", Failure("rewarded", "rewarded", *e));
+            core_->Trace("ad_load_failed", Failure("rewarded", unit, *e));
             // The network keeps trying by itself, backing off up to a minute.
             ++rewardedFailures_;
             const double wait = std::pow(2.0, std::min(rewardedFailures_, 6));
-            core_->Later(wait, [this] { LoadRewarded(); });
+            core_->Later(wait, [this] {
+                rewardedLoading_ = false;
+                LoadRewarded();
+            });
             return;
         }
+        rewardedLoading_ = false;
         rewardedFailures_ = 0;
         rewardedReady_ = true;
-        core_->Trace("ad_loaded", Fields("rewarded", "rewarded"));
-        rewardedAvailable.Raise(Info("rewarded", "rewarded"));
+        core_->Trace("ad_loaded", Fields("rewarded", unit));
+        rewardedAvailable.Raise(Info("rewarded", unit));
     });
 }
 
+std::string SandboxMediation::RewardedUnit() const {
+    // The game does not hand the network its rewarded unit; the network knows it as the app's.
+    const auto* id = core_->settings().Find("ids.RewardedAdUnitId");
+    return id && id->is_string() ? id->get<std::string>() : "rewarded";
+}
+
 void SandboxMediation::ShowRewardedVideo(const std::string& placement) {
-    const std::string unit = "rewarded";
+    const std::string unit = RewardedUnit();
     const auto info = Info("rewarded", unit, placement);
     const auto fail = [&](const MediationError& e) {
         core_->Trace("ad_show_failed", Failure("rewarded", unit, e));
@@ -420,15 +431,15 @@ void SandboxMediation::ShowRewardedVideo(const std::string& placement) {
     const auto shown = Impression("rewarded", unit, placement);
     const RewardedPlacement reward{placement.empty() ? "DefaultRewardedVideo" : placement, "Reward",
                                    1};
-    const auto grant = [this, reward, shown] {
-        core_->Trace("ad_reward", Fields("rewarded", "rewarded"));
+    const auto grant = [this, reward, shown, unit] {
+        core_->Trace("ad_reward", Fields("rewarded", unit));
         rewarded.Raise(reward, shown);
     };
     overlay->onRan = [earns, rewardAfterClose, grant] {
         if (earns && !rewardAfterClose) grant();
     };
-    overlay->onClosed = [this, earns, rewardAfterClose, grant, shown](bool ran) {
-        auto closedFields = Fields("rewarded", "rewarded");
+    overlay->onClosed = [this, earns, rewardAfterClose, grant, shown, unit](bool ran) {
+        auto closedFields = Fields("rewarded", unit);
         closedFields["watched"] = ran;
         core_->Trace("ad_closed", closedFields);
         rewardedClosed.Raise(shown);

@@ -57,6 +57,7 @@ class SandboxMediation : public MediationSdk,
   private:
     enum class State { Off, Starting, Ready, Failed };
     void LoadRewarded();
+    std::string RewardedUnit() const;
 
     std::shared_ptr<SandboxCore> core_;
     State state_ = State::Off;

@@ -66,6 +66,14 @@ void SandboxOverlay::Setup(std::weak_ptr<SandboxCore> core, const SandboxCore::F
     ShowCountdown();
 }
 
+void SandboxOverlay::RegisterBindings(engine::BindingBuilder<SandboxOverlay>& b) {
+    b.Get("network", [](const SandboxOverlay& o) { return o.spec_.network; });
+    b.Get("unit", [](const SandboxOverlay& o) { return o.spec_.unit; });
+    b.Get("kind", [](const SandboxOverlay& o) { return o.spec_.kind; });
+    b.Get("secondsLeft", &SandboxOverlay::secondsLeft);
+    b.Get("ran", &SandboxOverlay::ran);
+}
+
 void SandboxOverlay::Update() {
     if (done_) return;
     if (left_ > 0) left_ = std::max(0.0, left_ - world().time().unscaledDeltaTime);

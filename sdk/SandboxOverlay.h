@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "sdk/SandboxCore.h"
 
@@ -36,6 +37,9 @@ class SandboxOverlay : public engine::Component {
     bool ran() const { return left_ <= 0; }
     double secondsLeft() const { return left_; }
     const SandboxCore::FullScreen& spec() const { return spec_; }
+
+    // `inspect` and `expect` read which ad is up and how long it still runs.
+    static void RegisterBindings(engine::BindingBuilder<SandboxOverlay>& b);
 
     void Update() override;
     void OnDestroy() override;

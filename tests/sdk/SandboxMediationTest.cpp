@@ -3,6 +3,8 @@
 // the rewarded video and the order of its events, banners on screen, impression revenue.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "sdk/MediationSdk.h"
@@ -155,6 +157,12 @@ TEST_F(SandboxMediationTest, AnInterstitialPausesTheGameUntilClosedAndMayOnlyBeC
     paused = engine::DeviceServices::Current().applicationPaused();
     EXPECT_TRUE(paused);
     EXPECT_EQ(world->time().timeScale, 0);
+    nlohmann::json fields;
+    overlay()->InspectFields(fields);  // what `inspect AdOverlay` shows
+    EXPECT_EQ(fields["network"], "mediation");
+    EXPECT_EQ(fields["unit"], kUnit);
+    EXPECT_EQ(fields["kind"], "interstitial");
+    EXPECT_EQ(fields["ran"], false);
     EXPECT_EQ(closeButton(), nullptr);  // an interstitial runs its 5 s first
     Run(4.5);                           // real time runs on while the game stands still
     EXPECT_EQ(closeButton(), nullptr);
@@ -299,6 +307,29 @@ TEST_F(SandboxMediationTest, TheRewardedVideoIsPreloadedOnlyWhenAskedAndShowFail
     EXPECT_EQ(failed, "Show failed: the ad could not be displayed");
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_EQ(world->time().timeScale, 1);
+}
+
+TEST_F(SandboxMediationTest, AnEmptyRewardedVideoIsTriedAgainBackingOffAndOnlyOnceAtATime) {
+    Set("mediation.rewarded.fill", "0");
+    Set("mediation.rewarded.loadSeconds", "[0, 0]");
+    Start();
+    const auto loadTimes = [&] {
+        std::vector<double> t;
+        for (const auto& j : trace)
+            if (j["event"] == "ad_load" && j["kind"] == "rewarded") t.push_back(j["t"]);
+        return t;
+    };
+    Run(20);
+    sdk().Init("184203517", {sdk::MediationAdFormat::RewardedVideo});  // asked again meanwhile
+    Run(20);
+    const auto t = loadTimes();
+    ASSERT_EQ(t.size(), 5u);  // at once, then after 2, 4, 8 and 16 s
+    for (size_t i = 1; i < t.size(); ++i)
+        EXPECT_NEAR(t[i] - t[i - 1], std::pow(2.0, static_cast<double>(i)), 0.05) << i;
+    EXPECT_FALSE(sdk().IsRewardedVideoAvailable());
+    Set("mediation.rewarded.fill", "1");
+    EXPECT_TRUE(RunUntil([&] { return sdk().IsRewardedVideoAvailable(); }, 33));
+    EXPECT_EQ(LastTraced("ad_loaded")->value("unit", ""), "r8d2v6n1b5h9j3f7");
 }
 
 TEST_F(SandboxMediationTest, AnImpressionEarnsWithinTheEcpmInDollars) {
