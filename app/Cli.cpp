@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/AutoplayFighter.h"
+#include "app/AutoplayAds.h"
 #include "app/AutoplayGuard.h"
 #include "app/AutoplayMenus.h"
 #include "app/DataDirLock.h"
@@ -19,6 +20,7 @@
 #include "content/CombatDemoScene.h"
 #include "engine/FrameDriver.h"
 #include "gameplay/Data.h"
+#include "gameplay/GamePlayManager.h"
 
 namespace app {
 
@@ -40,6 +42,7 @@ struct RunOptions {
 int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& out) {
     auto& world = driver.world();
     driver.RunFrames(1);  // the scene is built and started
+    AutoplayAds::Start(world);
     auto& bot = world.CreateObject("AutoplayBot");
     world.DontDestroyOnLoad(bot);
     auto& menus = bot.AddComponent<AutoplayMenus>();

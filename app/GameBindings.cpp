@@ -1,5 +1,21 @@
 #include "app/GameBindings.h"
 
+#include "ads/AdController.h"
+#include "ads/AdmobAdController.h"
+#include "ads/AdmobInitlizationManager.h"
+#include "ads/AppOpenAdLauncher.h"
+#include "ads/GoogleAppTracking.h"
+#include "ads/InappReviewManager.h"
+#include "ads/LoadingAd.h"
+#include "ads/MyAdsFunctions.h"
+#include "ads/NativeAndroidRateDialogListener.h"
+#include "ads/PluginCallbacksTest.h"
+#include "ads/PreemptANRs.h"
+#include "ads/RewardedAdAvailability.h"
+#include "ads/ShowAd.h"
+#include "ads/ShowAdInGameplay.h"
+#include "ads/TestingAds.h"
+#include "app/AutoplayAds.h"
 #include "app/AutoplayFighter.h"
 #include "app/AutoplayGuard.h"
 #include "app/AutoplayMenus.h"
@@ -82,6 +98,8 @@
 #include "menus/UI_OptionButton.h"
 #include "menus/UI_OptionsPanel.h"
 #include "menus/UI_PlayAnimationButton.h"
+#include "sdk/SandboxAppStateListener.h"
+#include "sdk/SandboxOverlay.h"
 #include "stage/ButtonPressing.h"
 #include "stage/CustomEvents.h"
 #include "stage/CutSceneCollision.h"
@@ -104,8 +122,6 @@
 #include "stage/Tutorial_Show_Enabler.h"
 #include "stage/Water.h"
 #include "stage/WomanFalling.h"
-#include "sdk/SandboxAppStateListener.h"
-#include "sdk/SandboxOverlay.h"
 
 namespace app {
 
@@ -138,6 +154,12 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         JacketSelector, LevelInfo, MyLookAt, PantSelector, Play_Audio, PlayerInfo, ShirtSelector,
         ShoeSelector, SkinSelector, SkirtSelector, SoundController, SoundManager, TieSelector,
         Triggers, WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
+        // advertising
+        ads::AdController, ads::AdmobAdController, ads::AdmobInitlizationManager,
+        ads::AppOpenAdLauncher, ads::GoogleAppTracking, ads::InappReviewManager, ads::LoadingAd,
+        ads::MyAdsFunctions, ads::NativeAndroidRateDialogListener, ads::PluginCallbacksTest,
+        ads::PreemptANRs, ads::RewardedAdAvailability, ads::ShowAd, ads::ShowAdInGameplay,
+        ads::TestingAds,
         // the designer's event hook and the stage scripts
         CarController, DrivingControls, ObjectSwitch, VehicleCamera, stage::ButtonPressing,
         stage::CustomEvents, stage::CutSceneCollision, stage::DisableMe, stage::Driver,

@@ -5,7 +5,7 @@
 //   load SCENE                  wait SECONDS                             frames N
 //   call TARGET OPERATION [ARGS...]      press BUTTON      aim TARGET
 //   inspect TARGET [--deep]     expect TARGET TYPE.FIELD OP VALUE        expect pref KEY OP VALUE
-//   set TARGET TYPE.FIELD VALUE
+//   set TARGET TYPE.FIELD VALUE         boot
 //
 // TARGET is an object name, a path A/B/C, or a component type name (the first live object
 // carrying one). Exit status: 0 when every expectation held, 1 when one failed, 2 for a bad

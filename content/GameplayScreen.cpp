@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/ShowAdInGameplay.h"
 #include "content/AnimatorControllers.h"
 #include "content/Tuning.h"
 #include "content/UiBuilder.h"
@@ -195,7 +196,8 @@ void BuildVipOffer(GamePlayManager& gm, GameObject& hud) {
 void BuildWarnings(GamePlayManager& gm, GameObject& hud) {
     auto& adCountdown =
         Picture("AdAfterTime_Image", hud, kTopRight, {-40, -150}, {320, 120}, "ui_ad_countdown");
-    Label("Text", adCountdown, kCenter, {0, 0}, {300, 100}, "Ad in 3", 36);
+    auto& countdownText = Label("Text", adCountdown, kCenter, {0, 0}, {300, 100}, "Ad in 3", 36);
+    adCountdown.AddComponent<ads::ShowAdInGameplay>().secondsText = engine::RefOf(countdownText);
     adCountdown.SetActive(false);
     gm.adAfterTime_Image = engine::RefOf(adCountdown);
 

@@ -1,6 +1,8 @@
 #include "content/Scenes.h"
 
+#include "content/AdsTestScene.h"
 #include "content/CombatDemoScene.h"
+#include "content/ConsentScene.h"
 #include "content/GamePlayScene.h"
 #include "content/MenuScenes.h"
 #include "content/StageDemoScene.h"
@@ -9,6 +11,8 @@
 namespace content {
 
 void RegisterScenes(engine::World& world) {
+    // Consent to ads comes first: it creates the long-lived services and moves on to the next.
+    world.RegisterScene(kConsentSceneName, BuildConsentScene);
     // The way in: the splash, the main menu and the loading screen, then the checkpoint level.
     RegisterMovies();
     world.RegisterScene(kSplashSceneName, BuildSplashScene);
@@ -17,6 +21,7 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(kGamePlaySceneName, BuildGamePlayScene);
     world.RegisterScene(kStageDemoSceneName, BuildStageDemoScene);
     world.RegisterScene(kCombatDemoSceneName, BuildCombatDemoScene);
+    world.RegisterScene(kAdsTestSceneName, BuildAdsTestScene);
 }
 
 }  // namespace content

@@ -79,6 +79,32 @@ nlohmann::json DefaultServiceSettings() {
         // What the desktop answers when the splash asks for the notification permission:
         // "granted", "denied" or "notDetermined".
         {"device", {{"notificationPermission", "granted"}}},
+        // The links the menus open: the store page the rate link opens, with our package name
+        // after it; the more-games and privacy links of each of our eight publisher accounts;
+        // the terms of use.
+        {"ads",
+         {{"links",
+           {{"storePage", "https://play.google.com/store/apps/details?id="},
+            {"packageName", "com.checkpointstudio.guard"},
+            {"termsOfUse", "https://checkpointstudio.example/terms"},
+            {"moreGames",
+             {"https://play.google.com/store/apps/dev?id=5700313618786177705",
+              "https://play.google.com/store/apps/dev?id=5700313618786177706",
+              "https://play.google.com/store/apps/dev?id=5700313618786177707",
+              "https://play.google.com/store/apps/dev?id=5700313618786177708",
+              "https://play.google.com/store/apps/dev?id=5700313618786177709",
+              "https://play.google.com/store/apps/dev?id=5700313618786177710",
+              "https://play.google.com/store/apps/dev?id=5700313618786177711",
+              "https://play.google.com/store/apps/dev?id=5700313618786177712"}},
+            {"privacyPolicy",
+             {"https://checkpointstudio.example/privacy/0",
+              "https://checkpointstudio.example/privacy/1",
+              "https://checkpointstudio.example/privacy/2",
+              "https://checkpointstudio.example/privacy/3",
+              "https://checkpointstudio.example/privacy/4",
+              "https://checkpointstudio.example/privacy/5",
+              "https://checkpointstudio.example/privacy/6",
+              "https://checkpointstudio.example/privacy/7"}}}}}},
     };
 }
 

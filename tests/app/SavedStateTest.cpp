@@ -358,7 +358,7 @@ TEST_F(SavedStateTest, AFullOutputDeviceIsReportedOnceAndFailsTheRun) {
                           Case{"--log-file", "cannot write to the log file '/dev/full'", false}}) {
         SCOPED_TRACE(c.option);
         LogCapture errors(engine::LogLevel::Error, engine::LogLevel::Error);
-        std::vector<std::string> args = {c.option, "/dev/full", "run", "--seconds", "1"};
+        std::vector<std::string> args = {c.option, "/dev/full", "run", "--scene", "GamePlay", "--seconds", "1"};
         if (c.headless) args.push_back("--headless");
         const auto r = Cli(args);
         EXPECT_EQ(r.status, 1);

@@ -1,0 +1,27 @@
+// Starts the second ad network a second time, a second after it is created, and tells the
+// second-network controller and the app-open launcher, which start loading then. It lives for
+// the whole run.
+#pragma once
+
+#include "ads/AdEvent.h"
+#include "engine/Sequence.h"
+#include "gameplay/GenericSingletonClass.h"
+#include "sdk/Event.h"
+
+namespace ads {
+
+class AdmobInitlizationManager : public gameplay::GenericSingletonClass<AdmobInitlizationManager> {
+    CHECKPOINT_COMPONENT(AdmobInitlizationManager)
+  public:
+    // Raised when the network reports it has started, whatever its status says.
+    static inline AdEvent<> admobSdkInitializationAddition;
+
+    void Start() override;
+    void InitializeGoogleMobileAds();
+
+  private:
+    engine::Sequence StartLater();
+    sdk::Listener pendingInit_;
+};
+
+}  // namespace ads

@@ -1,0 +1,27 @@
+// The level's "SHOW AD IN 5" countdown: five seconds, then it restarts the level controller's
+// ad-after-time timer and puts itself away. It asks for no ad itself.
+#pragma once
+
+#include "engine/Bindings.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "engine/Text.h"
+
+namespace ads {
+
+class ShowAdInGameplay : public engine::Component {
+    CHECKPOINT_COMPONENT(ShowAdInGameplay)
+  public:
+    engine::Ref<engine::Text> secondsText;
+
+    void OnEnable() override;
+    void SHOWAD();
+
+    static void RegisterBindings(engine::BindingBuilder<ShowAdInGameplay>& b);
+
+  private:
+    engine::Sequence Countdown();
+};
+
+}  // namespace ads
