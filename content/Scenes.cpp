@@ -19,9 +19,10 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(kMainMenuSceneName, BuildMainMenuScene);
     world.RegisterScene(kLoadingSceneName, BuildLoadingScene);
     world.RegisterScene(kGamePlaySceneName, BuildGamePlayScene);
+    // The advertising test bench, then the demo set pieces.
+    world.RegisterScene(kAdsTestSceneName, BuildAdsTestScene);
     world.RegisterScene(kStageDemoSceneName, BuildStageDemoScene);
     world.RegisterScene(kCombatDemoSceneName, BuildCombatDemoScene);
-    world.RegisterScene(kAdsTestSceneName, BuildAdsTestScene);
 }
 
 }  // namespace content
