@@ -25,6 +25,9 @@ public:
     virtual void ShowBannerAdmobAd_2nd() = 0;
     virtual void HideNativeBannerAd() = 0;
     virtual void ShowRewardedAd(std::function<void()> success, std::function<void()> failure) = 0;
+    // Reads the advertising settings from entry 0 of the analytics manager's remote values;
+    // bound to run once fetched values are applied.
+    virtual void Load_Remote_Data() = 0;
 };
 
 }  // namespace ads

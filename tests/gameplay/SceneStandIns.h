@@ -33,6 +33,7 @@ class FakeAds : public ads::MyAdsFunctions {
     void ShowBannerAd() override { ++bannerCalls; }
     void ShowBannerAdmobAd_2nd() override { ++bannerCalls; }
     void HideNativeBannerAd() override { ++hideNativeCalls; }
+    void Load_Remote_Data() override {}
     // Rewarded videos are watched to the end at once unless `completeRewarded` is off: then the
     // video is closed early (or there is none to show) and its reward waits in `heldReward`, as
     // the facade keeps it until the next request, for `FinishHeldVideo`.
