@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AnalyticsCommand.h"
 #include "app/AutoplayGuard.h"
 #include "app/DataDirLock.h"
 #include "app/GameSession.h"
@@ -14,6 +15,7 @@
 #include "app/ScenarioScript.h"
 #include "app/SettingsCommand.h"
 #include "app/TextBytes.h"
+#include "content/Services.h"
 #include "engine/FrameDriver.h"
 #include "gameplay/Data.h"
 
@@ -69,6 +71,8 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
     auto& world = session.world();
     if (!opt.headless && !opt.autoplay)
         engine::LogWarning("the window front end is not built yet; running headless");
+    // The game's services start before its first scene, as that scene would start them.
+    content::BuildServices(world);
     const bool loaded = opt.scene.empty() ? world.LoadScene(0) : world.LoadScene(opt.scene);
     if (!loaded) {
         err << "checkpoint run: no scene '" << opt.scene << "'\n";
@@ -220,6 +224,54 @@ int Settings(const GlobalOptions& global, std::ostream& out, std::ostream& err) 
     return SettingsPrint(global.settingsFile, dir, out, err);
 }
 
+// `analytics list [--name N] [--service S] [--limit N] | summary | report FILE.html`.
+struct AnalyticsCommandLine {
+    CLI::App* analytics = nullptr;
+    CLI::App *list = nullptr, *summary = nullptr, *report = nullptr;
+    std::string name, service, file;
+    long long limit = 0;
+    CLI::Option *nameOpt = nullptr, *serviceOpt = nullptr, *limitOpt = nullptr;
+};
+
+void AddAnalyticsCommand(CLI::App& cli, AnalyticsCommandLine& a) {
+    a.analytics = cli.add_subcommand("analytics", "The events recorded for the analytics services");
+    a.analytics->require_subcommand(1);
+    a.list = a.analytics->add_subcommand("list", "Stored events as JSON lines, oldest first");
+    a.nameOpt = a.list->add_option("--name", a.name, "Only events of this name");
+    a.serviceOpt = a.list->add_option("--service", a.service, "Only events of this service")
+                       ->check(CLI::IsMember({"analytics", "attribution", "crash"}));
+    a.limitOpt = a.list->add_option("--limit", a.limit, "Only the newest N")
+                     ->check(CLI::Range(0LL, 1000000000LL));
+    a.summary = a.analytics->add_subcommand(
+        "summary", "Counts by name and service, revenue by network, sessions and play time");
+    a.report = a.analytics->add_subcommand("report", "A page of charts for producers");
+    a.report->add_option("FILE", a.file, "The HTML file to write")->required();
+}
+
+// The analytics tools and the remote values: no scene runs, and the log stays on stderr.
+int Analytics(const GlobalOptions& global, const AnalyticsCommandLine* a, std::ostream& out,
+              std::ostream& err) {
+    std::string error;
+    const auto dir = ResolveDataDir(global.dataDir, error);
+    if (dir.empty()) {
+        err << "checkpoint: " << error << '\n';
+        return 2;
+    }
+    if (a && *a->list) {
+        AnalyticsListOptions o;
+        if (*a->nameOpt) o.name = a->name;
+        if (*a->serviceOpt) o.service = a->service;
+        if (*a->limitOpt) o.limit = a->limit;
+        return AnalyticsList(dir, o, out, err);
+    }
+    if (a && *a->summary) return AnalyticsSummary(dir, out, err);
+    if (a) return AnalyticsReport(dir, a->file, out, err);
+    std::vector<std::string> problems;
+    sdk::ServiceSettings::Install(LoadServiceSettings(global.settingsFile, dir, problems));
+    for (const auto& p : problems) err << "checkpoint remote-config: " << p << '\n';
+    return RemoteConfigPrint(dir, out, err);
+}
+
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -259,6 +311,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     auto* settingsCmd =
         cli.add_subcommand("settings", "Print the settings of the outside services in force");
 
+    AnalyticsCommandLine analyticsCmd;
+    AddAnalyticsCommand(cli, analyticsCmd);
+    auto* remoteConfigCmd = cli.add_subcommand(
+        "remote-config", "The remote values in force and where each came from (JSON lines)");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -276,6 +333,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         if (*scriptCmd) return Script(global, scriptFile, out, err);
         if (*prefsCmd.prefs) return Prefs(global, prefsCmd, out, err);
         if (*settingsCmd) return Settings(global, out, err);
+        if (*analyticsCmd.analytics) return Analytics(global, &analyticsCmd, out, err);
+        if (*remoteConfigCmd) return Analytics(global, nullptr, out, err);
     } catch (const std::exception& e) {
         err << "checkpoint: " << e.what() << '\n';
         return 1;

@@ -1,5 +1,13 @@
 #include "app/GameBindings.h"
 
+#include "analytics/GeoLocation.h"
+#include "analytics/OdeeManager.h"
+#include "analytics/VloxAnalysisManager.h"
+#include "analytics/VloxByteBrewAnalyticsManager.h"
+#include "analytics/VloxFacebookAnalyticsManager.h"
+#include "analytics/VloxPlayTimeTracker.h"
+#include "analytics/VloxSessionAnalyticsManager.h"
+#include "analytics/VloxSolarEngineAnalyticsManager.h"
 #include "app/AutoplayGuard.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -64,6 +72,11 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         JacketSelector, LevelInfo, MyLookAt, PantSelector, Play_Audio, PlayerInfo, ShirtSelector,
         ShoeSelector, SkinSelector, SkirtSelector, SoundController, SoundManager, TieSelector,
         Triggers, WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
+        // analytics and remote configuration
+        analytics::GeoLocation, analytics::OdeeManager, analytics::VloxAnalysisManager,
+        analytics::VloxByteBrewAnalyticsManager, analytics::VloxFacebookAnalyticsManager,
+        analytics::VloxPlayTimeTracker, analytics::VloxSessionAnalyticsManager,
+        analytics::VloxSolarEngineAnalyticsManager,
         // the headless runner's bot
         AutoplayGuard>();
     return types;

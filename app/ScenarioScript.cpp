@@ -12,10 +12,11 @@
 #include "app/GameSession.h"
 #include "app/NumberText.h"
 #include "app/TextBytes.h"
+#include "content/Services.h"
 #include "engine/Bindings.h"
 #include "engine/Button.h"
-#include "engine/FirstPersonController.h"
 #include "engine/FieldValues.h"
+#include "engine/FirstPersonController.h"
 #include "engine/World.h"
 
 namespace app {
@@ -206,6 +207,8 @@ std::string ScenarioScript::CheckLine(const ScriptLine& line) const {
             return "'" + w[4] + "' is not an int (-2147483648 to 2147483647)";
         if (w[2] == "float" && !ParseFloat(w[4], f))
             return "'" + w[4] + "' is not a float (finite, at most about 3.4e38)";
+    } else if (cmd == "boot") {
+        if (n != 1) return usage("boot");
     } else if (cmd == "load") {
         if (n != 2) return usage("load SCENE");
         if (session_.world().SceneBuildIndex(w[1]) < 0) return "no scene named '" + w[1] + "'";
@@ -313,6 +316,10 @@ int ScenarioScript::Execute(const ScriptLine& line) {
         if (auto problem = SetPrefFromText(prefs, w[2], w[3], w[4]); !problem.empty())
             return Fail(line, problem);
         return print(PrefJson(w[3], prefs.Get(w[3])));
+    }
+    if (cmd == "boot") {
+        content::BuildServices(world);
+        return print({{"boot", "services"}});
     }
     if (cmd == "load") {
         world.LoadScene(w[1]);
