@@ -122,11 +122,8 @@ engine::Sequence VloxAnalysisManager::StartUp() {
     } catch (const std::exception& e) {
         engine::LogError(std::string("analytics start-up failed: ") + e.what());
     }
-    // The frame keeps the answer alive; the condition only looks at it.
-    if (check) {
-        const auto* answer = check.get();
-        co_await engine::WaitUntil([answer] { return answer->ready(); });
-    }
+    // Polled a frame at a time: the service answers from its own thread.
+    while (check && !check->ready()) co_await engine::NextFrame();
     try {
         auto* service = Service();
         if (service) service->SetCrashCollectionEnabled(true);
@@ -173,8 +170,7 @@ engine::Sequence VloxAnalysisManager::FetchDataAsync() {
         co_return;
     }
     const auto task = fetch_;
-    const auto* answer = task.get();
-    co_await engine::WaitUntil([answer] { return answer->ready() || answer->cancelled(); });
+    while (!task->ready() && !task->cancelled()) co_await engine::NextFrame();
     fetching_ = false;
     FetchComplete(*task);
 }
@@ -225,8 +221,7 @@ void VloxAnalysisManager::FetchComplete(const sdk::Pending<bool>& task) {
 
 engine::Sequence VloxAnalysisManager::AwaitActivation(
     std::shared_ptr<sdk::Pending<bool>> activation) {
-    const auto* answer = activation.get();
-    co_await engine::WaitUntil([answer] { return answer->ready(); });
+    while (!activation->ready()) co_await engine::NextFrame();
     auto* service = Service();
     const double when = service ? service->LastFetchInfo().fetchTime : 0;
     engine::LogInfo("Remote data loaded and ready (last fetch time " + InvariantText(when) + ").");

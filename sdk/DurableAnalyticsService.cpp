@@ -120,7 +120,7 @@ std::shared_ptr<Pending<bool>> DurableAnalyticsService::Fetch() {
     } else {
         const auto pending = fetch_;
         const Options o = options_;
-        work_ = std::async(std::launch::async, [pending, o, readyAt] {
+        auto work = [pending, o, readyAt] {
             FetchResult r;
             RemoteConfigSource::Result got;
             std::error_code ec;
@@ -140,7 +140,17 @@ std::shared_ptr<Pending<bool>> DurableAnalyticsService::Fetch() {
             r.values = std::move(got.values);
             pending->Complete(got.ok, got.error);
             return r;
-        });
+        };
+        // Only the network is waited on off the game's thread. A local file is read at once,
+        // so a headless run on virtual time sees it on the clock the settings' latency gives,
+        // however fast its frames go.
+        if (!o.remoteUrl.empty()) {
+            work_ = std::async(std::launch::async, std::move(work));
+        } else {
+            std::promise<FetchResult> done;
+            done.set_value(work());
+            work_ = done.get_future();
+        }
     }
     return fetch_;
 }

@@ -23,11 +23,13 @@ class OutboxTest : public ::testing::Test {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         log_.SetConsole(false);
-        id_ = log_.Subscribe([this](engine::LogLevel, const std::string& l) { lines_.push_back(l); });
+        id_ =
+            log_.Subscribe([this](engine::LogLevel, const std::string& l) { lines_.push_back(l); });
     }
     ~OutboxTest() override { std::filesystem::remove_all(dir_); }
 
-    sdk::OutboxEvent Event(const std::string& name, nlohmann::json params = nlohmann::json::object()) {
+    sdk::OutboxEvent Event(const std::string& name,
+                           nlohmann::json params = nlohmann::json::object()) {
         sdk::OutboxEvent e;
         e.service = "analytics";
         e.name = name;
@@ -188,9 +190,11 @@ TEST_F(OutboxTest, AnEventThatBreaksTheRulesIsStoredFlaggedAndWarnedAboutOncePer
     sdk::EventRecorder recorder(outbox, {nullptr, 1, "v", 1000});
     engine::Log::Main().SetConsole(false);
     int warnings = 0;
-    const auto id = engine::Log::Main().Subscribe([&](engine::LogLevel level, const std::string& l) {
-        if (level == engine::LogLevel::Warning && l.find("Level Num") != std::string::npos) ++warnings;
-    });
+    const auto id =
+        engine::Log::Main().Subscribe([&](engine::LogLevel level, const std::string& l) {
+            if (level == engine::LogLevel::Warning && l.find("Level Num") != std::string::npos)
+                ++warnings;
+        });
     for (int i = 0; i < 3; ++i) recorder.Record("analytics", "Level Num", {}, true);
     recorder.Record("analytics", "fine_name", {}, true);
     engine::Log::Main().Unsubscribe(id);

@@ -184,8 +184,8 @@ TEST_F(UploaderTest, TheLastChanceAtExitSendsWhatIsLeft) {
 
 // The writer of the kill test: records events for ever, each with a nonce, sending each
 // acknowledged (sequence number, nonce) down the pipe; an uploader sends them meanwhile.
-[[noreturn]] void RunEventWriter(const std::filesystem::path& file, const std::string& url,
-                                 int fd, uint64_t seed) {
+[[noreturn]] void RunEventWriter(const std::filesystem::path& file, const std::string& url, int fd,
+                                 uint64_t seed) {
     engine::Log log;
     log.SetConsole(false);
     engine::Log::Main().SetConsole(false);
@@ -230,7 +230,8 @@ TEST_F(UploaderTest, KilledAtRandomMomentsNoAcknowledgedEventIsLostAndNoneArrive
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             ::close(fds[0]);
-            RunEventWriter(file, collector.url(), fds[1], seed * 31u + static_cast<unsigned>(round));
+            RunEventWriter(file, collector.url(), fds[1],
+                           seed * 31u + static_cast<unsigned>(round));
         }
         ::close(fds[1]);
         std::string pending;
@@ -254,7 +255,8 @@ TEST_F(UploaderTest, KilledAtRandomMomentsNoAcknowledgedEventIsLostAndNoneArrive
             }
             return true;
         };
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(rng));
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(rng));
         while (std::chrono::steady_clock::now() < deadline) consume(5);
         ::kill(pid, SIGKILL);
         int status = 0;

@@ -77,11 +77,13 @@ class LoopbackCollector {
             std::lock_guard lock(mutex_);
             for (const auto& e : body["events"]) {
                 if (mode_ == Mode::AcceptPart && static_cast<int>(acked.size()) >= part_) break;
-                const auto key = std::make_pair(body["outbox"].get<std::string>(), e["seq"].get<int64_t>());
+                const auto key =
+                    std::make_pair(body["outbox"].get<std::string>(), e["seq"].get<int64_t>());
                 auto [it, fresh] = events_.emplace(key, e);
                 if (!fresh) {
                     ++repeats_;
-                    if (it->second["name"] != e["name"] || it->second["parameters"] != e["parameters"])
+                    if (it->second["name"] != e["name"] ||
+                        it->second["parameters"] != e["parameters"])
                         ++clashes_;
                 }
                 acked.push_back(e["seq"]);
