@@ -12,10 +12,10 @@ namespace sdk {
 namespace {
 
 // The engine's line for an exception caught around a component callback:
-// "Type.Callback on 'object': what".
+// "Type on 'object': what", or "Type.Callback on 'object': what".
 const std::regex& CallbackException() {
     static const std::regex re(
-        R"(^([A-Za-z_][A-Za-z0-9_]*)\.([A-Za-z_][A-Za-z0-9_]*) on '(.*)': ([\s\S]*)$)");
+        R"(^([A-Za-z_][A-Za-z0-9_]*)(?:\.[A-Za-z_][A-Za-z0-9_]*)? on '(.*)': ([\s\S]*)$)");
     return re;
 }
 
@@ -85,7 +85,7 @@ void DurableAnalyticsService::RecordCrash(const std::string& message) {
     std::string name = "error";
     if (std::regex_match(message, m, CallbackException())) {
         name = "exception";
-        p = {{"message", m[4].str()}, {"component", m[1].str()}, {"object", m[3].str()}};
+        p = {{"message", m[3].str()}, {"component", m[1].str()}, {"object", m[2].str()}};
     } else {
         p = {{"message", message}, {"component", ""}, {"object", ""}};
     }

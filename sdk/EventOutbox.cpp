@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -150,7 +151,7 @@ EventOutbox::OpenResult EventOutbox::Open(std::string& why) {
         return OpenResult::Damaged;
     }
     rc = Exec(db_,
-              "CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY AUTOINCREMENT,"
+              "CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY,"
               " service TEXT NOT NULL, name TEXT NOT NULL, parameters TEXT NOT NULL,"
               " virtual_time REAL NOT NULL, wall_time REAL NOT NULL, session INTEGER NOT NULL,"
               " app_version TEXT NOT NULL, flagged INTEGER NOT NULL);"
@@ -158,8 +159,8 @@ EventOutbox::OpenResult EventOutbox::Open(std::string& why) {
     if (rc != SQLITE_OK) return fail("cannot create its tables", rc);
     rc = sqlite3_prepare_v3(db_,
                             "INSERT INTO events(service, name, parameters, virtual_time,"
-                            " wall_time, session, app_version, flagged)"
-                            " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                            " wall_time, session, app_version, flagged, seq)"
+                            " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
                             -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr);
     if (rc != SQLITE_OK) return fail("its events table has the wrong columns", rc);
     st = nullptr;
@@ -181,6 +182,9 @@ EventOutbox::OpenResult EventOutbox::Open(std::string& why) {
     // last few back, as with the preference store.
     Exec(db_, "PRAGMA synchronous=NORMAL");
 
+    // Numbers go on from the highest ever handed out, whether its row is still here or has
+    // been acknowledged and deleted (the deletes keep the mark in `meta`).
+    nextSeq_ = std::max<int64_t>(HighestSeq(), std::atoll(Meta("last_seq").c_str())) + 1;
     outboxId_ = Meta("outbox_id");
     if (outboxId_.empty()) {
         outboxId_ = NewOutboxId();
@@ -237,6 +241,7 @@ int64_t EventOutbox::Append(const OutboxEvent& e) {
     sqlite3_bind_text(insert_, 7, e.appVersion.data(), static_cast<int>(e.appVersion.size()),
                       SQLITE_STATIC);
     sqlite3_bind_int(insert_, 8, e.flagged ? 1 : 0);
+    sqlite3_bind_int64(insert_, 9, nextSeq_);
     const int rc = sqlite3_step(insert_);
     sqlite3_reset(insert_);
     sqlite3_clear_bindings(insert_);
@@ -248,7 +253,22 @@ int64_t EventOutbox::Append(const OutboxEvent& e) {
         }
         return 0;
     }
-    return sqlite3_last_insert_rowid(db_);
+    return nextSeq_++;
+}
+
+int64_t EventOutbox::HighestSeq() const {
+    sqlite3_stmt* st = nullptr;
+    int64_t n = 0;
+    if (sqlite3_prepare_v2(db_, "SELECT max(seq) FROM events", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return n;
+}
+
+void EventOutbox::KeepSeqMark() {
+    // Inside the delete's transaction: the mark and the deletion land together.
+    SetMeta("last_seq", std::to_string(nextSeq_ - 1));
 }
 
 std::vector<OutboxEvent> EventOutbox::Rows(sqlite3_stmt* st) const {
@@ -258,8 +278,7 @@ std::vector<OutboxEvent> EventOutbox::Rows(sqlite3_stmt* st) const {
         e.seq = sqlite3_column_int64(st, 0);
         e.service = ColumnText(st, 1);
         e.name = ColumnText(st, 2);
-        e.parameters = nlohmann::json::parse(ColumnText(st, 3), nullptr, false);
-        if (e.parameters.is_discarded()) e.parameters = nlohmann::json::object();
+        e.parameters = ColumnText(st, 3);  // parsed once the lock is let go
         e.virtualTime = sqlite3_column_double(st, 4);
         e.wallTime = sqlite3_column_double(st, 5);
         e.session = sqlite3_column_int64(st, 6);
@@ -271,16 +290,29 @@ std::vector<OutboxEvent> EventOutbox::Rows(sqlite3_stmt* st) const {
 }
 
 std::vector<OutboxEvent> EventOutbox::Oldest(size_t n) const {
-    std::lock_guard lock(mutex_);
-    if (!db_) return {};
-    sqlite3_stmt* st = nullptr;
-    const std::string sql =
-        std::string("SELECT ") + kColumns + " FROM events ORDER BY seq LIMIT ?1";
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return {};
-    sqlite3_bind_int64(st, 1, static_cast<sqlite3_int64>(n));
-    auto rows = Rows(st);
-    sqlite3_finalize(st);
+    std::vector<OutboxEvent> rows;
+    {
+        // The game's thread waits on this lock to record an event: only the reading happens
+        // under it.
+        std::lock_guard lock(mutex_);
+        if (!db_) return {};
+        sqlite3_stmt* st = nullptr;
+        const std::string sql =
+            std::string("SELECT ") + kColumns + " FROM events ORDER BY seq LIMIT ?1";
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return {};
+        sqlite3_bind_int64(st, 1, static_cast<sqlite3_int64>(n));
+        rows = Rows(st);
+        sqlite3_finalize(st);
+    }
+    ParseParameters(rows);
     return rows;
+}
+
+void EventOutbox::ParseParameters(std::vector<OutboxEvent>& rows) {
+    for (auto& e : rows) {
+        auto parsed = nlohmann::json::parse(e.parameters.get<std::string>(), nullptr, false);
+        e.parameters = parsed.is_object() ? std::move(parsed) : nlohmann::json::object();
+    }
 }
 
 std::vector<OutboxEvent> EventOutbox::List(const OutboxQuery& q) const {
@@ -297,6 +329,7 @@ std::vector<OutboxEvent> EventOutbox::List(const OutboxQuery& q) const {
     sqlite3_bind_int64(st, 3, q.limit ? *q.limit : -1);
     auto rows = Rows(st);
     sqlite3_finalize(st);
+    ParseParameters(rows);
     return rows;
 }
 
@@ -306,6 +339,7 @@ size_t EventOutbox::Delete(const std::vector<int64_t>& seqs) {
     size_t removed = 0;
     sqlite3_stmt* st = nullptr;
     Exec(db_, "BEGIN");
+    KeepSeqMark();
     if (sqlite3_prepare_v2(db_, "DELETE FROM events WHERE seq = ?1", -1, &st, nullptr) ==
         SQLITE_OK) {
         for (int64_t s : seqs) {
@@ -325,6 +359,8 @@ int64_t EventOutbox::DropOldest(int64_t keep) {
     if (!db_) return 0;
     sqlite3_stmt* st = nullptr;
     int64_t dropped = 0;
+    Exec(db_, "BEGIN");
+    KeepSeqMark();
     if (sqlite3_prepare_v2(db_,
                            "DELETE FROM events WHERE seq IN (SELECT seq FROM events ORDER BY seq"
                            " DESC LIMIT -1 OFFSET ?1)",
@@ -333,6 +369,7 @@ int64_t EventOutbox::DropOldest(int64_t keep) {
         if (sqlite3_step(st) == SQLITE_DONE) dropped = sqlite3_changes(db_);
     }
     sqlite3_finalize(st);
+    Exec(db_, "COMMIT");
     return dropped;
 }
 

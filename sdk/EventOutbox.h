@@ -80,6 +80,9 @@ class EventOutbox {
     std::string Meta(const char* key) const;
     bool SetMeta(const char* key, const std::string& value);
     std::vector<OutboxEvent> Rows(sqlite3_stmt* st) const;
+    static void ParseParameters(std::vector<OutboxEvent>& rows);
+    int64_t HighestSeq() const;
+    void KeepSeqMark();
     void Warn(const std::string& message) const;
 
     std::filesystem::path file_;
@@ -88,6 +91,7 @@ class EventOutbox {
     sqlite3* db_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     std::string outboxId_;
+    int64_t nextSeq_ = 1;
     std::optional<std::filesystem::path> setAside_;
     mutable bool writeFailureReported_ = false;
 };
