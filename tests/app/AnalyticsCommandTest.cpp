@@ -2,6 +2,8 @@
 #include <httplib.h>
 
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "CliFixture.h"
@@ -125,6 +127,39 @@ TEST_F(AnalyticsCli, RemoteValuesComeFromTheAddressWhenOneIsSet) {
     EXPECT_EQ(values["Low_End_Devices_Settings"]["source"], "remote");
     EXPECT_EQ(values["Extra"]["value"], "5");
     EXPECT_EQ(values["Android_Ads_Settings"]["source"], "default");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnalyticsCli, WithACollectorTheRunSendsItsEventsAndTheExitSendsTheRest) {
+    std::mutex mutex;
+    std::set<int64_t> received;
+    int repeats = 0;
+    httplib::Server server;
+    server.Post("/collect", [&](const httplib::Request& req, httplib::Response& res) {
+        const auto body = nlohmann::json::parse(req.body);
+        std::lock_guard lock(mutex);
+        for (const auto& e : body["events"])
+            if (!received.insert(e["seq"].get<int64_t>()).second) ++repeats;
+        res.set_content("{}", "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread t([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::ofstream(dir / "settings.json") << nlohmann::json{
+        {"analytics", {{"collectorUrl", "http://127.0.0.1:" + std::to_string(port) + "/collect"}}}};
+    const auto r = Cli(
+        {"--settings", (dir / "settings.json").string(), "run", "--headless", "--seconds", "125"});
+    server.stop();
+    t.join();
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Nothing is left behind: what the run did not send in time went at exit.
+    EXPECT_TRUE(Cli({"analytics", "list"}).out.empty());
+    std::lock_guard lock(mutex);
+    EXPECT_GE(received.size(), 4u);  // start-up, two session thresholds, two play-time minutes
+    EXPECT_EQ(repeats, 0);
 }
 
 }  // namespace
