@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "CliFixture.h"
+#include "sdk/EventOutbox.h"
 
 namespace {
 
@@ -160,6 +161,29 @@ TEST_F(AnalyticsCli, WithACollectorTheRunSendsItsEventsAndTheExitSendsTheRest) {
     std::lock_guard lock(mutex);
     EXPECT_GE(received.size(), 4u);  // start-up, two session thresholds, two play-time minutes
     EXPECT_EQ(repeats, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnalyticsCli, TextFromEventsCannotBreakOutOfTheReport) {
+    {
+        engine::Log log;
+        log.SetConsole(false);
+        sdk::EventOutbox outbox(dir / "data" / "analytics.db", log);
+        sdk::OutboxEvent e;
+        e.service = "crash";
+        e.name = "<script>alert('x')</script>";
+        e.parameters = {{"message", "\"><img src=x>"}};
+        ASSERT_GT(outbox.Append(e), 0);
+    }
+    const auto page = dir / "report.html";
+    ASSERT_EQ(Cli({"analytics", "report", page.string()}).status, 0);
+    std::ifstream in(page);
+    const std::string html{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_NE(html.find("&lt;script&gt;"), std::string::npos);
 }
 
 }  // namespace
