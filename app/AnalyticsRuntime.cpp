@@ -1,5 +1,7 @@
 #include "app/AnalyticsRuntime.h"
 
+#include <algorithm>
+
 #include "app/GameSession.h"
 #include "engine/Log.h"
 #include "sdk/AnalyticsServices.h"
@@ -37,7 +39,8 @@ AnalyticsRuntime::AnalyticsRuntime(const std::filesystem::path& dataDir,
     options.clock = std::move(clock);
     options.session = outbox_->StartSession();
     options.appVersion = CHECKPOINT_VERSION;
-    options.maxEvents = static_cast<int64_t>(settings.Number("analytics.outboxMaxEvents"));
+    options.maxEvents =
+        static_cast<int64_t>(std::clamp(settings.Number("analytics.outboxMaxEvents"), 0.0, 1e12));
     recorder_ = std::make_unique<sdk::EventRecorder>(*outbox_, std::move(options));
     if (trace) {
         recorder_->onRecorded = [trace](const sdk::OutboxEvent& e) {

@@ -1,5 +1,6 @@
 #include "sdk/DurableAnalyticsService.h"
 
+#include <algorithm>
 #include <chrono>
 #include <regex>
 
@@ -31,7 +32,8 @@ DurableAnalyticsService::Options DurableAnalyticsService::Options::FromSettings(
     o.fetchLatencySeconds = s.Number("remoteConfig.fetchLatencySeconds");
     o.fetchFails = s.Flag("remoteConfig.fetchFails");
     o.throttledForSeconds = s.Number("remoteConfig.throttledForSeconds");
-    o.fetchTimeoutSeconds = s.Number("remoteConfig.fetchTimeoutSeconds");
+    // A settings file may hold any number; a wait of nothing or less would never be answered.
+    o.fetchTimeoutSeconds = std::max(0.1, s.Number("remoteConfig.fetchTimeoutSeconds"));
     return o;
 }
 
