@@ -6,8 +6,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/AutoplayFighter.h"
+#include "app/AnalyticsCommand.h"
 #include "app/AutoplayAds.h"
+#include "app/AutoplayFighter.h"
 #include "app/AutoplayGuard.h"
 #include "app/AutoplayMenus.h"
 #include "app/DataDirLock.h"
@@ -265,6 +266,54 @@ int Settings(const GlobalOptions& global, std::ostream& out, std::ostream& err) 
     return SettingsPrint(global.settingsFile, dir, out, err);
 }
 
+// `analytics list [--name N] [--service S] [--limit N] | summary | report FILE.html`.
+struct AnalyticsCommandLine {
+    CLI::App* analytics = nullptr;
+    CLI::App *list = nullptr, *summary = nullptr, *report = nullptr;
+    std::string name, service, file;
+    long long limit = 0;
+    CLI::Option *nameOpt = nullptr, *serviceOpt = nullptr, *limitOpt = nullptr;
+};
+
+void AddAnalyticsCommand(CLI::App& cli, AnalyticsCommandLine& a) {
+    a.analytics = cli.add_subcommand("analytics", "The events recorded for the analytics services");
+    a.analytics->require_subcommand(1);
+    a.list = a.analytics->add_subcommand("list", "Stored events as JSON lines, oldest first");
+    a.nameOpt = a.list->add_option("--name", a.name, "Only events of this name");
+    a.serviceOpt = a.list->add_option("--service", a.service, "Only events of this service")
+                       ->check(CLI::IsMember({"analytics", "attribution", "crash"}));
+    a.limitOpt = a.list->add_option("--limit", a.limit, "Only the newest N")
+                     ->check(CLI::Range(0LL, 1000000000LL));
+    a.summary = a.analytics->add_subcommand(
+        "summary", "Counts by name and service, revenue by network, sessions and play time");
+    a.report = a.analytics->add_subcommand("report", "A page of charts for producers");
+    a.report->add_option("FILE", a.file, "The HTML file to write")->required();
+}
+
+// The analytics tools and the remote values: no scene runs, and the log stays on stderr.
+int Analytics(const GlobalOptions& global, const AnalyticsCommandLine* a, std::ostream& out,
+              std::ostream& err) {
+    std::string error;
+    const auto dir = ResolveDataDir(global.dataDir, error);
+    if (dir.empty()) {
+        err << "checkpoint: " << error << '\n';
+        return 2;
+    }
+    if (a && *a->list) {
+        AnalyticsListOptions o;
+        if (*a->nameOpt) o.name = a->name;
+        if (*a->serviceOpt) o.service = a->service;
+        if (*a->limitOpt) o.limit = a->limit;
+        return AnalyticsList(dir, o, out, err);
+    }
+    if (a && *a->summary) return AnalyticsSummary(dir, out, err);
+    if (a) return AnalyticsReport(dir, a->file, out, err);
+    std::vector<std::string> problems;
+    sdk::ServiceSettings::Install(LoadServiceSettings(global.settingsFile, dir, problems));
+    for (const auto& p : problems) err << "checkpoint remote-config: " << p << '\n';
+    return RemoteConfigPrint(dir, out, err);
+}
+
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -288,8 +337,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                 "UINT64"));
     cli.add_option("--trace", global.traceFile, "Write notable events as JSON lines to FILE");
     cli.add_option("--log-file", global.logFile, "Append every log line to FILE");
-    cli.add_option("--settings", global.settingsFile,
-                   "Settings of the outside services (default settings.json in the data directory)");
+    cli.add_option(
+        "--settings", global.settingsFile,
+        "Settings of the outside services (default settings.json in the data directory)");
 
     RunOptions run;
     auto* runCmd = AddRunCommand(cli, run);
@@ -303,6 +353,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
     auto* settingsCmd =
         cli.add_subcommand("settings", "Print the settings of the outside services in force");
+
+    AnalyticsCommandLine analyticsCmd;
+    AddAnalyticsCommand(cli, analyticsCmd);
+    auto* remoteConfigCmd = cli.add_subcommand(
+        "remote-config", "The remote values in force and where each came from (JSON lines)");
 
     try {
         cli.parse(argc, argv);
@@ -321,6 +376,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         if (*scriptCmd) return Script(global, scriptFile, out, err);
         if (*prefsCmd.prefs) return Prefs(global, prefsCmd, out, err);
         if (*settingsCmd) return Settings(global, out, err);
+        if (*analyticsCmd.analytics) return Analytics(global, &analyticsCmd, out, err);
+        if (*remoteConfigCmd) return Analytics(global, nullptr, out, err);
     } catch (const std::exception& e) {
         err << "checkpoint: " << e.what() << '\n';
         return 1;

@@ -15,6 +15,14 @@
 #include "ads/ShowAd.h"
 #include "ads/ShowAdInGameplay.h"
 #include "ads/TestingAds.h"
+#include "analytics/GeoLocation.h"
+#include "analytics/OdeeManager.h"
+#include "analytics/VloxAnalysisManager.h"
+#include "analytics/VloxByteBrewAnalyticsManager.h"
+#include "analytics/VloxFacebookAnalyticsManager.h"
+#include "analytics/VloxPlayTimeTracker.h"
+#include "analytics/VloxSessionAnalyticsManager.h"
+#include "analytics/VloxSolarEngineAnalyticsManager.h"
 #include "app/AutoplayAds.h"
 #include "app/AutoplayFighter.h"
 #include "app/AutoplayGuard.h"
@@ -177,6 +185,11 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         menus::MySplashScene, menus::SafeAreaGame, menus::SmoothFollowMainMenu, menus::SplashScene,
         menus::UI_CategoryButton, menus::UI_CusomizationManager, menus::UI_OptionButton,
         menus::UI_OptionsPanel, menus::UI_PlayAnimationButton,
+        // analytics and remote configuration
+        analytics::GeoLocation, analytics::OdeeManager, analytics::VloxAnalysisManager,
+        analytics::VloxByteBrewAnalyticsManager, analytics::VloxFacebookAnalyticsManager,
+        analytics::VloxPlayTimeTracker, analytics::VloxSessionAnalyticsManager,
+        analytics::VloxSolarEngineAnalyticsManager,
         // the sandbox ad networks' own objects
         sdk::SandboxAppStateListener, sdk::SandboxOverlay,
         // the headless runner's bots

@@ -24,7 +24,7 @@ namespace {
 // The store with SQLite's -wal, -shm and -journal and the copies of damaged stores set aside
 // (all "prefs.db..."), the analytics outbox likewise, and the lock.
 bool IsOwnFileName(const std::string& name) {
-    return name.starts_with(kStoreFileName) || name.starts_with("analytics.db") ||
+    return name.starts_with(kStoreFileName) || name.starts_with(kOutboxFileName) ||
            name == DataDirLock::kFileName;
 }
 
@@ -128,12 +128,18 @@ GameSession::GameSession(const GlobalOptions& options) {
     };
     world_->SetPrefs(prefs_.get());
     sdk::SandboxServices::Of(*world_);  // the outside ad services, as our own sandbox
+    analytics_ = std::make_unique<AnalyticsRuntime>(
+        dir, [this] { return world_ ? world_->time().unscaledTime : 0.0; },
+        [this](const std::string& event, nlohmann::json fields) {
+            if (world_) world_->Trace(event, std::move(fields));
+        });
     content::RegisterScenes(*world_);
 }
 
 GameSession::~GameSession() {
     if (logTraceId_) engine::Log::Main().Unsubscribe(logTraceId_);
     world_.reset();
+    analytics_.reset();  // after the world, whose last callbacks may still report
     prefs_.reset();
     if (logFileOpened_) engine::Log::Main().CloseFile();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/AnalyticsRuntime.h"
 #include "app/DataDirLock.h"
 #include "engine/Log.h"
 #include "engine/OutputFile.h"
@@ -19,6 +20,8 @@ namespace app {
 
 // The saved state's file in the data directory.
 inline constexpr const char* kStoreFileName = "prefs.db";
+// The analytics outbox in the data directory.
+inline constexpr const char* kOutboxFileName = "analytics.db";
 
 // The global options that come before the subcommand.
 struct GlobalOptions {
@@ -48,6 +51,7 @@ class GameSession {
 
     engine::World& world() { return *world_; }
     engine::PreferenceStore& prefs() { return *prefs_; }
+    AnalyticsRuntime& analytics() { return *analytics_; }
 
     // The exit status of a run that ended with `status`: 1 instead of 0 when a trace or log
     // line could not be written (said once when it happened).
@@ -59,6 +63,7 @@ class GameSession {
     bool logFileOpened_ = false;
     engine::Log::SubscriberId logTraceId_ = 0;
     std::unique_ptr<engine::PreferenceStore> prefs_;
+    std::unique_ptr<AnalyticsRuntime> analytics_;
     std::unique_ptr<engine::World> world_;
 };
 

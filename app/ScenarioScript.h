@@ -2,6 +2,7 @@
 // one command a line. Every command prints one JSON object on stdout.
 //
 //   seed N                      pref set int|float|string KEY VALUE      pref get KEY
+//   boot                        the long-lived service objects, as the first scene builds them
 //   load SCENE                  wait SECONDS                             frames N
 //   call TARGET OPERATION [ARGS...]      press BUTTON      aim TARGET
 //   inspect TARGET [--deep]     expect TARGET TYPE.FIELD OP VALUE        expect pref KEY OP VALUE

@@ -8,7 +8,16 @@
 #include "ads/InappReviewManager.h"
 #include "ads/MyAdsFunctions.h"
 #include "ads/PreemptANRs.h"
+#include "analytics/GeoLocation.h"
+#include "analytics/OdeeManager.h"
+#include "analytics/VloxAnalysisManager.h"
+#include "analytics/VloxByteBrewAnalyticsManager.h"
+#include "analytics/VloxFacebookAnalyticsManager.h"
+#include "analytics/VloxPlayTimeTracker.h"
+#include "analytics/VloxSessionAnalyticsManager.h"
+#include "analytics/VloxSolarEngineAnalyticsManager.h"
 #include "content/AdScreens.h"
+#include "content/RemoteConfigDefaults.h"
 #include "engine/World.h"
 
 namespace content {
@@ -71,6 +80,36 @@ void BuildServices(engine::World& world) {
 
     g.AddComponent<ads::AdmobInitlizationManager>();
     g.AddComponent<ads::PreemptANRs>();
+    // Analytics and remote settings ride on the same long-lived object.
+    {
+        using namespace analytics;
+        auto& manager = g.AddComponent<VloxAnalysisManager>();
+        manager.remote_Data = RemoteConfigDefaults();
+        const engine::Ref<VloxAnalysisManager> ref = engine::RefOf(manager);
+        manager.remote_Data[0].onFetched.AddListener([ref](FirebaseRemoteData& d) {
+            if (ref) ref->OnFetchAdsSettings(d);
+        });
+        manager.remote_Data[1].onFetched.AddListener([ref](FirebaseRemoteData& d) {
+            if (ref) ref->OnFetchLowEndDevicesSettings(d);
+        });
+        // A fetch after every start-up attempt; the facade reads the advertising settings after
+        // every fetch, the defaults when it failed.
+        manager.OnFirebaseInitialized.AddBinding(g, "FetchFireBase");
+        // The facade takes the advertising settings (entry 0) once the values are applied.
+        manager.OnRemoteConfigInitialized.AddListener([ref] {
+            if (ads::MyAdsFunctions::instance && ref)
+                ads::MyAdsFunctions::instance->Load_Remote_Data(
+                    ref->remote_Data[0].DefaultValue_Json);
+        });
+
+        g.AddComponent<VloxSessionAnalyticsManager>().SetAllSwitches(true);
+        g.AddComponent<VloxSolarEngineAnalyticsManager>();
+        g.AddComponent<VloxFacebookAnalyticsManager>();
+        g.AddComponent<VloxByteBrewAnalyticsManager>();
+        g.AddComponent<OdeeManager>();
+        g.AddComponent<GeoLocation>();
+        world.CreateObject("PlayTimeTracker").AddComponent<VloxPlayTimeTracker>();
+    }
     world.EndBuild();
 }
 

@@ -1,7 +1,9 @@
 // The long-lived service objects every run starts with: the advertising object (the ad facade,
 // both network controllers, the app-open launcher, the second network's start-up, the rating
-// prompt and the not-responding supervisor). Created by the first scene (and by the script
-// command `boot`), they survive every scene load; a second call finds them and does nothing.
+// prompt and the not-responding supervisor) with the analytics manager, session analytics and the
+// further analytics services on it, and the play-time tracker beside it. Created by the first scene
+// (and by the script command `boot`), they survive every scene load; a second call finds them and
+// does nothing.
 #pragma once
 
 namespace engine {

@@ -3,20 +3,18 @@
 // read a preference every frame without touching the disk.
 #include "engine/PreferenceStore.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <limits>
 #include <map>
 #include <system_error>
 #include <utility>
 
+#include "engine/DatabaseFiles.h"
 #include "engine/Log.h"
 #include "engine/Strings.h"
 
@@ -47,24 +45,6 @@ std::string Quoted(std::string_view s) {
 
 std::string Quoted(const std::filesystem::path& p) { return Quoted(std::string_view(p.native())); }
 
-// Errors that say nothing about the file itself: another copy of the game holding the lock,
-// no memory, no disk space. Moving a healthy save aside for one of these would be a disaster
-// (the other copy would go on writing to the moved file), so we only stop using it.
-bool IsTransient(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_READONLY:
-        case SQLITE_INTERRUPT:
-            return true;
-        default:
-            return false;
-    }
-}
-
-
 std::string ColumnText(sqlite3_stmt* st, int col) {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
     const int n = sqlite3_column_bytes(st, col);
@@ -74,64 +54,12 @@ std::string ColumnText(sqlite3_stmt* st, int col) {
 // SQLite binds a null pointer as SQL NULL, and an empty std::string_view may well have one.
 const char* TextPtr(std::string_view s) { return s.data() ? s.data() : ""; }
 
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    if (std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm) == 0) return "unknown-time";
-    return buf;
-}
-
-bool Exists(const std::filesystem::path& p) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
-}
-
-// Renames without ever replacing an existing file: an older set-aside save may be the only copy
-// of someone's progress. Falls back to check-then-rename on file systems without NOREPLACE.
-bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, int& err) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    err = errno;
-    if (err != EINVAL && err != ENOSYS) return false;
-    if (Exists(to)) {
-        err = EEXIST;
-        return false;
-    }
-    if (std::rename(from.c_str(), to.c_str()) == 0) return true;
-    err = errno;
-    return false;
-}
-
-// The companions SQLite keeps next to the database. A stale -wal or -journal left beside a
-// fresh store would be replayed into it, so they travel with the damaged file.
-constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
-
-std::filesystem::path WithSuffix(const std::filesystem::path& p, std::string_view suffix) {
-    std::filesystem::path r = p;
-    r += std::string(suffix);
-    return r;
-}
-
 // Why an open did not give us a usable database. Foreign is a store file that is not a
 // regular file (a symbolic link, a FIFO, a directory): set aside like a damaged one.
 struct OpenError {
     enum Kind { None, Damaged, Foreign, Unusable } kind = None;
     std::string reason;
 };
-
-// The store reads and writes only regular files of its own directory: through a symbolic link
-// the game's writes, and the -journal SQLite creates beside the target, would land wherever it
-// points. Returns what is wrong with `p`, or empty when it is a regular file or absent.
-std::string NotARegularFile(const std::filesystem::path& p) {
-    std::error_code ec;
-    const auto st = std::filesystem::symlink_status(p, ec);
-    if (ec || !std::filesystem::exists(st) || std::filesystem::is_regular_file(st)) return {};
-    return Quoted(p) +
-           (std::filesystem::is_symlink(st) ? " is a symbolic link" : " is not a regular file");
-}
 
 }  // namespace
 
@@ -174,7 +102,7 @@ struct PreferenceStore::Impl {
         }
         // Whatever SQLite could not read is treated as damage unless the error is plainly
         // about the machine rather than the file.
-        if (kind == OpenError::Damaged && IsTransient(rc)) kind = OpenError::Unusable;
+        if (kind == OpenError::Damaged && IsTransientDatabaseError(rc)) kind = OpenError::Unusable;
         return {kind, reason};
     }
 
@@ -256,12 +184,8 @@ struct PreferenceStore::Impl {
     // before a late failure are left in `mirror` so the session still sees them.
     OpenError Open(const std::filesystem::path& file) {
         loaded = false;
-        if (auto what = NotARegularFile(file); !what.empty()) return {OpenError::Foreign, what};
-        for (const char* c : kCompanions) {
-            if (auto what = NotARegularFile(WithSuffix(file, c)); !what.empty())
-                return {OpenError::Foreign, what};
-        }
-        const bool existed = Exists(file);
+        if (auto what = DatabaseFileProblem(file); !what.empty()) return {OpenError::Foreign, what};
+        const bool existed = PathExists(file);
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
 
@@ -355,35 +279,6 @@ struct PreferenceStore::Impl {
             rc = sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, flags, &removeAll, nullptr);
         }
         if (rc != SQLITE_OK) return Fail(OpenError::Unusable, "cannot prepare statements", rc);
-        return {};
-    }
-
-    // Moves the damaged file and its companions to a name no other file has. Returns the new
-    // name, or an empty path (and why in `why`) if the main file could not be moved.
-    std::filesystem::path SetAside(const std::filesystem::path& file, std::string& why,
-                                   bool& companionsMoved) {
-        companionsMoved = true;
-        const std::string base = file.string() + ".damaged-" + TimeStamp();
-        for (int n = 1; n < 10000; ++n) {
-            std::filesystem::path target = n == 1 ? base : base + "-" + std::to_string(n);
-            bool taken = Exists(target);
-            for (const char* c : kCompanions) taken = taken || Exists(WithSuffix(target, c));
-            if (taken) continue;
-            int err = 0;
-            // The main file may be absent when only a companion was the trouble.
-            if (Exists(file) && !RenameNoReplace(file, target, err)) {
-                if (err == EEXIST) continue;  // someone got there between check and rename
-                why = std::strerror(err);
-                return {};
-            }
-            for (const char* c : kCompanions) {
-                const auto from = WithSuffix(file, c);
-                if (!Exists(from)) continue;
-                if (!RenameNoReplace(from, WithSuffix(target, c), err)) companionsMoved = false;
-            }
-            return target;
-        }
-        why = "no free name to move it to";
         return {};
     }
 
@@ -484,7 +379,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log)
         impl_->mirror.clear();
         std::string why;
         bool companionsMoved = true;
-        const auto target = impl_->SetAside(file_, why, companionsMoved);
+        const auto target = SetDatabaseAside(file_, why, companionsMoved);
         if (target.empty()) {
             Report(log, LogLevel::Error,
                    "preferences: " + trouble + " and could not be moved aside (" + why +

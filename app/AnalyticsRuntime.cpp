@@ -1,0 +1,88 @@
+#include "app/AnalyticsRuntime.h"
+
+#include <algorithm>
+
+#include "app/GameSession.h"
+#include "engine/Log.h"
+#include "sdk/AnalyticsServices.h"
+#include "sdk/ServiceSettings.h"
+
+namespace app {
+
+namespace {
+
+const char* StatusName(sdk::FetchStatus s) {
+    switch (s) {
+        case sdk::FetchStatus::Success:
+            return "success";
+        case sdk::FetchStatus::Failure:
+            return "failure";
+        case sdk::FetchStatus::Pending:
+            break;
+    }
+    return "pending";
+}
+
+}  // namespace
+
+sdk::DurableAnalyticsService::Options AnalyticsRuntime::RemoteOptions(
+    const std::filesystem::path& dataDir) {
+    return sdk::DurableAnalyticsService::Options::FromSettings(sdk::ServiceSettings::Current(),
+                                                               dataDir);
+}
+
+AnalyticsRuntime::AnalyticsRuntime(const std::filesystem::path& dataDir,
+                                   std::function<double()> clock, Trace trace) {
+    const auto& settings = sdk::ServiceSettings::Current();
+    outbox_ = std::make_unique<sdk::EventOutbox>(dataDir / kOutboxFileName, engine::Log::Main());
+    sdk::EventRecorder::Options options;
+    options.clock = std::move(clock);
+    options.session = outbox_->StartSession();
+    options.appVersion = CHECKPOINT_VERSION;
+    options.maxEvents =
+        static_cast<int64_t>(std::clamp(settings.Number("analytics.outboxMaxEvents"), 0.0, 1e12));
+    recorder_ = std::make_unique<sdk::EventRecorder>(*outbox_, std::move(options));
+    if (trace) {
+        recorder_->onRecorded = [trace](const sdk::OutboxEvent& e) {
+            trace("analytics_event",
+                  {{"service", e.service}, {"name", e.name}, {"parameters", e.parameters}});
+        };
+    }
+    analytics_ =
+        std::make_unique<sdk::DurableAnalyticsService>(recorder_.get(), RemoteOptions(dataDir));
+    if (trace) {
+        analytics_->onFetched = [trace](const sdk::FetchInfo& info,
+                                        const std::vector<std::string>& keys) {
+            nlohmann::json j = {{"status", StatusName(info.status)}, {"keys", keys}};
+            if (!info.error.empty()) j["error"] = info.error;
+            trace("remote_config", std::move(j));
+        };
+    }
+    attribution_ = std::make_unique<sdk::DurableAttributionService>(*recorder_);
+
+    const std::string url = settings.Text("analytics.collectorUrl");
+    if (!url.empty()) {
+        if (auto problem = sdk::EventUploader::UrlProblem(url); !problem.empty()) {
+            engine::LogWarning("settings: analytics.collectorUrl: " + problem +
+                               "; events stay in the outbox");
+        } else if (outbox_->durable()) {
+            sdk::EventUploader::Options u;
+            u.url = url;
+            u.batchSize =
+                static_cast<size_t>(std::max(1.0, settings.Number("analytics.uploadBatchSize")));
+            u.backoffCapSeconds = settings.Number("analytics.backoffCapSeconds");
+            u.timeoutSeconds = settings.Number("analytics.uploadTimeoutSeconds");
+            uploader_ = std::make_unique<sdk::EventUploader>(*outbox_, u);
+            recorder_->SetUploader(uploader_.get());
+        }
+    }
+    sdk::AnalyticsServices::Install(analytics_.get(), attribution_.get());
+}
+
+AnalyticsRuntime::~AnalyticsRuntime() {
+    sdk::AnalyticsServices::Install(nullptr, nullptr);
+    if (uploader_) uploader_->Shutdown(2);
+    recorder_->SetUploader(nullptr);
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+// Where the remote values come from: an http:// address answering a JSON object of key to value,
+// or a JSON file of the same shape. Values are kept as text, as the service hands them out:
+// strings as they are, numbers and switches as JSON writes them, objects and arrays as JSON text.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace sdk {
+
+class RemoteConfigSource {
+  public:
+    struct Result {
+        bool ok = false;
+        std::map<std::string, std::string> values;
+        std::string error;  // when not ok
+    };
+
+    // Blocks for at most about `timeoutSeconds`; call it off the game's thread.
+    static Result FromUrl(const std::string& url, double timeoutSeconds);
+    static Result FromFile(const std::filesystem::path& file);
+    // The values of one JSON object text; `what` names its origin in errors.
+    static Result FromJsonText(const std::string& text, const std::string& what);
+};
+
+}  // namespace sdk

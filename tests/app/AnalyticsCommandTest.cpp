@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "CliFixture.h"
+#include "sdk/EventOutbox.h"
+
+namespace {
+
+class AnalyticsCli : public CliTest {
+  protected:
+    // Two minutes of the level on virtual time: start-up, fetch, sessions, play time.
+    void Play(double seconds = 125) {
+        const auto r = Cli({"--trace", (dir / "trace.jsonl").string(), "run", "--headless",
+                            "--seconds", std::to_string(seconds)});
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    std::string Read(const std::filesystem::path& p) {
+        std::ifstream in(p);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(AnalyticsCli, AHeadlessRunRecordsItsEventsAndListShowsThem) {
+    Play();
+    const auto minutes = Lines(Cli({"analytics", "list", "--name", "game_2_minutes"}).out);
+    ASSERT_EQ(minutes.size(), 1u);
+    EXPECT_EQ(minutes[0]["service"], "analytics");
+    EXPECT_GT(minutes[0]["virtualTime"].get<double>(), 119.0);
+    EXPECT_EQ(minutes[0]["session"], 1);
+
+    const auto attribution = Lines(Cli({"analytics", "list", "--service", "attribution"}).out);
+    ASSERT_EQ(attribution.size(), 2u);  // the first two session thresholds
+    EXPECT_EQ(attribution[1]["parameters"]["SESSION"], "Session_2_Minutes");
+
+    const auto last = Lines(Cli({"analytics", "list", "--limit", "1"}).out);
+    ASSERT_EQ(last.size(), 1u);
+    const auto all = Lines(Cli({"analytics", "list"}).out);
+    EXPECT_EQ(last[0], all.back());
+
+    const auto trace = Read(dir / "trace.jsonl");
+    EXPECT_NE(trace.find(R"("event":"analytics_event")"), std::string::npos);
+    EXPECT_NE(trace.find(R"("event":"remote_config")"), std::string::npos);
+    EXPECT_NE(trace.find(R"("status":"success")"), std::string::npos);
+}
+
+TEST_F(AnalyticsCli, ASecondRunIsANewSessionAndTheSummaryCountsBoth) {
+    Play(65);
+    Play(65);
+    const auto summary = Lines(Cli({"analytics", "summary"}).out);
+    ASSERT_EQ(summary.size(), 1u);
+    const auto& s = summary[0];
+    EXPECT_EQ(s["counts"]["analytics"]["Session_1_Minutes"], 2);
+    EXPECT_EQ(s["counts"]["attribution"]["SESSION"], 2);
+    ASSERT_EQ(s["sessions"].size(), 2u);
+    EXPECT_EQ(s["sessions"][1]["session"], 2);
+    EXPECT_GT(s["sessions"][1]["seconds"].get<double>(), 60.0);
+    // Play time goes on over launches: the second run passes the second minute.
+    EXPECT_EQ(s["playTimeMinutes"], 2);
+}
+
+TEST_F(AnalyticsCli, TheReportIsOneSelfContainedPageWithCharts) {
+    Play(65);
+    const auto page = dir / "report.html";
+    const auto r = Cli({"analytics", "report", page.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto html = Read(page);
+    EXPECT_NE(html.find("<svg"), std::string::npos);
+    EXPECT_NE(html.find("Level funnel"), std::string::npos);
+    EXPECT_NE(html.find("Revenue by network"), std::string::npos);
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_EQ(html.find("src="), std::string::npos);
+    // The report never overwrites the game's own files.
+    EXPECT_NE(Cli({"analytics", "report", (dir / "data" / "analytics.db").string()}).status, 0);
+}
+
+TEST_F(AnalyticsCli, ToolsOnAnEmptyDataDirectoryCreateNothing) {
+    const auto r = Cli({"analytics", "list"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "analytics.db"));
+    EXPECT_NE(Cli({"analytics", "list", "--service", "nobody"}).status, 0);
+}
+
+std::map<std::string, nlohmann::json> Values(const std::vector<nlohmann::json>& lines) {
+    std::map<std::string, nlohmann::json> out;
+    for (size_t i = 1; i < lines.size(); ++i) out[lines[i]["key"]] = lines[i];
+    return out;
+}
+
+TEST_F(AnalyticsCli, RemoteConfigShowsEachValueAndWhereItCameFrom) {
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "remote-config.json")
+        << R"({"Android_Ads_Settings": "{\"Ad_Timer_MAX\": 30}"})";
+    auto lines = Lines(Cli({"remote-config"}).out);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["fetch"], "success");
+    auto values = Values(lines);
+    EXPECT_EQ(values["Android_Ads_Settings"]["source"], "file");
+    EXPECT_EQ(values["Android_Ads_Settings"]["value"], R"({"Ad_Timer_MAX": 30})");
+    EXPECT_EQ(values["Low_End_Devices_Settings"]["source"], "default");
+
+    std::ofstream(dir / "data" / "remote-config.json") << "{ not json";
+    lines = Lines(Cli({"remote-config"}).out);
+    EXPECT_EQ(lines[0]["fetch"], "failure");
+    EXPECT_EQ(Values(lines)["Android_Ads_Settings"]["source"], "default");
+}
+
+TEST_F(AnalyticsCli, RemoteValuesComeFromTheAddressWhenOneIsSet) {
+    httplib::Server server;
+    server.Get("/config", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"Low_End_Devices_Settings": "{}", "Extra": 5})", "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread t([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::ofstream(dir / "settings.json") << nlohmann::json{
+        {"remoteConfig", {{"url", "http://127.0.0.1:" + std::to_string(port) + "/config"}}}};
+    const auto lines =
+        Lines(Cli({"--settings", (dir / "settings.json").string(), "remote-config"}).out);
+    server.stop();
+    t.join();
+    auto values = Values(lines);
+    EXPECT_EQ(values["Low_End_Devices_Settings"]["source"], "remote");
+    EXPECT_EQ(values["Extra"]["value"], "5");
+    EXPECT_EQ(values["Android_Ads_Settings"]["source"], "default");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnalyticsCli, WithACollectorTheRunSendsItsEventsAndTheExitSendsTheRest) {
+    std::mutex mutex;
+    std::set<int64_t> received;
+    int repeats = 0;
+    httplib::Server server;
+    server.Post("/collect", [&](const httplib::Request& req, httplib::Response& res) {
+        const auto body = nlohmann::json::parse(req.body);
+        std::lock_guard lock(mutex);
+        for (const auto& e : body["events"])
+            if (!received.insert(e["seq"].get<int64_t>()).second) ++repeats;
+        res.set_content("{}", "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread t([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::ofstream(dir / "settings.json") << nlohmann::json{
+        {"analytics", {{"collectorUrl", "http://127.0.0.1:" + std::to_string(port) + "/collect"}}}};
+    const auto r = Cli(
+        {"--settings", (dir / "settings.json").string(), "run", "--headless", "--seconds", "125"});
+    server.stop();
+    t.join();
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Nothing is left behind: what the run did not send in time went at exit.
+    EXPECT_TRUE(Cli({"analytics", "list"}).out.empty());
+    std::lock_guard lock(mutex);
+    EXPECT_GE(received.size(), 4u);  // start-up, two session thresholds, two play-time minutes
+    EXPECT_EQ(repeats, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnalyticsCli, TextFromEventsCannotBreakOutOfTheReport) {
+    {
+        engine::Log log;
+        log.SetConsole(false);
+        sdk::EventOutbox outbox(dir / "data" / "analytics.db", log);
+        sdk::OutboxEvent e;
+        e.service = "crash";
+        e.name = "<script>alert('x')</script>";
+        e.parameters = {{"message", "\"><img src=x>"}};
+        ASSERT_GT(outbox.Append(e), 0);
+    }
+    const auto page = dir / "report.html";
+    ASSERT_EQ(Cli({"analytics", "report", page.string()}).status, 0);
+    std::ifstream in(page);
+    const std::string html{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_NE(html.find("&lt;script&gt;"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "LoopbackCollector.h"
+#include "engine/Log.h"
+#include "sdk/EventOutbox.h"
+#include "sdk/EventRecorder.h"
+#include "sdk/EventUploader.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Waits (really) for `done`, at most `limit`.
+template <class F>
+bool Eventually(F done, std::chrono::milliseconds limit = 5000ms) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (done()) return true;
+        std::this_thread::sleep_for(5ms);
+    }
+    return done();
+}
+
+class UploaderTest : public ::testing::Test {
+  protected:
+    UploaderTest() {
+        static std::atomic<int> n{0};
+        dir_ = std::filesystem::temp_directory_path() /
+               ("uploader-test-" + std::to_string(getpid()) + "-" + std::to_string(n++));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        log_.SetConsole(false);
+        outbox_ = std::make_unique<sdk::EventOutbox>(dir_ / "analytics.db", log_);
+    }
+    ~UploaderTest() override {
+        outbox_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    void Add(int n) {
+        for (int i = 0; i < n; ++i) {
+            sdk::OutboxEvent e;
+            e.service = "analytics";
+            e.name = "e" + std::to_string(next_++);
+            outbox_->Append(e);
+        }
+    }
+    sdk::EventUploader::Options Options(const LoopbackCollector& c, size_t batch = 10) {
+        sdk::EventUploader::Options o;
+        o.url = c.url();
+        o.batchSize = batch;
+        o.backoffCapSeconds = 0.2;
+        o.timeoutSeconds = 0.3;
+        return o;
+    }
+
+    std::filesystem::path dir_;
+    engine::Log log_;
+    std::unique_ptr<sdk::EventOutbox> outbox_;
+    int next_ = 0;
+};
+
+TEST_F(UploaderTest, EverythingAcknowledgedLeavesTheOutboxOnceEach) {
+    LoopbackCollector collector;
+    Add(35);
+    sdk::EventUploader uploader(*outbox_, Options(collector));
+    uploader.Notify();
+    ASSERT_TRUE(Eventually([&] { return outbox_->Count() == 0; }));
+    uploader.Shutdown(1);
+    EXPECT_EQ(collector.Events().size(), 35u);
+    EXPECT_EQ(collector.repeats(), 0);
+    EXPECT_EQ(uploader.sent(), 35);
+}
+
+TEST_F(UploaderTest, AFailingCollectorKeepsTheEventsAndIsTriedAgainAfterABackOff) {
+    LoopbackCollector collector;
+    collector.SetMode(LoopbackCollector::Mode::Fail);
+    Add(5);
+    sdk::EventUploader uploader(*outbox_, Options(collector));
+    uploader.Notify();
+    ASSERT_TRUE(Eventually([&] { return collector.requests() >= 3; }));
+    EXPECT_EQ(outbox_->Count(), 5);
+    // Backing off: not a request per nudge.
+    const int before = collector.requests();
+    for (int i = 0; i < 50; ++i) uploader.Notify();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_LE(collector.requests() - before, 2);
+    collector.SetMode(LoopbackCollector::Mode::Accept);
+    ASSERT_TRUE(Eventually([&] { return outbox_->Count() == 0; }));
+    uploader.Shutdown(1);
+    EXPECT_EQ(collector.Events().size(), 5u);
+}
+
+TEST_F(UploaderTest, ACollectorThatAnswersTooLateIsAFailureAndNothingIsLost) {
+    LoopbackCollector collector;
+    collector.SetSlowSeconds(1.0);
+    collector.SetMode(LoopbackCollector::Mode::Slow);
+    Add(3);
+    sdk::EventUploader uploader(*outbox_, Options(collector));
+    uploader.Notify();
+    ASSERT_TRUE(Eventually([&] { return uploader.failures() >= 1; }));
+    EXPECT_EQ(outbox_->Count(), 3);
+    collector.SetMode(LoopbackCollector::Mode::Accept);
+    ASSERT_TRUE(Eventually([&] { return outbox_->Count() == 0; }));
+    uploader.Shutdown(1);
+    // The late answer may have stored the batch already: the repeat is dropped by number.
+    EXPECT_EQ(collector.Events().size(), 3u);
+    EXPECT_EQ(collector.clashes(), 0);
+}
+
+TEST_F(UploaderTest, OnlyWhatTheCollectorAcknowledgedLeavesTheOutbox) {
+    LoopbackCollector collector;
+    collector.SetMode(LoopbackCollector::Mode::AcceptPart);
+    collector.SetPart(2);
+    Add(7);
+    sdk::EventUploader uploader(*outbox_, Options(collector, 5));
+    uploader.Notify();
+    ASSERT_TRUE(Eventually([&] { return outbox_->Count() == 0; }));
+    uploader.Shutdown(1);
+    EXPECT_EQ(collector.Events().size(), 7u);
+    EXPECT_EQ(collector.repeats(), 0);
+    EXPECT_GE(collector.requests(), 4);  // two at a time
+}
+
+TEST_F(UploaderTest, ACollectorThatRestartsGetsTheRestWhenItIsBack) {
+    LoopbackCollector collector;
+    Add(4);
+    sdk::EventUploader uploader(*outbox_, Options(collector));
+    uploader.Notify();
+    ASSERT_TRUE(Eventually([&] { return outbox_->Count() == 0; }));
+    collector.Stop();
+    Add(6);
+    uploader.Notify();
+    ASSERT_TRUE(Eventually([&] { return uploader.failures() >= 1; }));
+    EXPECT_EQ(outbox_->Count(), 6);
+    collector.Restart();
+    ASSERT_TRUE(Eventually([&] { return outbox_->Count() == 0; }));
+    uploader.Shutdown(1);
+    EXPECT_EQ(collector.Events().size(), 10u);
+}
+
+TEST_F(UploaderTest, ShuttingDownWithAStuckCollectorTakesNoLongerThanTheBudget) {
+    LoopbackCollector collector;
+    collector.SetSlowSeconds(2.0);
+    collector.SetMode(LoopbackCollector::Mode::Slow);
+    Add(2);
+    auto options = Options(collector);
+    options.timeoutSeconds = 5;  // longer than the budget: the shutdown must cut it off
+    sdk::EventUploader uploader(*outbox_, options);
+    uploader.Notify();
+    ASSERT_TRUE(Eventually([&] { return collector.requests() >= 1; }));
+    const auto started = std::chrono::steady_clock::now();
+    uploader.Shutdown(0.5);
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(took, 1.5);
+    EXPECT_EQ(outbox_->Count(), 2);  // not acknowledged: still there for the next run
+    collector.SetMode(LoopbackCollector::Mode::Accept);
+}
+
+TEST_F(UploaderTest, TheLastChanceAtExitSendsWhatIsLeft) {
+    LoopbackCollector collector;
+    collector.SetMode(LoopbackCollector::Mode::Fail);
+    Add(12);
+    sdk::EventUploader uploader(*outbox_, Options(collector, 5));
+    uploader.Notify();
+    ASSERT_TRUE(Eventually([&] { return collector.requests() >= 1; }));
+    collector.SetMode(LoopbackCollector::Mode::Accept);
+    uploader.Shutdown(2);  // it was backing off; the exit does not wait for the back-off
+    EXPECT_EQ(outbox_->Count(), 0);
+    EXPECT_EQ(collector.Events().size(), 12u);
+}
+
+// The writer of the kill test: records events for ever, each with a nonce, sending each
+// acknowledged (sequence number, nonce) down the pipe; an uploader sends them meanwhile.
+[[noreturn]] void RunEventWriter(const std::filesystem::path& file, const std::string& url, int fd,
+                                 uint64_t seed) {
+    engine::Log log;
+    log.SetConsole(false);
+    engine::Log::Main().SetConsole(false);
+    sdk::EventOutbox outbox(file, log);
+    sdk::EventUploader::Options o;
+    o.url = url;
+    o.batchSize = 7;
+    o.backoffCapSeconds = 0.05;
+    o.timeoutSeconds = 0.5;
+    sdk::EventUploader uploader(outbox, o);
+    sdk::EventRecorder recorder(outbox, {nullptr, 1, "v", 1000000});
+    recorder.SetUploader(&uploader);
+    std::mt19937_64 rng(seed);
+    for (;;) {
+        const uint64_t nonce = rng();
+        const int64_t seq =
+            recorder.Record("analytics", "kill_test", {{"nonce", std::to_string(nonce)}}, false);
+        if (seq <= 0) continue;
+        struct {
+            int64_t seq;
+            uint64_t nonce;
+        } ack{seq, nonce};
+        if (::write(fd, &ack, sizeof ack) != static_cast<ssize_t>(sizeof ack)) ::_exit(3);
+    }
+}
+
+TEST_F(UploaderTest, KilledAtRandomMomentsNoAcknowledgedEventIsLostAndNoneArrivesTwice) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> delayMs(20, 120);
+    LoopbackCollector collector;
+    outbox_.reset();
+    const auto file = dir_ / "analytics.db";
+    std::map<int64_t, std::string> acknowledged;  // seq -> nonce
+
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            RunEventWriter(file, collector.url(), fds[1],
+                           seed * 31u + static_cast<unsigned>(round));
+        }
+        ::close(fds[1]);
+        std::string pending;
+        struct Ack {
+            int64_t seq;
+            uint64_t nonce;
+        };
+        auto consume = [&](int timeoutMs) {
+            pollfd p{fds[0], POLLIN, 0};
+            if (::poll(&p, 1, timeoutMs) <= 0) return false;
+            char buf[4096];
+            const ssize_t n = ::read(fds[0], buf, sizeof buf);
+            if (n <= 0) return false;
+            pending.append(buf, static_cast<size_t>(n));
+            while (pending.size() >= sizeof(Ack)) {
+                Ack a;
+                std::memcpy(&a, pending.data(), sizeof a);
+                pending.erase(0, sizeof a);
+                const auto [it, fresh] = acknowledged.emplace(a.seq, std::to_string(a.nonce));
+                EXPECT_TRUE(fresh) << "sequence number " << a.seq << " handed out twice";
+            }
+            return true;
+        };
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(rng));
+        while (std::chrono::steady_clock::now() < deadline) consume(5);
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        while (consume(200)) {
+        }
+        ::close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    }
+    ASSERT_FALSE(acknowledged.empty());
+
+    // Every acknowledged event is in the outbox or at the collector; what is left goes now.
+    sdk::EventOutbox outbox(file, log_);
+    EXPECT_FALSE(outbox.setAside().has_value());
+    for (const auto& e : outbox.List()) {
+        const auto it = acknowledged.find(e.seq);
+        if (it != acknowledged.end()) {
+            EXPECT_EQ(e.parameters["nonce"], it->second);
+        }
+    }
+    {
+        sdk::EventUploader::Options o;
+        o.url = collector.url();
+        o.timeoutSeconds = 1;
+        sdk::EventUploader uploader(outbox, o);
+        uploader.Notify();
+        ASSERT_TRUE(Eventually([&] { return outbox.Count() == 0; }, 10000ms));
+        uploader.Shutdown(1);
+    }
+    const auto received = collector.Events();
+    for (const auto& [seq, nonce] : acknowledged) {
+        const auto it = received.find({outbox.outboxId(), seq});
+        ASSERT_NE(it, received.end()) << "acknowledged event " << seq << " never arrived";
+        EXPECT_EQ(it->second["parameters"]["nonce"], nonce) << seq;
+    }
+    // Sent again after a kill between the collector's answer and the delete: recognised by its
+    // number, never a different event under a number already seen.
+    EXPECT_EQ(collector.clashes(), 0);
+}
+
+}  // namespace
