@@ -408,15 +408,15 @@ void VloxAnalysisManager::PaidAdAnalytics(const std::string& adString,
         engine::LogInfo(Colored("-------- GP Paid Ad Evemt " + adString, "Green"));
     if (!responseInfo || !adValue || !sendAnalytics) return;
     try {
-        const double r = FloatAsDecimal(static_cast<float>(adValue->Value) / 1000000.0f);
+        const double r = FloatAsDecimal(static_cast<float>(adValue->valueMicros) / 1000000.0f);
         const double total = ParseDecimal(getAdValue(adString)) + r;
         if (auto* attribution = Attribution())
             attribution->TrackAdRevenue(
-                {responseInfo->MediationAdapterClassName,
+                {responseInfo->mediationAdapterClassName,
                  SettingText("analytics.secondNetwork", "sandbox_network"),
-                 adValue->CurrencyCode,
+                 adValue->currencyCode,
                  r,
-                 {{"ad_unit", responseInfo->LoadedAdapterAdSourceInstanceName},
+                 {{"ad_unit", responseInfo->loadedAdapterResponseInfo.adSourceInstanceName},
                   {"ad_type", adString}}});
         // Small impressions are carried per ad type until together they reach one cent.
         if (total < 0.01) {
@@ -424,9 +424,9 @@ void VloxAnalysisManager::PaidAdAnalytics(const std::string& adString,
             return;
         }
         SendImpression({{"value", total},
-                        {"currency", adValue->CurrencyCode},
-                        {"precision", std::string(sdk::PrecisionName(adValue->Precision))},
-                        {"network", responseInfo->MediationAdapterClassName}});
+                        {"currency", adValue->currencyCode},
+                        {"precision", std::string(sdk::PrecisionName(adValue->precision))},
+                        {"network", responseInfo->mediationAdapterClassName}});
         CheckTheRevenue(total);
         setAdValue(adString, "0");
     } catch (const std::exception& e) {

@@ -16,7 +16,8 @@
 #include "engine/Ref.h"
 #include "engine/UiEvent.h"
 #include "sdk/AnalyticsTypes.h"
-#include "sdk/PaidAdRecords.h"
+#include "sdk/DirectAdsSdk.h"
+#include "sdk/MediationSdk.h"
 #include "sdk/Pending.h"
 
 namespace sdk {

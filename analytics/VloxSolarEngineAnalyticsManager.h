@@ -6,7 +6,8 @@
 #include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "sdk/PaidAdRecords.h"
+#include "sdk/DirectAdsSdk.h"
+#include "sdk/MediationSdk.h"
 
 namespace analytics {
 

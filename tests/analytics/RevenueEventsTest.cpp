@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AnalyticsFixture.h"
+#include "PaidAds.h"
 #include "analytics/VloxAnalysisManager.h"
 #include "engine/PreferenceStore.h"
 
@@ -23,9 +24,9 @@ class RevenueTest : public AnalyticsFixture {
         return m;
     }
     static sdk::AdValue Micros(int64_t v, std::string currency = "EUR") {
-        return {v, std::move(currency), sdk::AdValue::PrecisionType::Precise};
+        return {v, std::move(currency), sdk::AdValuePrecision::Precise};
     }
-    sdk::ResponseInfo info{"SandboxAdapter", "sandbox-source-1"};
+    sdk::ResponseInfo info = Response("SandboxAdapter", "sandbox-source-1");
 };
 
 TEST_F(RevenueTest, SecondNetworkImpressionsAreCarriedPerAdTypeUntilTheyReachACent) {
@@ -60,7 +61,7 @@ TEST_F(RevenueTest, SecondNetworkImpressionsAreCarriedPerAdTypeUntilTheyReachACe
 
 TEST_F(RevenueTest, MediationImpressionsAreMultipliedForTheEventButNotForTheThreshold) {
     auto& m = Manager(PaidAdEvent::both, 3);
-    const sdk::ImpressionData impression{"sandbox_network_a", "REWARDED", "rewarded_unit", 0.05};
+    const sdk::ImpressionData impression = Impression("sandbox_network_a", "REWARDED", "rewarded_unit", 0.05);
     m.PaidAdAnalytics(&impression);
     const auto events = Events();
     ASSERT_EQ(events.size(), 2u);
@@ -118,7 +119,7 @@ TEST_F(RevenueTest, NothingIsSentOrCarriedWhileTheServiceIsDown) {
     m.sendAnalytics = false;
     const auto value = Micros(20000);
     m.PaidAdAnalytics("INTERSTITIAL_ADMOB", &info, &value);
-    const sdk::ImpressionData impression{"n", "f", "i", 0.5};
+    const sdk::ImpressionData impression = Impression("n", "f", "i", 0.5);
     m.PaidAdAnalytics(&impression);
     EXPECT_TRUE(Names().empty());
     EXPECT_TRUE(Names("attribution").empty());
@@ -131,7 +132,7 @@ TEST_F(RevenueTest, AnUnreadableCarriedAmountOrAMissingRevenueSendsNothingForTha
     LogCapture errors(engine::LogLevel::Error, engine::LogLevel::Error);
     const auto value = Micros(20000);
     m.PaidAdAnalytics("MREC_ADMOB", &info, &value);
-    const sdk::ImpressionData noRevenue{"n", "f", "i", std::nullopt};
+    const sdk::ImpressionData noRevenue = Impression("n", "f", "i", std::nullopt);
     m.PaidAdAnalytics(&noRevenue);
     m.PaidAdAnalytics("MREC_ADMOB", nullptr, &value);
     EXPECT_TRUE(Names().empty());

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "AnalyticsFixture.h"
+#include "PaidAds.h"
 #include "analytics/VloxAnalysisManager.h"
 #include "engine/PreferenceStore.h"
 
@@ -290,7 +291,7 @@ TEST_F(ManagerTest, AnAnalyticsCallThatThrowsIsCaughtAndLogged) {
     Run(0.1);
     ASSERT_TRUE(m.sendAnalytics);
     EXPECT_NO_THROW(m.AdAnalysis(AdType::REWARDED));
-    sdk::ImpressionData impression{"net", "REWARDED", "unit", 0.05};
+    sdk::ImpressionData impression = Impression("net", "REWARDED", "unit", 0.05);
     EXPECT_NO_THROW(m.PaidAdAnalytics(&impression));
     EXPECT_TRUE(errors.Has("the service is down"));
     EXPECT_TRUE(errors.Has("no fetch"));

@@ -15,6 +15,10 @@ class AnalyticsCli : public CliTest {
   protected:
     // Two minutes of the level on virtual time: start-up, fetch, sessions, play time.
     void Play(double seconds = 125) {
+        // No app-open ad at the first start: one nobody closes would hold the game's clock.
+        std::filesystem::create_directories(dir / "data");
+        std::ofstream(dir / "data" / "settings.json")
+            << R"({"sandbox": {"direct": {"appOpen": {"fill": 0}}}})";
         const auto r = Cli({"--trace", (dir / "trace.jsonl").string(), "run", "--headless",
                             "--seconds", std::to_string(seconds)});
         ASSERT_EQ(r.status, 0) << r.err;
