@@ -69,7 +69,9 @@ engine::ObjectTemplate BeeSwarm() {
 void BuildShell(engine::GameObject& root) {
     Solid("Floor", root, {0, -0.05f, 0}, {40, 0.1f, 40}, "floor_tiles");
     Solid("Wall_Back", root, {0, 1.5f, -2.0f}, {12, 3, 0.2f}, "wall_plaster");
+    // Afternoon sun from over the guard's left shoulder.
     auto& sun = Marker("Sun", root, {0, 10, 0}).AddComponent<engine::Light>();
+    sun.gameObject().transform().SetRotation(engine::Euler(50, 30, 0));
     sun.type = engine::LightType::Directional;
     sun.intensity = 1.1f;
     auto& lamp = Marker("DeskLamp", root, {0.6f, 1.4f, 0.6f}).AddComponent<engine::Light>();
