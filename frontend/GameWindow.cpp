@@ -127,9 +127,7 @@ void GameWindow::UpdateScreen(engine::World& world) {
 }
 
 void GameWindow::PumpEvents(engine::World& world) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    replay_.PushDue(Seconds() - startedAt_, w, h);
+    replay_.PushDue(Seconds() - startedAt_, window_);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {

@@ -37,6 +37,13 @@ std::string ReadEvent(const std::string& line, RecordedInput& e) {
             return "\"key\" must name a key (\"E\", \"Escape\", \"Space\"...)";
         return {};
     }
+    if (kind == "resize") {
+        e.kind = RecordedInput::Kind::Resize;
+        if (!Number(j, "width", e.x, true) || !Number(j, "height", e.y, true) || e.x < 1 ||
+            e.y < 1 || e.x > 16384 || e.y > 16384)
+            return "\"width\" and \"height\" must be pixels from 1 to 16384";
+        return {};
+    }
     if (kind == "click")
         e.kind = RecordedInput::Kind::Click;
     else if (kind == "tap")
@@ -44,7 +51,7 @@ std::string ReadEvent(const std::string& line, RecordedInput& e) {
     else if (kind == "drag")
         e.kind = RecordedInput::Kind::Drag;
     else
-        return "\"kind\" must be tap, drag, click or key";
+        return "\"kind\" must be tap, drag, click, key or resize";
     if (!Number(j, "x", e.x, true) || !Number(j, "y", e.y, true))
         return "\"x\" and \"y\" must be window coordinates";
     if (!Number(j, "dx", e.dx, false) || !Number(j, "dy", e.dy, false))
@@ -114,7 +121,9 @@ bool InputReplay::Load(const std::string& file, std::string& error) {
     return true;
 }
 
-void InputReplay::PushDue(double seconds, int width, int height) {
+void InputReplay::PushDue(double seconds, SDL_Window* window) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
     const float w = static_cast<float>(std::max(width, 1)),
                 h = static_cast<float>(std::max(height, 1));
     for (; next_ < events_.size() && events_[next_].t <= seconds; ++next_) {
@@ -141,6 +150,9 @@ void InputReplay::PushDue(double seconds, int width, int height) {
                 PushMouseButton(SDL_MOUSEBUTTONUP, r.x + r.dx, r.y + r.dy);
                 break;
             }
+            case RecordedInput::Kind::Resize:
+                SDL_SetWindowSize(window, static_cast<int>(r.x), static_cast<int>(r.y));
+                break;
             case RecordedInput::Kind::Key: {
                 SDL_Event k{};
                 k.key.type = SDL_KEYDOWN;

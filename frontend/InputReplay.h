@@ -3,8 +3,10 @@
 //   {"t": 2.0, "kind": "tap", "x": 640, "y": 360}
 //   {"t": 2.5, "kind": "drag", "x": 640, "y": 360, "dx": -120, "dy": 40}
 //   {"t": 3.0, "kind": "key", "key": "E"}
+//   {"t": 4.0, "kind": "resize", "width": 720, "height": 1280}
 // `t` is seconds since the run began, x and y window pixels from the top-left corner, `dx` and
-// `dy` how far a drag moves, `key` an SDL key name. Each event is pushed into SDL's own event
+// `dy` how far a drag moves, `key` an SDL key name; a resize sets the window's size as a player
+// dragging its border would. Each event is pushed into SDL's own event
 // queue when its time comes, so a replay travels the same path as a player's hand. Blank lines
 // and lines starting with # are skipped.
 #pragma once
@@ -12,13 +14,15 @@
 #include <string>
 #include <vector>
 
+struct SDL_Window;
+
 namespace frontend {
 
 struct RecordedInput {
-    enum class Kind { Click, Tap, Drag, Key };
+    enum class Kind { Click, Tap, Drag, Key, Resize };
     double t = 0;
     Kind kind = Kind::Click;
-    float x = 0, y = 0, dx = 0, dy = 0;
+    float x = 0, y = 0, dx = 0, dy = 0;  // a resize: x and y are the new width and height
     std::string key;
 };
 
@@ -30,9 +34,9 @@ class InputReplay {
 
     const std::vector<RecordedInput>& events() const { return events_; }
     bool finished() const { return next_ >= events_.size(); }
-    // Pushes every event due by `seconds` into SDL's queue, for a window of `width` x `height`
-    // pixels (touches are pushed in the window's fractions, as SDL reports them).
-    void PushDue(double seconds, int width, int height);
+    // Pushes every event due by `seconds` into SDL's queue for `window` (touches in the
+    // window's fractions, as SDL reports them).
+    void PushDue(double seconds, SDL_Window* window);
 
   private:
     std::vector<RecordedInput> events_;  // in time order
