@@ -51,13 +51,19 @@ ScreenMapping ScreenMapping::For(int width, int height) {
 
 GameWindow::GameWindow() = default;
 
-GameWindow::~GameWindow() {
+GameWindow::~GameWindow() { Close(); }
+
+void GameWindow::Close() {
     // The renderers' GL objects go while their context is still there.
     scene_.reset();
     ui_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    context_ = nullptr;
+    window_ = nullptr;
 }
 
 bool GameWindow::DisplayAvailable(std::string& why) {
@@ -67,6 +73,12 @@ bool GameWindow::DisplayAvailable(std::string& why) {
 }
 
 bool GameWindow::Open(const WindowOptions& options, std::string& error) {
+    if (OpenWindow(options, error)) return true;
+    Close();  // the game goes on headless, without an empty window left standing
+    return false;
+}
+
+bool GameWindow::OpenWindow(const WindowOptions& options, std::string& error) {
     options_ = options;
     if (!DisplayAvailable(error)) return false;
     if (!options.inputFile.empty() && !replay_.Load(options.inputFile, error)) return false;

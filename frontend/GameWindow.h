@@ -88,6 +88,8 @@ class GameWindow {
     void* glContext() const { return context_; }
 
   private:
+    bool OpenWindow(const WindowOptions& options, std::string& error);
+    void Close();
     void PumpEvents(engine::World& world);
     void DrawWindow(engine::World& world);
 
