@@ -1,8 +1,10 @@
 #include "frontend/SceneRenderer.h"
 
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
 
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
@@ -183,11 +185,21 @@ glm::mat4 ViewProjection(engine::World& world, float aspect) {
 }  // namespace
 
 SceneRenderer::SceneRenderer() : program_("scene", kVertex, kFragment) {
+    // Shared corners are shaded once: the software renderer spends much of a frame on them.
     std::vector<Vertex> all;
+    std::vector<GLuint> indices;
     for (int k = 0; k < kPrimitives; ++k) {
-        ranges_[k].first = static_cast<GLint>(all.size());
-        Primitive(static_cast<MeshPrimitive>(k), all);
-        ranges_[k].count = static_cast<GLsizei>(all.size()) - ranges_[k].first;
+        std::vector<Vertex> corners;
+        Primitive(static_cast<MeshPrimitive>(k), corners);
+        ranges_[k].first = static_cast<GLint>(indices.size());
+        std::map<std::array<float, 6>, GLuint> seen;
+        for (const Vertex& v : corners) {
+            const std::array<float, 6> key{v.p.x, v.p.y, v.p.z, v.n.x, v.n.y, v.n.z};
+            auto [it, added] = seen.try_emplace(key, static_cast<GLuint>(all.size()));
+            if (added) all.push_back(v);
+            indices.push_back(it->second);
+        }
+        ranges_[k].count = static_cast<GLsizei>(indices.size()) - ranges_[k].first;
     }
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -195,6 +207,10 @@ SceneRenderer::SceneRenderer() : program_("scene", kVertex, kFragment) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(Vertex)), all.data(),
                  GL_STATIC_DRAW);
+    glGenBuffers(1, &indices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
     glEnableVertexAttribArray(1);
@@ -214,6 +230,7 @@ SceneRenderer::SceneRenderer() : program_("scene", kVertex, kFragment) {
 
 SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &instances_);
+    glDeleteBuffers(1, &indices_);
     glDeleteBuffers(1, &vertices_);
     glDeleteVertexArrays(1, &vao_);
 }
@@ -224,6 +241,13 @@ void SceneRenderer::AddPart(const engine::MeshPart& part, const glm::mat4& world
     if (part.kind == MeshPrimitive::Plane) size.y = 1;
     const glm::mat4 model =
         glm::scale(glm::translate(world, part.offset), glm::max(size, glm::vec3(1e-4f)));
+    // Left out when its bounding sphere lies wholly outside the view.
+    const glm::vec4 centre = model[3];
+    const float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
+                                          glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
+                                          glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
+    for (const glm::vec4& plane : frustum_)
+        if (glm::dot(plane, centre) < -radius) return;
     lists[static_cast<int>(part.kind)].push_back({model, color});
 }
 
@@ -284,13 +308,23 @@ void SceneRenderer::DrawLists(std::vector<Instance>* lists) {
         if (list.empty()) continue;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)),
                      list.data(), GL_STREAM_DRAW);
-        glDrawArraysInstanced(GL_TRIANGLES, ranges_[k].first, ranges_[k].count,
-                              static_cast<GLsizei>(list.size()));
+        glDrawElementsInstanced(
+            GL_TRIANGLES, ranges_[k].count, GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<size_t>(ranges_[k].first) * sizeof(GLuint)),
+            static_cast<GLsizei>(list.size()));
     }
 }
 
 void SceneRenderer::Draw(engine::World& world, int width, int height) {
     if (!ok() || width <= 0 || height <= 0) return;
+    const glm::mat4 vp =
+        ViewProjection(world, static_cast<float>(width) / static_cast<float>(height));
+    // The six planes of the view (inside where dot(plane, point) >= 0), normalised so that
+    // a distance can be compared with a radius.
+    const glm::mat4 m = glm::transpose(vp);
+    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                 m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (int i = 0; i < 6; ++i) frustum_[i] = planes[i] / glm::length(glm::vec3(planes[i]));
     Collect(world);
 
     glm::vec3 toLight = glm::normalize(glm::vec3(-0.3f, 1.0f, -0.5f));
@@ -307,8 +341,6 @@ void SceneRenderer::Draw(engine::World& world, int width, int height) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glUseProgram(program_.id());
-    const glm::mat4 vp =
-        ViewProjection(world, static_cast<float>(width) / static_cast<float>(height));
     glUniformMatrix4fv(program_.Uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(vp));
     glUniform3fv(program_.Uniform("lightDirection"), 1, glm::value_ptr(toLight));
     glUniform3fv(program_.Uniform("lightColor"), 1, glm::value_ptr(lightColor));

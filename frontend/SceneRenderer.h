@@ -38,7 +38,7 @@ class SceneRenderer {
     };
     // One primitive's vertices in the shared buffer.
     struct Range {
-        GLint first = 0;
+        GLint first = 0;  // in the index buffer
         GLsizei count = 0;
     };
 
@@ -51,7 +51,8 @@ class SceneRenderer {
     void DrawLists(std::vector<Instance>* lists);
 
     GlProgram program_;
-    GLuint vao_ = 0, vertices_ = 0, instances_ = 0;
+    GLuint vao_ = 0, vertices_ = 0, indices_ = 0, instances_ = 0;
+    glm::vec4 frustum_[6];  // the view's planes, for leaving out what cannot show
     Range ranges_[5];
     std::vector<Instance> solid_[5];     // by primitive
     std::vector<Instance> outlined_[5];  // the shells, drawn inside out

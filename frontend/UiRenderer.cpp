@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -22,10 +23,18 @@ namespace {
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 position;  // window pixels, y down
 layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec3 styleAndSize;  // style, then the quad's size in pixels
 uniform vec2 viewport;
 out vec2 local;
+out vec4 tint;
+flat out int style;
+out vec2 size;
 void main() {
     local = uv;
+    tint = color;
+    style = int(styleAndSize.x + 0.5);
+    size = styleAndSize.yz;
     gl_Position = vec4(position.x / viewport.x * 2.0 - 1.0, 1.0 - position.y / viewport.y * 2.0, 0, 1);
 }
 )";
@@ -34,13 +43,13 @@ void main() {
 // 4 a ring, 5 a cross.
 const char* kFragment = R"(#version 330 core
 in vec2 local;
-uniform vec4 color;
-uniform int style;
-uniform vec2 size;  // pixels
+in vec4 tint;
+flat in int style;
+in vec2 size;  // pixels
 uniform sampler2D picture;
 out vec4 fragColor;
 void main() {
-    vec4 c = color;
+    vec4 c = tint;
     vec2 p = local * size;
     if (style == 1) {
         c.a *= texture(picture, local).a;
@@ -94,12 +103,18 @@ UiRenderer::UiRenderer(std::string fontFile)
     glBindVertexArray(vao_);
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(float) * 16, nullptr, GL_DYNAMIC_DRAW);
+    const GLsizei stride = sizeof(Vertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(float) * 4, nullptr);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(float) * 4,
-                          reinterpret_cast<void*>(sizeof(float) * 2));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, styleAndSize)));
     glBindVertexArray(0);
 }
 
@@ -162,13 +177,21 @@ void UiRenderer::Quad(const engine::Rect& r, glm::vec4 color, int style, float f
     const float x0 = r.x * scale_, x1 = (r.x + r.width * fill) * scale_;
     const float y0 = static_cast<float>(height_) - (r.y + r.height) * scale_;
     const float y1 = static_cast<float>(height_) - r.y * scale_;
-    const float u1 = fill;
-    const float v[16] = {x0, y0, 0, 0, x1, y0, u1, 0, x0, y1, 0, 1, x1, y1, u1, 1};
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof v, v);
-    glUniform4f(program_.Uniform("color"), color.r, color.g, color.b, color.a);
-    glUniform1i(program_.Uniform("style"), style);
-    glUniform2f(program_.Uniform("size"), r.width * scale_, r.height * scale_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    const glm::vec3 styleAndSize(static_cast<float>(style), r.width * scale_, r.height * scale_);
+    const Vertex corners[4] = {{{x0, y0}, {0, 0}, color, styleAndSize},
+                               {{x1, y0}, {fill, 0}, color, styleAndSize},
+                               {{x0, y1}, {0, 1}, color, styleAndSize},
+                               {{x1, y1}, {fill, 1}, color, styleAndSize}};
+    for (int i : {0, 1, 2, 2, 1, 3}) batch_.push_back(corners[i]);
+}
+
+// Quads are drawn in batches: one draw for every run of them between two texts.
+void UiRenderer::Flush() {
+    if (batch_.empty()) return;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)),
+                 batch_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    batch_.clear();
 }
 
 void UiRenderer::DrawImage(const engine::Image& image, const engine::Rect& r, float alpha) {
@@ -201,8 +224,10 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& r, float
     const float w = static_cast<float>(t->width) / scale_,
                 h = static_cast<float>(t->height) / scale_;
     const engine::Rect at{r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
+    Flush();
     glBindTexture(GL_TEXTURE_2D, t->texture);
     Quad(at, c, 1);
+    Flush();
 }
 
 void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha) {
@@ -240,6 +265,7 @@ void UiRenderer::Draw(engine::World& world, int width, int height, float scale) 
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     for (auto* root : world.roots())
         if (root->GetComponent<engine::RectTransform>()) DrawTree(*root, 1);
+    Flush();
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     DropUnusedTextures();

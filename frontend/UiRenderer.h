@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "frontend/GlProgram.h"
 
@@ -42,6 +43,11 @@ class UiRenderer {
     void Draw(engine::World& world, int width, int height, float scale);
 
   private:
+    struct Vertex {
+        glm::vec2 position, uv;
+        glm::vec4 color;
+        glm::vec3 styleAndSize;
+    };
     struct TextTexture {
         GLuint texture = 0;
         int width = 0, height = 0;
@@ -51,7 +57,9 @@ class UiRenderer {
     void DrawTree(const engine::GameObject& g, float parentAlpha);
     void DrawImage(const engine::Image& image, const engine::Rect& r, float alpha);
     void DrawText(const engine::Text& text, const engine::Rect& r, float alpha);
+    // Adds a quad to the batch; Flush draws the batch.
     void Quad(const engine::Rect& r, glm::vec4 color, int style, float fill = 1);
+    void Flush();
     _TTF_Font* Font(int pixels);
     TextTexture* Texture(const std::string& text, int pixels, int wrapWidth);
     void DropUnusedTextures();
@@ -60,6 +68,7 @@ class UiRenderer {
     bool fontOk_ = false;
     GlProgram program_;
     GLuint vao_ = 0, buffer_ = 0;
+    std::vector<Vertex> batch_;
     int width_ = 0, height_ = 0;
     float scale_ = 1;
     uint64_t frame_ = 0;
