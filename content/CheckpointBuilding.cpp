@@ -13,6 +13,7 @@
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Light.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
@@ -135,7 +136,7 @@ void BuildBankHall(engine::GameObject& root) {
     auto& hall = Marker("BankHall", root, {2.6f, 0, -10.0f});
     auto bystander = [&hall](const std::string& name, glm::vec3 at, float yaw, int pose) {
         auto& g = Marker(name, hall, at, yaw);
-        Mesh(g, "bystander_" + name);
+        Mesh(g, "bystander_" + name).shape = StandingFigure();
         g.AddComponent<engine::Animator>().SetController(BystanderController());
         g.AddComponent<gameplay::poses>().pose = pose;
     };
