@@ -158,19 +158,33 @@ void GameWindow::PumpEvents(engine::World& world) {
     UpdateScreen(world);
 }
 
-void GameWindow::Draw(engine::World& world, int width, int height) {
+bool GameWindow::Prepare(engine::World& world, int width, int height) {
+    const float scale =
+        width > 0 && height > 0 ? 1.0f / ScreenMapping::For(width, height).unitsPerPixel : 0.0f;
+    const bool sceneChanged = scene_->Prepare(world, width, height);
+    const bool uiChanged = ui_->Prepare(world, width, height, scale);
+    return sceneChanged || uiChanged;
+}
+
+void GameWindow::Submit(int width, int height) {
     glViewport(0, 0, width, height);
     glClearColor(0.55f, 0.72f, 0.9f, 1.0f);  // the sky over the checkpoint
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (width <= 0 || height <= 0) return;
-    scene_->Draw(world, width, height);
-    ui_->Draw(world, width, height, 1.0f / ScreenMapping::For(width, height).unitsPerPixel);
+    scene_->Submit();
+    ui_->Submit();
+}
+
+void GameWindow::Draw(engine::World& world, int width, int height) {
+    Prepare(world, width, height);
+    Submit(width, height);
 }
 
 void GameWindow::DrawWindow(engine::World& world) {
     // A minimised or shrunk-away window draws nothing; the game goes on.
     if (minimised_ || drawWidth_ <= 0 || drawHeight_ <= 0) return;
-    Draw(world, drawWidth_, drawHeight_);
+    // A picture that has not changed is left on screen: an idle screen costs next to nothing.
+    if (!Prepare(world, drawWidth_, drawHeight_)) return;
+    Submit(drawWidth_, drawHeight_);
     SDL_GL_SwapWindow(window_);
 }
 

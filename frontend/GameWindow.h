@@ -92,6 +92,9 @@ class GameWindow {
     void Close();
     void PumpEvents(engine::World& world);
     void DrawWindow(engine::World& world);
+    // Works out the frame; false when it shows just what the previous one showed.
+    bool Prepare(engine::World& world, int width, int height);
+    void Submit(int width, int height);
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
+#include <utility>
 
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
@@ -287,8 +289,6 @@ void SceneRenderer::AddParticles(engine::World& world) {
 }
 
 void SceneRenderer::Collect(engine::World& world) {
-    for (auto& list : solid_) list.clear();
-    for (auto& list : outlined_) list.clear();
     for (const auto& g : world.objects()) {
         if (g->destroyPending() || !g->activeInHierarchy()) continue;
         const auto renderers = g->GetComponents<engine::Renderer>();
@@ -315,35 +315,60 @@ void SceneRenderer::DrawLists(std::vector<Instance>* lists) {
     }
 }
 
-void SceneRenderer::Draw(engine::World& world, int width, int height) {
-    if (!ok() || width <= 0 || height <= 0) return;
-    const glm::mat4 vp =
+bool SceneRenderer::Prepare(engine::World& world, int width, int height) {
+    std::swap(previous_, frame_);
+    for (auto& list : solid_) list.clear();
+    for (auto& list : outlined_) list.clear();
+    frame_.width = width;
+    frame_.height = height;
+    if (!ok() || width <= 0 || height <= 0) return true;
+    frame_.viewProjection =
         ViewProjection(world, static_cast<float>(width) / static_cast<float>(height));
     // The six planes of the view (inside where dot(plane, point) >= 0), normalised so that
     // a distance can be compared with a radius.
-    const glm::mat4 m = glm::transpose(vp);
+    const glm::mat4 m = glm::transpose(frame_.viewProjection);
     const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
                                  m[3] - m[1], m[3] + m[2], m[3] - m[2]};
     for (int i = 0; i < 6; ++i) frustum_[i] = planes[i] / glm::length(glm::vec3(planes[i]));
     Collect(world);
 
-    glm::vec3 toLight = glm::normalize(glm::vec3(-0.3f, 1.0f, -0.5f));
-    glm::vec3 lightColor(0.8f);
+    frame_.toLight = glm::normalize(glm::vec3(-0.3f, 1.0f, -0.5f));
+    frame_.lightColor = glm::vec3(0.8f);
     for (auto* light : world.FindObjectsOfType<engine::Light>()) {
         if (light->type != engine::LightType::Directional || !light->enabled()) continue;
-        toLight = -light->gameObject().transform().forward();
-        lightColor = glm::vec3(light->color) * light->intensity * 0.8f;
+        frame_.toLight = -light->gameObject().transform().forward();
+        frame_.lightColor = glm::vec3(light->color) * light->intensity * 0.8f;
         break;
     }
+    // What is drawn is all in the frame's values and the lists: equal ones draw the same.
+    frame_.instances.clear();
+    for (const auto* lists : {solid_, outlined_})
+        for (int k = 0; k < kPrimitives; ++k) {
+            frame_.instances.push_back({glm::mat4(static_cast<float>(lists[k].size())), {}});
+            frame_.instances.insert(frame_.instances.end(), lists[k].begin(), lists[k].end());
+        }
+    return !frame_.SameAs(previous_);
+}
 
+bool SceneRenderer::Frame::SameAs(const Frame& o) const {
+    return width == o.width && height == o.height && viewProjection == o.viewProjection &&
+           toLight == o.toLight && lightColor == o.lightColor &&
+           instances.size() == o.instances.size() &&
+           std::memcmp(instances.data(), o.instances.data(), instances.size() * sizeof(Instance)) ==
+               0;
+}
+
+void SceneRenderer::Submit() {
+    if (!ok() || frame_.width <= 0 || frame_.height <= 0) return;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glUseProgram(program_.id());
-    glUniformMatrix4fv(program_.Uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(vp));
-    glUniform3fv(program_.Uniform("lightDirection"), 1, glm::value_ptr(toLight));
-    glUniform3fv(program_.Uniform("lightColor"), 1, glm::value_ptr(lightColor));
+    glUniformMatrix4fv(program_.Uniform("viewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(frame_.viewProjection));
+    glUniform3fv(program_.Uniform("lightDirection"), 1, glm::value_ptr(frame_.toLight));
+    glUniform3fv(program_.Uniform("lightColor"), 1, glm::value_ptr(frame_.lightColor));
     glUniform1f(program_.Uniform("ambient"), 0.45f);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);

@@ -28,8 +28,11 @@ class SceneRenderer {
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool ok() const { return program_.ok(); }
-    // Draws into the bound framebuffer of `width` x `height` pixels.
-    void Draw(engine::World& world, int width, int height);
+    // Works out what a framebuffer of `width` x `height` pixels shows of the world now;
+    // false when that is exactly what the previous frame showed.
+    bool Prepare(engine::World& world, int width, int height);
+    // Draws what was prepared into the bound framebuffer.
+    void Submit();
 
   private:
     struct Instance {
@@ -40,6 +43,15 @@ class SceneRenderer {
     struct Range {
         GLint first = 0;  // in the index buffer
         GLsizei count = 0;
+    };
+
+    // Everything a frame's picture depends on.
+    struct Frame {
+        int width = 0, height = 0;
+        glm::mat4 viewProjection{1.0f};
+        glm::vec3 toLight{0.0f}, lightColor{0.0f};
+        std::vector<Instance> instances;  // every list, each after its length
+        bool SameAs(const Frame& o) const;
     };
 
     void Collect(engine::World& world);
@@ -56,6 +68,7 @@ class SceneRenderer {
     Range ranges_[5];
     std::vector<Instance> solid_[5];     // by primitive
     std::vector<Instance> outlined_[5];  // the shells, drawn inside out
+    Frame frame_, previous_;
 };
 
 }  // namespace frontend

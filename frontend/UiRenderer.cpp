@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -134,7 +135,7 @@ TTF_Font* UiRenderer::Font(int pixels) {
 UiRenderer::TextTexture* UiRenderer::Texture(const std::string& text, int pixels, int wrapWidth) {
     auto key = std::make_pair(text, std::make_pair(pixels, wrapWidth));
     if (auto it = texts_.find(key); it != texts_.end()) {
-        it->second.usedInFrame = frame_;
+        it->second.usedInFrame = frameNumber_;
         return &it->second;
     }
     TTF_Font* font = Font(pixels);
@@ -145,7 +146,7 @@ UiRenderer::TextTexture* UiRenderer::Texture(const std::string& text, int pixels
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(drawn);
     if (!rgba) return nullptr;
-    TextTexture t{0, rgba->w, rgba->h, frame_};
+    TextTexture t{0, rgba->w, rgba->h, frameNumber_};
     glGenTextures(1, &t.texture);
     glBindTexture(GL_TEXTURE_2D, t.texture);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
@@ -163,7 +164,7 @@ UiRenderer::TextTexture* UiRenderer::Texture(const std::string& text, int pixels
 // Counters and timers change their text often; a picture not drawn for a while goes.
 void UiRenderer::DropUnusedTextures() {
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.usedInFrame > 120) {
+        if (frameNumber_ - it->second.usedInFrame > 120) {
             glDeleteTextures(1, &it->second.texture);
             it = texts_.erase(it);
         } else {
@@ -172,7 +173,8 @@ void UiRenderer::DropUnusedTextures() {
     }
 }
 
-void UiRenderer::Quad(const engine::Rect& r, glm::vec4 color, int style, float fill) {
+void UiRenderer::Quad(const engine::Rect& r, glm::vec4 color, int style, GLuint texture,
+                      float fill) {
     // UI units, y up from the bottom, to window pixels, y down from the top.
     const float x0 = r.x * scale_, x1 = (r.x + r.width * fill) * scale_;
     const float y0 = static_cast<float>(height_) - (r.y + r.height) * scale_;
@@ -182,16 +184,11 @@ void UiRenderer::Quad(const engine::Rect& r, glm::vec4 color, int style, float f
                                {{x1, y0}, {fill, 0}, color, styleAndSize},
                                {{x0, y1}, {0, 1}, color, styleAndSize},
                                {{x1, y1}, {fill, 1}, color, styleAndSize}};
-    for (int i : {0, 1, 2, 2, 1, 3}) batch_.push_back(corners[i]);
-}
-
-// Quads are drawn in batches: one draw for every run of them between two texts.
-void UiRenderer::Flush() {
-    if (batch_.empty()) return;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)),
-                 batch_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-    batch_.clear();
+    // Quads are drawn in runs: one draw for every run of them on the same texture.
+    if (frame_.runs.empty() || frame_.runs.back().texture != texture)
+        frame_.runs.push_back({texture, static_cast<GLint>(frame_.vertices.size()), 0});
+    for (int i : {0, 1, 2, 2, 1, 3}) frame_.vertices.push_back(corners[i]);
+    frame_.runs.back().count += 6;
 }
 
 void UiRenderer::DrawImage(const engine::Image& image, const engine::Rect& r, float alpha) {
@@ -208,7 +205,7 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::Rect& r, fl
     }
     c.a *= alpha;
     if (c.a <= 0.002f) return;
-    Quad(r, c, style, image.fillAmount());
+    Quad(r, c, style, 0, image.fillAmount());
 }
 
 void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& r, float alpha) {
@@ -224,10 +221,7 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& r, float
     const float w = static_cast<float>(t->width) / scale_,
                 h = static_cast<float>(t->height) / scale_;
     const engine::Rect at{r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
-    Flush();
-    glBindTexture(GL_TEXTURE_2D, t->texture);
-    Quad(at, c, 1);
-    Flush();
+    Quad(at, c, 1, t->texture);
 }
 
 void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha) {
@@ -246,29 +240,52 @@ void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha) {
     for (const auto* child : g.children()) DrawTree(*child, alpha);
 }
 
-void UiRenderer::Draw(engine::World& world, int width, int height, float scale) {
-    if (!ok() || width <= 0 || height <= 0 || scale <= 0) return;
-    ++frame_;
+bool UiRenderer::Prepare(engine::World& world, int width, int height, float scale) {
+    std::swap(previous_, frame_);
+    frame_.vertices.clear();
+    frame_.runs.clear();
+    frame_.width = width;
+    frame_.height = height;
+    frame_.scale = scale;
+    if (!ok() || width <= 0 || height <= 0 || scale <= 0) return true;
+    ++frameNumber_;
     width_ = width;
     height_ = height;
     scale_ = scale;
+    for (auto* root : world.roots())
+        if (root->GetComponent<engine::RectTransform>()) DrawTree(*root, 1);
+    DropUnusedTextures();
+    return !frame_.SameAs(previous_);
+}
+
+bool UiRenderer::Frame::SameAs(const Frame& o) const {
+    return width == o.width && height == o.height && scale == o.scale &&
+           runs.size() == o.runs.size() && vertices.size() == o.vertices.size() &&
+           std::memcmp(runs.data(), o.runs.data(), runs.size() * sizeof(Run)) == 0 &&
+           std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+}
+
+void UiRenderer::Submit() {
+    if (!ok() || frame_.vertices.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_.id());
-    glUniform2f(program_.Uniform("viewport"), static_cast<float>(width),
-                static_cast<float>(height));
+    glUniform2f(program_.Uniform("viewport"), static_cast<float>(frame_.width),
+                static_cast<float>(frame_.height));
     glUniform1i(program_.Uniform("picture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    for (auto* root : world.roots())
-        if (root->GetComponent<engine::RectTransform>()) DrawTree(*root, 1);
-    Flush();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame_.vertices.size() * sizeof(Vertex)),
+                 frame_.vertices.data(), GL_STREAM_DRAW);
+    for (const Run& run : frame_.runs) {
+        if (run.texture) glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
-    DropUnusedTextures();
 }
 
 }  // namespace frontend

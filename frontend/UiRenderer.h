@@ -39,14 +39,31 @@ class UiRenderer {
 
     bool ok() const { return program_.ok(); }
     bool hasFont() const { return fontOk_; }
-    // Draws into the bound framebuffer of `width` x `height` pixels.
-    void Draw(engine::World& world, int width, int height, float scale);
+    // Works out what the UI shows on a framebuffer of `width` x `height` pixels now; false
+    // when that is exactly what the previous frame showed.
+    bool Prepare(engine::World& world, int width, int height, float scale);
+    // Draws what was prepared into the bound framebuffer.
+    void Submit();
 
   private:
     struct Vertex {
         glm::vec2 position, uv;
         glm::vec4 color;
         glm::vec3 styleAndSize;
+    };
+    // Quads in a row on one texture (0: none).
+    struct Run {
+        GLuint texture = 0;
+        GLint first = 0;
+        GLsizei count = 0;
+    };
+    // Everything a frame's picture depends on.
+    struct Frame {
+        int width = 0, height = 0;
+        float scale = 0;
+        std::vector<Vertex> vertices;
+        std::vector<Run> runs;
+        bool SameAs(const Frame& o) const;
     };
     struct TextTexture {
         GLuint texture = 0;
@@ -57,9 +74,9 @@ class UiRenderer {
     void DrawTree(const engine::GameObject& g, float parentAlpha);
     void DrawImage(const engine::Image& image, const engine::Rect& r, float alpha);
     void DrawText(const engine::Text& text, const engine::Rect& r, float alpha);
-    // Adds a quad to the batch; Flush draws the batch.
-    void Quad(const engine::Rect& r, glm::vec4 color, int style, float fill = 1);
-    void Flush();
+    // Adds a quad to the frame.
+    void Quad(const engine::Rect& r, glm::vec4 color, int style, GLuint texture = 0,
+              float fill = 1);
     _TTF_Font* Font(int pixels);
     TextTexture* Texture(const std::string& text, int pixels, int wrapWidth);
     void DropUnusedTextures();
@@ -68,10 +85,10 @@ class UiRenderer {
     bool fontOk_ = false;
     GlProgram program_;
     GLuint vao_ = 0, buffer_ = 0;
-    std::vector<Vertex> batch_;
+    Frame frame_, previous_;
     int width_ = 0, height_ = 0;
     float scale_ = 1;
-    uint64_t frame_ = 0;
+    uint64_t frameNumber_ = 0;
     std::map<int, _TTF_Font*> fonts_;
     std::map<std::pair<std::string, std::pair<int, int>>, TextTexture> texts_;
 };
