@@ -16,6 +16,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -117,6 +118,23 @@ TEST_F(WindowTest, ARecordedSessionStampsTheClientAndTheJudgementIsSaved) {
     EXPECT_NE(out.find("\"scene\":\"GamePlay\""), std::string::npos) << out;
     ASSERT_EQ(Checkpoint("prefs get PeopleChecked"), 0) << err;
     EXPECT_EQ(out, "{\"pref\":\"PeopleChecked\",\"type\":\"int\",\"value\":1}\n");
+}
+
+TEST_F(WindowTest, AKeyPressesItsButtonOnlyWhileTheButtonShows) {
+    // Grab shows only while the guard aims at something he can take; pause always shows.
+    std::ofstream(dir / "keys.jsonl") << "{\"t\": 0.5, \"kind\": \"key\", \"key\": \"G\"}\n"
+                                         "{\"t\": 1.0, \"kind\": \"key\", \"key\": \"Escape\"}\n";
+    const std::string trace = (dir / "trace.jsonl").string();
+    ASSERT_EQ(Checkpoint("--trace '" + trace + "' run --seconds 2 --input '" +
+                         (dir / "keys.jsonl").string() + "'"),
+              0)
+        << err;
+    std::istringstream lines(ReadAll(trace));
+    std::vector<std::string> clicks;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\"event\":\"click\"") != std::string::npos) clicks.push_back(line);
+    ASSERT_EQ(clicks.size(), 1u) << ReadAll(trace);
+    EXPECT_NE(clicks[0].find("GameplayPanel/PauseBtn\""), std::string::npos) << clicks[0];
 }
 
 TEST_F(WindowTest, AWindowTurnedUprightLaysTheScreenOutForIt) {
