@@ -33,6 +33,15 @@ constexpr Named kMaterials[] = {
     {"skin_brown", {0.55f, 0.36f, 0.22f, 1}},
     {"skin_dark", {0.36f, 0.23f, 0.15f, 1}},
     {"tattoo_none", {0, 0, 0, 0}},
+    // The desk's objects.
+    {"desk_stampaccept", {0.2f, 0.7f, 0.3f, 1}},
+    {"desk_stampreject", {0.85f, 0.2f, 0.2f, 1}},
+    {"desk_scanner", {0.25f, 0.25f, 0.3f, 1}},
+    {"desk_metaldetector", {0.3f, 0.3f, 0.25f, 1}},
+    {"desk_thermometer", {0.92f, 0.92f, 0.95f, 1}},
+    {"desk_hammer", {0.45f, 0.3f, 0.2f, 1}},
+    {"desk_eggstray", {0.95f, 0.9f, 0.8f, 1}},
+    {"desk_bananapeel", {0.95f, 0.85f, 0.2f, 1}},
     // Particle effects, by the effect's object name.
     {"flames", {1.0f, 0.55f, 0.1f, 1}},
     {"swarm", {0.95f, 0.8f, 0.1f, 1}},
