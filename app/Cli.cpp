@@ -84,6 +84,8 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
         windowed = window.Open(opt.window, why);
         if (!windowed) engine::LogWarning(why + "; running headless");
     }
+    if (!windowed && (!opt.window.screenshot.empty() || !opt.window.inputFile.empty()))
+        engine::LogWarning("--screenshot and --input need the window; headless, they are left out");
     const bool loaded = opt.scene.empty() ? world.LoadScene(0) : world.LoadScene(opt.scene);
     if (!loaded) {
         err << "checkpoint run: no scene '" << opt.scene << "'\n";

@@ -177,6 +177,13 @@ TEST_F(WindowTest, AOnePixelWindowKeepsTheGameRunning) {
     EXPECT_NE(out.find("\"seconds\":2.0"), std::string::npos) << out;
 }
 
+TEST_F(WindowTest, AScreenshotThatCannotBeWrittenFailsTheRunButNotTheGame) {
+    EXPECT_EQ(
+        Checkpoint("run --seconds 1 --screenshot '" + (dir / "no" / "such.png").string() + "'"), 1);
+    EXPECT_NE(err.find("cannot write the screenshot"), std::string::npos) << err;
+    EXPECT_NE(out.find("\"scene\":\"GamePlay\""), std::string::npos) << out;
+}
+
 TEST_F(WindowTest, ABadRecordingIsRefusedBeforeTheGameStarts) {
     std::ofstream(dir / "bad.jsonl") << "{\"t\": 1, \"kind\": \"swipe\", \"x\": 1, \"y\": 1}\n";
     EXPECT_EQ(Checkpoint("run --seconds 1 --input '" + (dir / "bad.jsonl").string() + "'"), 2);
