@@ -75,6 +75,16 @@ void BuildShell(engine::GameObject& root) {
     sun.gameObject().transform().SetRotation(engine::Euler(50, 30, 0));
     sun.type = engine::LightType::Directional;
     sun.intensity = 1.1f;
+    // Seen only: the rails the queue waits between and the shop fronts across the street.
+    // They take no rays and stop nothing thrown, so they stay clear of where play happens.
+    for (float x : {-0.9f, 0.9f})
+        Mesh(Marker(x < 0 ? "QueueRail_L" : "QueueRail_R", root, {x, 0.9f, 6.5f}), "rail_steel")
+            .shape = engine::MeshShape::Of(engine::MeshPrimitive::Box, {0.05f, 0.05f, 8.5f})
+                         .Add(engine::MeshPrimitive::Box, {0.05f, 0.9f, 0.05f}, {0, -0.45f, -4.2f})
+                         .Add(engine::MeshPrimitive::Box, {0.05f, 0.9f, 0.05f}, {0, -0.45f, 0})
+                         .Add(engine::MeshPrimitive::Box, {0.05f, 0.9f, 0.05f}, {0, -0.45f, 4.2f});
+    Mesh(Marker("StreetFronts", root, {0, 1.5f, 22}), "street_brick").shape =
+        engine::MeshShape::Of(engine::MeshPrimitive::Box, {40, 3, 1});
     auto& lamp = Marker("DeskLamp", root, {0.6f, 1.4f, 0.6f}).AddComponent<engine::Light>();
     lamp.color = {1.0f, 0.92f, 0.8f, 1.0f};
     lamp.range = 4;

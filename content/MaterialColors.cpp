@@ -33,6 +33,7 @@ constexpr Named kMaterials[] = {
     {"skin_brown", {0.55f, 0.36f, 0.22f, 1}},
     {"skin_dark", {0.36f, 0.23f, 0.15f, 1}},
     {"tattoo_none", {0, 0, 0, 0}},
+    {"street_brick", {0.62f, 0.36f, 0.3f, 1}},
     // The desk's objects.
     {"desk_stampaccept", {0.2f, 0.7f, 0.3f, 1}},
     {"desk_stampreject", {0.85f, 0.2f, 0.2f, 1}},

@@ -106,10 +106,11 @@ TEST_F(WindowTest, TheLevelShowsTheRulesPanelTheCoinsAndTheClientAtTheCounter) {
     EXPECT_GT(shot.Share(100, 205, 400, 255, White), 0.05);
     // The coin balance in gold in the bar at the top right.
     EXPECT_GT(shot.Share(1140, 30, 1195, 70, Gold), 0.1);
-    // The client stands at the counter where the sky would show behind his head...
-    EXPECT_LT(shot.Share(610, 250, 670, 330, Sky), 0.1);
+    // The client stands at the counter where the sky would show behind his head, above the
+    // shop fronts across the street...
+    EXPECT_LT(shot.Share(615, 255, 665, 272, Sky), 0.1);
     // ...while beside him the sky is open.
-    EXPECT_GT(shot.Share(900, 200, 1000, 330, Sky), 0.9);
+    EXPECT_GT(shot.Share(900, 150, 1000, 260, Sky), 0.9);
 }
 
 TEST_F(WindowTest, ARecordedSessionStampsTheClientAndTheJudgementIsSaved) {
