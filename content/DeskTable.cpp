@@ -61,8 +61,30 @@ std::vector<DeskObjectDesign> MakeDesigns() {
     };
 }
 
-// How a desk object looks lying on the desk top (which is 0.05 below its centre).
-engine::MeshShape DeskObjectShape(Tool tool) {
+
+engine::GameObject& DeskObject(engine::World& w, engine::GameObject& desk,
+                               const DeskObjectDesign& d) {
+    const std::string name = StaticVariables::Name(d.tool);
+    auto& g = w.CreateObject(name, &desk);
+    g.transform().SetPosition(d.at);
+    g.AddComponent<engine::BoxCollider>().size = {0.16f, 0.1f, 0.18f};
+    auto& look = g.AddComponent<engine::MeshRenderer>();
+    look.materials = {"desk_" + Lower(name)};
+    look.shape = DeskObjectShape(d.tool);
+    auto& t = g.AddComponent<gameplay::Triggers>();
+    t.triggerType = StaticVariables::TriggerType::PickableObject_Trigger;
+    t.useableObjectType = d.tool;
+    t.info = d.caption;
+    t.price = tuning::kNotForSalePrice;
+    t.useableObjectByVideo = d.byVideo ? StaticVariables::UseableObjectByVideo::Yes
+                                       : StaticVariables::UseableObjectByVideo::No;
+    g.AddComponent<engine::Outline>();
+    return g;
+}
+
+}  // namespace
+
+engine::MeshShape DeskObjectShape(StaticVariables::UseableObjectType tool) {
     using engine::MeshPrimitive;
     using engine::MeshShape;
     switch (tool) {
@@ -94,28 +116,6 @@ engine::MeshShape DeskObjectShape(Tool tool) {
             return MeshShape::Of(MeshPrimitive::Box, {0.14f, 0.08f, 0.16f}, {0, -0.01f, 0});
     }
 }
-
-engine::GameObject& DeskObject(engine::World& w, engine::GameObject& desk,
-                               const DeskObjectDesign& d) {
-    const std::string name = StaticVariables::Name(d.tool);
-    auto& g = w.CreateObject(name, &desk);
-    g.transform().SetPosition(d.at);
-    g.AddComponent<engine::BoxCollider>().size = {0.16f, 0.1f, 0.18f};
-    auto& look = g.AddComponent<engine::MeshRenderer>();
-    look.materials = {"desk_" + Lower(name)};
-    look.shape = DeskObjectShape(d.tool);
-    auto& t = g.AddComponent<gameplay::Triggers>();
-    t.triggerType = StaticVariables::TriggerType::PickableObject_Trigger;
-    t.useableObjectType = d.tool;
-    t.info = d.caption;
-    t.price = tuning::kNotForSalePrice;
-    t.useableObjectByVideo = d.byVideo ? StaticVariables::UseableObjectByVideo::Yes
-                                       : StaticVariables::UseableObjectByVideo::No;
-    g.AddComponent<engine::Outline>();
-    return g;
-}
-
-}  // namespace
 
 const std::vector<DeskObjectDesign>& DeskObjectDesigns() {
     static const std::vector<DeskObjectDesign> designs = MakeDesigns();

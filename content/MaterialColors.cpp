@@ -43,6 +43,10 @@ constexpr Named kMaterials[] = {
     {"desk_hammer", {0.45f, 0.3f, 0.2f, 1}},
     {"desk_eggstray", {0.95f, 0.9f, 0.8f, 1}},
     {"desk_bananapeel", {0.95f, 0.85f, 0.2f, 1}},
+    // The same in the guard's hand.
+    {"tool_Stamp_Accept", {0.2f, 0.7f, 0.3f, 1}}, {"tool_Stamp_Reject", {0.85f, 0.2f, 0.2f, 1}},
+    {"tool_Scanner", {0.25f, 0.25f, 0.3f, 1}},   {"tool_MetalDetector", {0.3f, 0.3f, 0.25f, 1}},
+    {"tool_Thermometer", {0.92f, 0.92f, 0.95f, 1}}, {"tool_Hammer", {0.45f, 0.3f, 0.2f, 1}},
     // Particle effects, by the effect's object name.
     {"flames", {1.0f, 0.55f, 0.1f, 1}},
     {"swarm", {0.95f, 0.8f, 0.1f, 1}},
