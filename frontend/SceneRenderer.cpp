@@ -290,9 +290,11 @@ void SceneRenderer::AddParticles(engine::World& world) {
 
 void SceneRenderer::Collect(engine::World& world) {
     for (const auto& g : world.objects()) {
-        if (g->destroyPending() || !g->activeInHierarchy()) continue;
+        // Most objects draw nothing (bones, anchors, markers): passed over without a list.
+        if (g->destroyPending() || !g->activeInHierarchy() ||
+            !g->GetComponent<engine::Renderer>())
+            continue;
         const auto renderers = g->GetComponents<engine::Renderer>();
-        if (renderers.empty()) continue;
         const auto* outline = g->GetComponent<engine::Outline>();
         const bool lit = outline && outline->visible();
         const glm::mat4 model = g->transform().localToWorld();
