@@ -172,7 +172,8 @@ engine::MeshShape FallbackShape(const engine::GameObject& g) {
     return engine::MeshShape::Of(MeshPrimitive::Box, glm::vec3(0.15f));
 }
 
-// The camera: the player's first-person view, or a view over the scene when there is none.
+// The camera: the player's first-person view, else the scene's camera object (tagged
+// "MainCamera", as a menu's showcase camera is), else a view over the scene.
 glm::mat4 ViewProjection(engine::World& world, float aspect) {
     const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), aspect, 0.05f, 300.0f);
     if (auto* fpc = world.FindObjectOfType<engine::FirstPersonController>();
@@ -180,6 +181,10 @@ glm::mat4 ViewProjection(engine::World& world, float aspect) {
         const auto& t = fpc->camera().transform();
         const glm::vec3 eye = t.position();
         return projection * glm::lookAtLH(eye, eye + t.forward(), t.up());
+    }
+    if (const auto* camera = world.FindWithTag("MainCamera")) {
+        const auto& t = camera->transform();
+        return projection * glm::lookAtLH(t.position(), t.position() + t.forward(), t.up());
     }
     return projection * glm::lookAtLH(glm::vec3(0, 2, -4), glm::vec3(0, 1, 2), glm::vec3(0, 1, 0));
 }

@@ -73,6 +73,12 @@ TEST_F(DrawingTest, OnlyAChangedPictureIsDrawnAgain) {
 
     world.Find("Box")->transform().localPosition.x = 0.5f;
     EXPECT_TRUE(scene.Prepare(world, 640, 360));
+    // A scene camera object takes over the view when there is no first-person player.
+    auto& camera = world.CreateObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.transform().localPosition = {0, 1, -2};
+    EXPECT_TRUE(scene.Prepare(world, 640, 360));
+    EXPECT_FALSE(scene.Prepare(world, 640, 360));
     world.Find("Box")->SetActive(false);
     EXPECT_TRUE(scene.Prepare(world, 640, 360));
     EXPECT_FALSE(scene.Prepare(world, 640, 360));
