@@ -139,7 +139,9 @@ void GameWindow::UpdateScreen(engine::World& world) {
 }
 
 void GameWindow::PumpEvents(engine::World& world) {
-    replay_.PushDue(Seconds() - startedAt_, window_);
+    // On the game's clock, so a recording lines up with the game even on a slow machine,
+    // where a stalled frame counts for less than the wall time it took.
+    replay_.PushDue(world.time().unscaledTime - startedAt_, window_);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
@@ -212,8 +214,8 @@ bool GameWindow::SavePng(const std::string& file, int width, int height, std::st
 bool GameWindow::Run(engine::FrameDriver& driver, double seconds, std::ostream& out) {
     engine::World& world = driver.world();
     UpdateScreen(world);
-    startedAt_ = Seconds();
-    double frameStarted = startedAt_;
+    startedAt_ = world.time().unscaledTime;
+    double frameStarted = Seconds();
     driver.UseRealClock();
     driver.onInput = [&] { PumpEvents(world); };
     driver.afterFrame = [&] {

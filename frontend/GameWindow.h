@@ -106,7 +106,7 @@ class GameWindow {
     FrameTimes frameTimes_;
     int drawWidth_ = 0, drawHeight_ = 0;
     bool minimised_ = false;
-    double startedAt_ = 0;
+    double startedAt_ = 0;  // the game's clock when the run began
 };
 
 }  // namespace frontend

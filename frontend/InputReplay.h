@@ -4,11 +4,11 @@
 //   {"t": 2.5, "kind": "drag", "x": 640, "y": 360, "dx": -120, "dy": 40}
 //   {"t": 3.0, "kind": "key", "key": "E"}
 //   {"t": 4.0, "kind": "resize", "width": 720, "height": 1280}
-// `t` is seconds since the run began, x and y window pixels from the top-left corner, `dx` and
-// `dy` how far a drag moves, `key` an SDL key name; a resize sets the window's size as a player
-// dragging its border would. Each event is pushed into SDL's own event
-// queue when its time comes, so a replay travels the same path as a player's hand. Blank lines
-// and lines starting with # are skipped.
+// `t` is seconds since the run began on the game's clock, x and y window pixels from the
+// top-left corner, `dx` and `dy` how far a drag moves, `key` an SDL key name; a resize sets the
+// window's size as a player dragging its border would. Each event is pushed into SDL's own
+// event queue when its time comes, so a replay travels the same path as a player's hand. Blank
+// lines and lines starting with # are skipped.
 #pragma once
 
 #include <string>

@@ -1,8 +1,8 @@
 // The window as a player meets it, run under a virtual X display with Mesa's software renderer:
 // a screenshot of the level shows the rules panel, the coins and the client at the counter; a
-// recorded session of drags, a tap and a click judges that client and the count is saved; a
-// window turned upright lays the screen out again; and a window that cannot be had (no
-// display, no OpenGL 3.3, a window shrunk to one pixel) never stops the game.
+// recorded session of drags, taps and a click scans and judges that client and the count is
+// saved; a window turned upright lays the screen out again; and a window that cannot be had
+// (no display, no OpenGL 3.3, a window shrunk to one pixel) never stops the game.
 //
 // Each case runs the real `checkpoint` program. This test program itself runs under xvfb-run
 // (see tests/CMakeLists.txt), so the game it starts finds the display.
@@ -113,10 +113,29 @@ TEST_F(WindowTest, TheLevelShowsTheRulesPanelTheCoinsAndTheClientAtTheCounter) {
     EXPECT_GT(shot.Share(900, 150, 1000, 260, Sky), 0.9);
 }
 
-TEST_F(WindowTest, ARecordedSessionStampsTheClientAndTheJudgementIsSaved) {
+// The buttons the trace says were clicked, in order.
+std::vector<std::string> Clicks(const std::string& trace) {
+    std::istringstream lines(trace);
+    std::vector<std::string> clicks;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"event\":\"click\"") == std::string::npos) continue;
+        const auto at = line.find("\"button\":\"");
+        const auto from = line.rfind('/', line.find('"', at + 10));
+        clicks.push_back(line.substr(from + 1, line.find('"', from) - from - 1));
+    }
+    return clicks;
+}
+
+TEST_F(WindowTest, ARecordedSessionScansAndStampsTheClientAndTheJudgementIsSaved) {
     const std::string session = CHECKPOINT_WINDOW_TESTS "/stamp_session.jsonl";
-    ASSERT_EQ(Checkpoint("--seed 3 run --seconds 20 --input '" + session + "'"), 0) << err;
+    const std::string trace = (dir / "trace.jsonl").string();
+    ASSERT_EQ(
+        Checkpoint("--seed 3 --trace '" + trace + "' run --seconds 22 --input '" + session + "'"),
+        0)
+        << err;
     EXPECT_NE(out.find("\"scene\":\"GamePlay\""), std::string::npos) << out;
+    EXPECT_EQ(Clicks(ReadAll(trace)),
+              (std::vector<std::string>{"grabBtn", "throwBtn", "grabBtn", "useBtn"}));
     ASSERT_EQ(Checkpoint("prefs get PeopleChecked"), 0) << err;
     EXPECT_EQ(out, "{\"pref\":\"PeopleChecked\",\"type\":\"int\",\"value\":1}\n");
 }
@@ -130,12 +149,7 @@ TEST_F(WindowTest, AKeyPressesItsButtonOnlyWhileTheButtonShows) {
                          (dir / "keys.jsonl").string() + "'"),
               0)
         << err;
-    std::istringstream lines(ReadAll(trace));
-    std::vector<std::string> clicks;
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("\"event\":\"click\"") != std::string::npos) clicks.push_back(line);
-    ASSERT_EQ(clicks.size(), 1u) << ReadAll(trace);
-    EXPECT_NE(clicks[0].find("GameplayPanel/PauseBtn\""), std::string::npos) << clicks[0];
+    EXPECT_EQ(Clicks(ReadAll(trace)), std::vector<std::string>{"PauseBtn"});
 }
 
 TEST_F(WindowTest, AWindowTurnedUprightLaysTheScreenOutForIt) {
