@@ -92,7 +92,7 @@ glm::vec3 OnSphere(float around, float up) {
 
 // A band of a sphere of radius 0.5 from latitude `from` to `to`, moved by `lift`.
 void SphereBand(std::vector<Vertex>& v, float from, float to, int rings, glm::vec3 lift) {
-    constexpr int kSegments = 16;
+    constexpr int kSegments = 12;
     for (int r = 0; r < rings; ++r) {
         const float a0 = from + (to - from) * static_cast<float>(r) / static_cast<float>(rings);
         const float a1 = from + (to - from) * static_cast<float>(r + 1) / static_cast<float>(rings);
@@ -107,7 +107,7 @@ void SphereBand(std::vector<Vertex>& v, float from, float to, int rings, glm::ve
 }
 
 void Cylinder(std::vector<Vertex>& v, float halfHeight, bool caps) {
-    constexpr int kSegments = 16;
+    constexpr int kSegments = 12;
     for (int s = 0; s < kSegments; ++s) {
         const float b0 = 6.2831853f * static_cast<float>(s) / kSegments;
         const float b1 = 6.2831853f * static_cast<float>(s + 1) / kSegments;
@@ -132,7 +132,7 @@ void Primitive(MeshPrimitive kind, std::vector<Vertex>& v) {
             Box(v);
             return;
         case MeshPrimitive::Sphere:
-            SphereBand(v, -1.5707963f, 1.5707963f, 10, {});
+            SphereBand(v, -1.5707963f, 1.5707963f, 8, {});
             return;
         case MeshPrimitive::Capsule:
             // A unit-wide capsule one unit high: a short tube between two half spheres. The
