@@ -1,5 +1,6 @@
 # The two commands a newcomer needs:
-#   make run   install what is missing, build the release game and let the autoplay guard play it
+#   make run   install what is missing, build the release game and open its window (without a
+#              display the autoplay guard plays a level headless)
 #   make test  install what is missing, build with AddressSanitizer + UBSan and run every test
 
 PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev \
@@ -12,7 +13,9 @@ PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-de
 run: setup
 	cmake --preset release
 	cmake --build --preset release
-	./build/release/app/checkpoint run --headless --autoplay --clients 10
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./build/release/app/checkpoint run; \
+	else echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): the bot plays a level headless instead."; \
+	  ./build/release/app/checkpoint run --headless --autoplay --clients 10; fi
 
 test: setup
 	cmake --preset sanitize

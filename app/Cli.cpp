@@ -20,6 +20,8 @@
 #include "app/TextBytes.h"
 #include "content/CombatDemoScene.h"
 #include "engine/FrameDriver.h"
+#include "frontend/GameWindow.h"
+#include "frontend/InputReplay.h"
 #include "gameplay/Data.h"
 #include "gameplay/GamePlayManager.h"
 
@@ -34,6 +36,7 @@ struct RunOptions {
     std::string scene;
     double seconds = -1;
     double fps = 60;
+    frontend::WindowOptions window;
 };
 
 // Lets the autoplay bot go the way a player goes: through the menus into the level (unless the
@@ -108,10 +111,25 @@ int AutoplayCombat(engine::FrameDriver& driver, const RunOptions& opt, std::ostr
 }
 
 int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, std::ostream& err) {
+    if (!opt.window.inputFile.empty()) {
+        frontend::InputReplay replay;
+        std::string error;
+        if (!replay.Load(opt.window.inputFile, error)) {
+            err << "checkpoint run: --input: " << error << '\n';
+            return 2;
+        }
+    }
     GameSession session(global);
     auto& world = session.world();
-    if (!opt.headless && !opt.autoplay)
-        engine::LogWarning("the window front end is not built yet; running headless");
+    frontend::GameWindow window;
+    bool windowed = false;
+    if (!opt.headless && !opt.autoplay) {
+        std::string why;
+        windowed = window.Open(opt.window, why);
+        if (!windowed) engine::LogWarning(why + "; running headless");
+    }
+    if (!windowed && (!opt.window.screenshot.empty() || !opt.window.inputFile.empty()))
+        engine::LogWarning("--screenshot and --input need the window; headless, they are left out");
     const bool loaded = opt.scene.empty() ? world.LoadScene(0) : world.LoadScene(opt.scene);
     if (!loaded) {
         err << "checkpoint run: no scene '" << opt.scene << "'\n";
@@ -121,6 +139,15 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
     if (opt.autoplay && opt.scene == content::kCombatDemoSceneName)
         return session.ExitStatus(AutoplayCombat(driver, opt, out));
     if (opt.autoplay) return session.ExitStatus(Autoplay(driver, opt, out));
+    if (windowed) {
+        const bool saved = window.Run(driver, opt.seconds, out);
+        world.ApplicationQuit();
+        out << JsonLine({{"scene", world.activeSceneName()},
+                         {"frames", driver.frames()},
+                         {"seconds", world.time().unscaledTime}})
+            << '\n';
+        return session.ExitStatus(saved ? 0 : 1);
+    }
     const uint64_t frames = opt.seconds >= 0 ? driver.RunFor(opt.seconds) : driver.RunUntilQuit();
     world.ApplicationQuit();
     out << nlohmann::json{{"scene", world.activeSceneName()},
@@ -204,6 +231,19 @@ CLI::App* AddRunCommand(CLI::App& cli, RunOptions& run) {
         ->check(FiniteRange(0, kMaxRunSeconds));
     runCmd->add_option("--fps", run.fps, "Frames per virtual second")
         ->check(FiniteRange(kMinFps, kMaxFps));
+    auto& window = run.window;
+    runCmd->add_option("--width", window.width, "Window width in pixels")
+        ->check(CLI::Range(1, 16384));
+    runCmd->add_option("--height", window.height, "Window height in pixels")
+        ->check(CLI::Range(1, 16384));
+    runCmd->add_flag("--fullscreen", window.fullscreen, "Fill the display");
+    runCmd->add_flag("--mute", window.mute, "Play no sound");
+    runCmd->add_option("--screenshot", window.screenshot,
+                       "Write the last frame to this PNG file when the run ends");
+    runCmd->add_option("--input", window.inputFile,
+                       "Play recorded input events (JSON lines) through the window");
+    runCmd->add_flag("--fps-report", window.fpsReport,
+                     "Print frame-time percentiles when the window closes");
     runCmd->add_flag(
         "--autoplay", run.autoplay,
         "A bot plays the level as a careful guard, or fights a combat scene (headless)");

@@ -13,6 +13,7 @@
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Light.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
@@ -69,9 +70,21 @@ engine::ObjectTemplate BeeSwarm() {
 void BuildShell(engine::GameObject& root) {
     Solid("Floor", root, {0, -0.05f, 0}, {40, 0.1f, 40}, "floor_tiles");
     Solid("Wall_Back", root, {0, 1.5f, -2.0f}, {12, 3, 0.2f}, "wall_plaster");
+    // Afternoon sun from over the guard's left shoulder.
     auto& sun = Marker("Sun", root, {0, 10, 0}).AddComponent<engine::Light>();
+    sun.gameObject().transform().SetRotation(engine::Euler(50, 30, 0));
     sun.type = engine::LightType::Directional;
     sun.intensity = 1.1f;
+    // Seen only: the rails the queue waits between and the shop fronts across the street.
+    // They take no rays and stop nothing thrown, so they stay clear of where play happens.
+    for (float x : {-0.9f, 0.9f})
+        Mesh(Marker(x < 0 ? "QueueRail_L" : "QueueRail_R", root, {x, 0.9f, 6.5f}), "rail_steel")
+            .shape = engine::MeshShape::Of(engine::MeshPrimitive::Box, {0.05f, 0.05f, 8.5f})
+                         .Add(engine::MeshPrimitive::Box, {0.05f, 0.9f, 0.05f}, {0, -0.45f, -4.2f})
+                         .Add(engine::MeshPrimitive::Box, {0.05f, 0.9f, 0.05f}, {0, -0.45f, 0})
+                         .Add(engine::MeshPrimitive::Box, {0.05f, 0.9f, 0.05f}, {0, -0.45f, 4.2f});
+    Mesh(Marker("StreetFronts", root, {0, 1.5f, 22}), "street_brick").shape =
+        engine::MeshShape::Of(engine::MeshPrimitive::Box, {40, 3, 1});
     auto& lamp = Marker("DeskLamp", root, {0.6f, 1.4f, 0.6f}).AddComponent<engine::Light>();
     lamp.color = {1.0f, 0.92f, 0.8f, 1.0f};
     lamp.range = 4;
@@ -133,7 +146,7 @@ void BuildBankHall(engine::GameObject& root) {
     auto& hall = Marker("BankHall", root, {2.6f, 0, -10.0f});
     auto bystander = [&hall](const std::string& name, glm::vec3 at, float yaw, int pose) {
         auto& g = Marker(name, hall, at, yaw);
-        Mesh(g, "bystander_" + name);
+        Mesh(g, "bystander_" + name).shape = StandingFigure();
         g.AddComponent<engine::Animator>().SetController(BystanderController());
         g.AddComponent<gameplay::poses>().pose = pose;
     };

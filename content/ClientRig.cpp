@@ -13,6 +13,8 @@
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
 #include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "engine/MeshShape.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PathFollower.h"
 #include "engine/SkinnedMesh.h"
@@ -72,6 +74,56 @@ constexpr AnchorPlace kAnchors[] = {
     {ItemType::Briefcase_R, Bone::Hand_R, {0, -0.15f, 0}},
     {ItemType::Headphone, Bone::Head, {0, 0.10f, 0}},
 };
+
+using engine::MeshPrimitive;
+using engine::MeshShape;
+
+// What an item of each slot looks like on its anchor.
+MeshShape ItemShape(ItemType type) {
+    switch (type) {
+        case ItemType::Hat:
+            return MeshShape::Of(MeshPrimitive::Cylinder, {0.30f, 0.14f, 0.30f}, {0, 0.02f, 0})
+                .Add(MeshPrimitive::Cylinder, {0.40f, 0.02f, 0.40f}, {0, -0.05f, 0});
+        case ItemType::Hair:
+            return MeshShape::Of(MeshPrimitive::Sphere, {0.28f, 0.18f, 0.29f}, {0, 0.02f, 0});
+        case ItemType::Jacket:
+        case ItemType::Hood:
+            return MeshShape::Of(MeshPrimitive::Box, {0.48f, 0.58f, 0.32f})
+                .Add(MeshPrimitive::Box, {0.12f, 0.5f, 0.14f}, {-0.29f, -0.05f, 0})
+                .Add(MeshPrimitive::Box, {0.12f, 0.5f, 0.14f}, {0.29f, -0.05f, 0});
+        case ItemType::Shirt:
+        case ItemType::Vest:
+            return MeshShape::Of(MeshPrimitive::Box, {0.45f, 0.56f, 0.30f})
+                .Add(MeshPrimitive::Box, {0.11f, 0.25f, 0.12f}, {-0.28f, 0.12f, 0})
+                .Add(MeshPrimitive::Box, {0.11f, 0.25f, 0.12f}, {0.28f, 0.12f, 0});
+        case ItemType::Leg:
+            return MeshShape::Of(MeshPrimitive::Box, {0.42f, 0.2f, 0.28f}, {0, 0.32f, 0})
+                .Add(MeshPrimitive::Box, {0.18f, 0.82f, 0.2f}, {-0.11f, -0.05f, 0})
+                .Add(MeshPrimitive::Box, {0.18f, 0.82f, 0.2f}, {0.11f, -0.05f, 0});
+        case ItemType::Feet:
+            return MeshShape::Of(MeshPrimitive::Box, {0.13f, 0.1f, 0.28f}, {-0.11f, 0, 0.02f})
+                .Add(MeshPrimitive::Box, {0.13f, 0.1f, 0.28f}, {0.11f, 0, 0.02f});
+        case ItemType::Glasses:
+            return MeshShape::Of(MeshPrimitive::Box, {0.09f, 0.05f, 0.02f}, {-0.05f, 0, 0.03f})
+                .Add(MeshPrimitive::Box, {0.09f, 0.05f, 0.02f}, {0.05f, 0, 0.03f})
+                .Add(MeshPrimitive::Box, {0.24f, 0.015f, 0.015f}, {0, 0.02f, 0.03f});
+        case ItemType::Mask:
+            return MeshShape::Of(MeshPrimitive::Box, {0.18f, 0.1f, 0.04f});
+        case ItemType::Headphone:
+            return MeshShape::Of(MeshPrimitive::Box, {0.3f, 0.04f, 0.06f}, {0, 0.05f, 0})
+                .Add(MeshPrimitive::Cylinder, {0.09f, 0.05f, 0.09f}, {-0.14f, -0.08f, 0})
+                .Add(MeshPrimitive::Cylinder, {0.09f, 0.05f, 0.09f}, {0.14f, -0.08f, 0});
+        case ItemType::Briefcase_L:
+        case ItemType::Briefcase_R:
+            return MeshShape::Of(MeshPrimitive::Box, {0.1f, 0.3f, 0.4f}, {0, -0.05f, 0});
+        case ItemType::Necklace:
+            return MeshShape::Of(MeshPrimitive::Box, {0.16f, 0.02f, 0.02f});
+        case ItemType::Animal:
+            return MeshShape::Of(MeshPrimitive::Sphere, {0.18f, 0.16f, 0.26f});
+        default:
+            return MeshShape::Of(MeshPrimitive::Box, glm::vec3(0.06f));
+    }
+}
 
 gameplay::Triggers& ClientTrigger(engine::GameObject& g, ItemType type) {
     auto& t = g.AddComponent<gameplay::Triggers>();
@@ -134,7 +186,7 @@ engine::GameObject& BuildItem(engine::GameObject& anchor, ItemType type, const I
     const bool weapon = d.weapon != StaticVariables::WeaponType::None;
     const bool bees = d.animal == StaticVariables::AnimalType::Bee;
     if (!weapon && !bees) {
-        Mesh(item, look + "_default");
+        Mesh(item, look + "_default").shape = ItemShape(type);
         t.changeableMaterialInfos = {{0, engine::RefOf(item)}};
         return item;
     }
@@ -142,7 +194,8 @@ engine::GameObject& BuildItem(engine::GameObject& anchor, ItemType type, const I
     // hand when he throws it (a thrown copy flies instead); a gun fires from its muzzle. A swarm
     // sits in its box as the first child and flies out as the second when he lets it go.
     auto& model = Child(bees ? "Swarm" : "Model", item);
-    Mesh(model, look + "_default");
+    Mesh(model, look + "_default").shape =
+        bees ? ItemShape(type) : MeshShape::Of(MeshPrimitive::Box, {0.05f, 0.12f, 0.2f});
     t.changeableMaterialInfos = {{0, engine::RefOf(model)}};
     if (d.weapon == StaticVariables::WeaponType::Gun)
         t.bulletPoint = engine::RefOf(Child("Muzzle", item, {0, 0.04f, 0.14f}));
@@ -184,6 +237,13 @@ void BuildMotion(engine::GameObject& root, gameplay::AI_Info& ai) {
 void BuildBody(engine::GameObject& root, gameplay::AI_Info& ai, const ClientDesign& design) {
     auto& bodyMesh = Child("Body", root).AddComponent<engine::SkinnedMesh>();
     bodyMesh.materials = {"skin_default", "underwear_grey"};
+    // Neck, arms and hands in skin; the trunk and legs in underwear until dressed.
+    bodyMesh.shape = MeshShape::Of(MeshPrimitive::Box, {0.42f, 0.55f, 0.26f}, {0, 1.2f, 0}, 1)
+                         .Add(MeshPrimitive::Cylinder, {0.1f, 0.12f, 0.1f}, {0, 1.5f, 0})
+                         .Add(MeshPrimitive::Capsule, {0.1f, 0.62f, 0.1f}, {-0.28f, 1.12f, 0})
+                         .Add(MeshPrimitive::Capsule, {0.1f, 0.62f, 0.1f}, {0.28f, 1.12f, 0})
+                         .Add(MeshPrimitive::Capsule, {0.16f, 0.9f, 0.16f}, {-0.11f, 0.45f, 0}, 1)
+                         .Add(MeshPrimitive::Capsule, {0.16f, 0.9f, 0.16f}, {0.11f, 0.45f, 0}, 1);
     bodyMesh.blendShapes = {{"Fat", 0}, {"Muscle", 0}};
     ai.bodyMaterialInfo.push_back({0, engine::RefOf(bodyMesh.gameObject())});
     auto& fat = root.AddComponent<gameplay::FatnessLevel>();
@@ -197,7 +257,8 @@ void BuildBeards(engine::GameObject& root, engine::GameObject& head, const Clien
     beards.Beards.clear();
     for (const char* b : {"Beard_Stubble", "Beard_Full", "Beard_Goatee", "Moustache"}) {
         auto& g = Child(b, head);
-        Mesh(g, "beard_" + Lower(b));
+        Mesh(g, "beard_" + Lower(b)).shape =
+            MeshShape::Of(MeshPrimitive::Box, {0.2f, 0.1f, 0.06f}, {0, -0.1f, 0.1f});
         beards.Beards.push_back(engine::RefOf(g));
     }
     beards.emptyValues = {static_cast<int>(beards.Beards.size())};
@@ -219,7 +280,15 @@ void BuildHead(engine::GameObject& root, engine::GameObject& head, gameplay::AI_
     heads.Heads.clear();
     for (int i = 0; i < 3; ++i) {
         auto& h = Child("Head_" + std::to_string(i), head);
-        h.AddComponent<engine::SkinnedMesh>().materials = {"skin_default", "eyes_default"};
+        auto& look = h.AddComponent<engine::SkinnedMesh>();
+        look.materials = {"skin_default", "eyes_default"};
+        // Three faces: round, long and broad.
+        const glm::vec3 skull[] = {
+            {0.24f, 0.28f, 0.26f}, {0.22f, 0.32f, 0.25f}, {0.27f, 0.27f, 0.27f}};
+        look.shape = MeshShape::Of(MeshPrimitive::Sphere, skull[i])
+                         .Add(MeshPrimitive::Sphere, glm::vec3(0.045f), {-0.05f, 0.03f, 0.115f}, 1)
+                         .Add(MeshPrimitive::Sphere, glm::vec3(0.045f), {0.05f, 0.03f, 0.115f}, 1)
+                         .Add(MeshPrimitive::Box, {0.04f, 0.06f, 0.05f}, {0, -0.02f, 0.13f});
         ai.bodyMaterialInfo.push_back({0, engine::RefOf(h)});
         ai.eyeMaterialInfo.push_back({1, engine::RefOf(h)});
         heads.Heads.push_back(engine::RefOf(h));
@@ -230,11 +299,11 @@ void BuildHead(engine::GameObject& root, engine::GameObject& head, gameplay::AI_
     if (design.gender == StaticVariables::Gender::Male) BuildBeards(root, head, design);
 
     auto& tattoo = Child("Tattoo", head, {0, 0.04f, 0.1f});
-    Mesh(tattoo, "tattoo_none");
+    Mesh(tattoo, "tattoo_none").shape = MeshShape::Of(MeshPrimitive::Box, {0.06f, 0.06f, 0.01f});
     ai.tattooMaterialInfo.push_back({0, engine::RefOf(tattoo)});
 
     auto& hive = Child("Hive", head, {0, 0.25f, 0});
-    Mesh(hive, "beehive");
+    Mesh(hive, "beehive").shape = MeshShape::Of(MeshPrimitive::Sphere, {0.3f, 0.36f, 0.3f});
     hive.SetActive(false);
     ai.hive = engine::RefOf(hive);
 }
@@ -242,9 +311,9 @@ void BuildHead(engine::GameObject& root, engine::GameObject& head, gameplay::AI_
 // The VIP crown floats over the head; its arrow keeps pointing at the guard.
 void BuildVipMarker(engine::GameObject& root, gameplay::AI_Info& ai) {
     auto& vip = Child("VIP", root, {0, 2.25f, 0});
-    Mesh(vip, "vip_crown");
+    Mesh(vip, "vip_crown").shape = MeshShape::Of(MeshPrimitive::Cylinder, {0.2f, 0.1f, 0.2f});
     auto& arrow = Child("VIP_Arrow", vip, {0, 0.2f, 0});
-    Mesh(arrow, "vip_arrow");
+    Mesh(arrow, "vip_arrow").shape = MeshShape::Of(MeshPrimitive::Box, {0.05f, 0.15f, 0.05f});
     arrow.AddComponent<gameplay::MyLookAt>();
     ai.vipObject = engine::RefOf(vip);
 }
@@ -253,7 +322,9 @@ void BuildVipMarker(engine::GameObject& root, gameplay::AI_Info& ai) {
 // Not plain "JetPack": that is the one on the guard's desk.
 void BuildJetPack(engine::GameObject& torso, gameplay::AI_Info& ai) {
     auto& pack = Child("JetPack_Worn", torso, {0, 0.10f, -0.20f});
-    Mesh(pack, "jetpack_metal");
+    Mesh(pack, "jetpack_metal").shape =
+        MeshShape::Of(MeshPrimitive::Cylinder, {0.12f, 0.4f, 0.12f}, {-0.08f, 0, 0})
+            .Add(MeshPrimitive::Cylinder, {0.12f, 0.4f, 0.12f}, {0.08f, 0, 0});
     auto& roar = pack.AddComponent<gameplay::Play_Audio>();
     roar.audioClip_1 = JetPackRoar();
     roar.playOnLoop = true;

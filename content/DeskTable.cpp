@@ -7,6 +7,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
+#include "engine/MeshShape.h"
 #include "engine/Outline.h"
 #include "engine/World.h"
 #include "gameplay/BuildingInfo.h"
@@ -60,13 +61,16 @@ std::vector<DeskObjectDesign> MakeDesigns() {
     };
 }
 
+
 engine::GameObject& DeskObject(engine::World& w, engine::GameObject& desk,
                                const DeskObjectDesign& d) {
     const std::string name = StaticVariables::Name(d.tool);
     auto& g = w.CreateObject(name, &desk);
     g.transform().SetPosition(d.at);
     g.AddComponent<engine::BoxCollider>().size = {0.16f, 0.1f, 0.18f};
-    g.AddComponent<engine::MeshRenderer>().materials = {"desk_" + Lower(name)};
+    auto& look = g.AddComponent<engine::MeshRenderer>();
+    look.materials = {"desk_" + Lower(name)};
+    look.shape = DeskObjectShape(d.tool);
     auto& t = g.AddComponent<gameplay::Triggers>();
     t.triggerType = StaticVariables::TriggerType::PickableObject_Trigger;
     t.useableObjectType = d.tool;
@@ -79,6 +83,39 @@ engine::GameObject& DeskObject(engine::World& w, engine::GameObject& desk,
 }
 
 }  // namespace
+
+engine::MeshShape DeskObjectShape(StaticVariables::UseableObjectType tool) {
+    using engine::MeshPrimitive;
+    using engine::MeshShape;
+    switch (tool) {
+        case Tool::StampAccept:
+        case Tool::StampReject:
+            return MeshShape::Of(MeshPrimitive::Box, {0.12f, 0.03f, 0.08f}, {0, -0.035f, 0})
+                .Add(MeshPrimitive::Cylinder, {0.04f, 0.08f, 0.04f}, {0, 0.02f, 0})
+                .Add(MeshPrimitive::Sphere, glm::vec3(0.06f), {0, 0.07f, 0});
+        case Tool::Scanner:
+        case Tool::MetalDetector:
+            return MeshShape::Of(MeshPrimitive::Box, {0.08f, 0.03f, 0.12f}, {0, -0.035f, 0.04f})
+                .Add(MeshPrimitive::Cylinder, {0.035f, 0.03f, 0.035f}, {0, -0.035f, -0.06f})
+                .Add(MeshPrimitive::Box, {0.03f, 0.03f, 0.1f}, {0, -0.035f, -0.08f});
+        case Tool::Thermometer:
+        case Tool::Breatheliser:
+        case Tool::SprayCan:
+            return MeshShape::Of(MeshPrimitive::Capsule, {0.05f, 0.1f, 0.05f}, {0, 0, 0});
+        case Tool::Hammer:
+        case Tool::BaseballBat:
+            return MeshShape::Of(MeshPrimitive::Box, {0.03f, 0.03f, 0.18f}, {0, -0.035f, 0})
+                .Add(MeshPrimitive::Box, {0.1f, 0.05f, 0.05f}, {0, -0.025f, 0.08f});
+        case Tool::EggsTray:
+            return MeshShape::Of(MeshPrimitive::Box, {0.16f, 0.02f, 0.12f}, {0, -0.04f, 0})
+                .Add(MeshPrimitive::Sphere, {0.04f, 0.05f, 0.04f}, {-0.04f, -0.01f, 0.03f})
+                .Add(MeshPrimitive::Sphere, {0.04f, 0.05f, 0.04f}, {0.04f, -0.01f, 0.03f})
+                .Add(MeshPrimitive::Sphere, {0.04f, 0.05f, 0.04f}, {-0.04f, -0.01f, -0.03f})
+                .Add(MeshPrimitive::Sphere, {0.04f, 0.05f, 0.04f}, {0.04f, -0.01f, -0.03f});
+        default:
+            return MeshShape::Of(MeshPrimitive::Box, {0.14f, 0.08f, 0.16f}, {0, -0.01f, 0});
+    }
+}
 
 const std::vector<DeskObjectDesign>& DeskObjectDesigns() {
     static const std::vector<DeskObjectDesign> designs = MakeDesigns();

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/MeshShape.h"
 #include "gameplay/StaticVariables.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ struct DeskObjectDesign {
 
 // The desk objects in table order, the scanner first (table index 1).
 const std::vector<DeskObjectDesign>& DeskObjectDesigns();
+
+// How a desk object looks lying on the desk top (which is 0.05 below its centre), and in the
+// guard's hand.
+engine::MeshShape DeskObjectShape(gameplay::StaticVariables::UseableObjectType tool);
 
 // Builds the desk under `parent` and gives the building its table.
 engine::GameObject& BuildDeskTable(engine::World& world, engine::GameObject& parent,

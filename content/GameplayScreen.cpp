@@ -202,7 +202,8 @@ void BuildWarnings(GamePlayManager& gm, GameObject& hud) {
     gm.adAfterTime_Image = engine::RefOf(adCountdown);
 
     auto& hit = Stretch("HitImage", hud);
-    ShowSprite(hit, "ui_hit_flash", {0, 0}, {1, 0, 0, 0.5f}).alphaHitTestMinimumThreshold = 1;
+    // Clear until a blow lands; the flash shows it red.
+    ShowSprite(hit, "ui_hit_flash", {0, 0}, {1, 0, 0, 0}).alphaHitTestMinimumThreshold = 1;
     auto& hitAnim = hit.AddComponent<engine::Animator>();
     hitAnim.SetController(HitFlashController());
     gm.hitImage = engine::RefOf(hitAnim);

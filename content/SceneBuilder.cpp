@@ -35,6 +35,16 @@ engine::MeshRenderer& Mesh(engine::GameObject& g, std::string material) {
     return m;
 }
 
+engine::MeshShape StandingFigure() {
+    using engine::MeshPrimitive;
+    return engine::MeshShape::Of(MeshPrimitive::Box, {0.44f, 0.6f, 0.26f}, {0, 1.2f, 0})
+        .Add(MeshPrimitive::Sphere, {0.24f, 0.28f, 0.26f}, {0, 1.65f, 0})
+        .Add(MeshPrimitive::Capsule, {0.1f, 0.62f, 0.1f}, {-0.28f, 1.12f, 0})
+        .Add(MeshPrimitive::Capsule, {0.1f, 0.62f, 0.1f}, {0.28f, 1.12f, 0})
+        .Add(MeshPrimitive::Capsule, {0.17f, 0.9f, 0.17f}, {-0.11f, 0.45f, 0})
+        .Add(MeshPrimitive::Capsule, {0.17f, 0.9f, 0.17f}, {0.11f, 0.45f, 0});
+}
+
 engine::BoxCollider& Box(engine::GameObject& g, glm::vec3 size) {
     auto& box = g.AddComponent<engine::BoxCollider>();
     box.size = size;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/Tuning.h"
+#include "engine/MeshShape.h"
 #include "engine/Strings.h"
 #include "gameplay/StaticVariables.h"
 
@@ -35,6 +36,9 @@ engine::GameObject& Marker(const std::string& name, engine::GameObject& parent, 
 
 // Its look, in one material.
 engine::MeshRenderer& Mesh(engine::GameObject& g, std::string material);
+// The look of a person standing on the object's origin who is only ever seen from afar: the
+// people in the bank hall, the shopkeeper.
+engine::MeshShape StandingFigure();
 
 engine::BoxCollider& Box(engine::GameObject& g, glm::vec3 size);
 // `direction` is the axis it lies along: 0 = X, 1 = Y (standing), 2 = Z.

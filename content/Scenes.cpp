@@ -4,6 +4,7 @@
 #include "content/CombatDemoScene.h"
 #include "content/ConsentScene.h"
 #include "content/GamePlayScene.h"
+#include "content/MaterialColors.h"
 #include "content/MenuScenes.h"
 #include "content/StageDemoScene.h"
 #include "engine/World.h"
@@ -11,6 +12,7 @@
 namespace content {
 
 void RegisterScenes(engine::World& world) {
+    InstallMaterialColors();
     // Consent to ads comes first: it creates the long-lived services and moves on to the next.
     world.RegisterScene(kConsentSceneName, BuildConsentScene);
     // The way in: the splash, the main menu and the loading screen, then the checkpoint level.

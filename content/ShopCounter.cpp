@@ -11,6 +11,7 @@
 #include "content/Wardrobes.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -121,7 +122,7 @@ GameObject& BuildCounter(GameObject& parent, gameplay::BuildingInfo& b) {
 // The shopkeeper, behind the counter facing the guard, while the display is closed.
 void BuildShopkeeper(GameObject& parent, gameplay::BuildingInfo& b) {
     auto& keeper = Marker("ShopPerson", parent, {-3.7f, 0, -0.5f}, kFacingGuardYaw);
-    Mesh(keeper, "shopkeeper_apron");
+    Mesh(keeper, "shopkeeper_apron").shape = StandingFigure();
     keeper.AddComponent<engine::Animator>().SetController(ShopkeeperController());
     b.shopPerson = engine::RefOf(keeper);
     b.shopPerson_Gesture_State = kShopkeeperGesture;

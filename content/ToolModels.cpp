@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/DeskTable.h"
 #include "content/Tools.h"
 #include "content/Tuning.h"
 #include "engine/Animator.h"
@@ -88,8 +89,10 @@ GameObject& Child(engine::World& w, const std::string& name, GameObject& parent,
     return g;
 }
 
-void Mesh(GameObject& g, const std::string& material) {
-    g.AddComponent<engine::MeshRenderer>().materials = {material};
+engine::MeshRenderer& Mesh(GameObject& g, const std::string& material) {
+    auto& look = g.AddComponent<engine::MeshRenderer>();
+    look.materials = {material};
+    return look;
 }
 
 // The part at `path` below `model`, made with every group on the way that is not there yet.
@@ -166,7 +169,8 @@ GameObject& BuildModel(engine::World& w, GameObject& hand, const ToolModel& t, c
     // "Held_" and the tool's name, so a model in the hand is never taken for the desk object it
     // stands for.
     auto& m = Child(w, "Held_" + StaticVariables::Name(t.tool), hand);
-    Mesh(m, std::string("tool_") + t.name);
+    // In the hand it looks as it did lying on the desk.
+    Mesh(m, std::string("tool_") + t.name).shape = DeskObjectShape(t.tool);
     auto& audio = m.AddComponent<gameplay::Play_Audio>();
     if (*t.sound) audio.audioClip_1 = engine::AudioClip::Make(t.sound, t.seconds);
     switch (row.kind) {
@@ -218,7 +222,9 @@ engine::ObjectTemplate Projectile(const char* name, StaticVariables::TriggerType
                 auto& t = root.AddComponent<gameplay::Triggers>();
                 t.triggerType = type;
                 t.price = tuning::kNotForSalePrice;
-                Mesh(root.world().CreateObject("Visual", &root), std::string("projectile_") + name);
+                Mesh(root.world().CreateObject("Visual", &root), std::string("projectile_") + name)
+                    .shape = engine::MeshShape::Of(engine::MeshPrimitive::Sphere,
+                                                   {radius * 2, radius * 2, length});
             }};
 }
 
@@ -241,7 +247,8 @@ engine::ObjectTemplate ThrownWeapon(const char* name, StaticVariables::WeaponTyp
                 t.triggerType = StaticVariables::TriggerType::AI_Trigger;
                 t.weaponType = type;
                 t.price = tuning::kNotForSalePrice;
-                Mesh(root.world().CreateObject("Visual", &root), std::string("thrown_") + name);
+                Mesh(root.world().CreateObject("Visual", &root), std::string("thrown_") + name)
+                    .shape = engine::MeshShape::Of(engine::MeshPrimitive::Box, {0.1f, 0.1f, 0.6f});
             }};
 }
 

@@ -8,12 +8,14 @@
 
 #include "engine/Bindings.h"
 #include "engine/Component.h"
+#include "engine/MeshShape.h"
 
 namespace engine {
 
 class Renderer : public Component {
   public:
     std::vector<std::string> materials;  // material names by slot
+    MeshShape shape;                     // what is drawn; set by the model's recipe
 
     // Puts `material` into slot `index`; a slot the list does not have is refused with a
     // warning, since a palette written for another model would otherwise colour the wrong part.

@@ -1,0 +1,59 @@
+// What one frame of the window costs to draw: the level with its queue full and the first
+// client at the counter, the scene and the UI, into a 1280 x 720 off-screen target, finished
+// on the GPU (Mesa's software renderer under xvfb-run on a machine without one). Needs a
+// display: `xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/checkpoint_bench
+// --benchmark_filter=RenderFrame`.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "LevelBenchScene.h"
+#include "engine/Screen.h"
+#include "frontend/GameWindow.h"
+
+namespace {
+
+void BM_RenderFrame(benchmark::State& state) {
+    std::string why;
+    frontend::GameWindow window;
+    frontend::WindowOptions options;
+    options.hidden = true;
+    if (!window.Open(options, why)) {
+        state.SkipWithError(("no window to draw in: " + why).c_str());
+        return;
+    }
+    LevelBenchScene scene("render", 40);
+    constexpr int kWidth = 1280, kHeight = 720;
+    const auto screen = frontend::ScreenMapping::For(kWidth, kHeight);
+    engine::Screen::Of(scene.world())
+        .Set(screen.width, screen.height, engine::ScreenOrientation::LandscapeLeft);
+
+    GLuint target = 0, color = 0, depth = 0;
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glGenRenderbuffers(1, &color);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kWidth, kHeight);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        state.SkipWithError("the off-screen target is not complete");
+        return;
+    }
+    for (auto _ : state) {
+        window.Draw(scene.world(), kWidth, kHeight);
+        glFinish();
+    }
+    state.counters["objects"] = static_cast<double>(scene.world().objects().size());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &depth);
+    glDeleteRenderbuffers(1, &color);
+    glDeleteFramebuffers(1, &target);
+}
+BENCHMARK(BM_RenderFrame)->Name("RenderFrame")->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace

@@ -1,0 +1,17 @@
+// What colour each of the game's materials is: the building, the desk and its tools, the shop,
+// and every colour in the clients' palettes (skin, eyes, hair, clothes). Names are read by
+// their words, so "jacket_leather_black" is black and "skin_tan" a tan skin.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <string_view>
+
+namespace content {
+
+// The colour of `material`, or nothing for a name the designer data does not know.
+std::optional<glm::vec4> MaterialColor(std::string_view material);
+// Hands MaterialColor to the engine, for the window to draw with.
+void InstallMaterialColors();
+
+}  // namespace content

@@ -1,0 +1,25 @@
+// The colour each material name stands for. Materials are names in the scenes; the game's
+// designer data says what colour each one is, and the window front end asks here when it
+// draws. A name nobody has given a colour gets a steady colour of its own made from the name,
+// so two different unknown materials still look different.
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+class MaterialColors {
+  public:
+    using Resolver = std::function<std::optional<glm::vec4>(std::string_view material)>;
+
+    // Installs the designer data's look-up (empty: every name gets its made-up colour).
+    static void SetResolver(Resolver resolver);
+    static glm::vec4 Of(std::string_view material);
+    // The colour made from the name alone: mid-bright and opaque.
+    static glm::vec4 FromName(std::string_view material);
+};
+
+}  // namespace engine

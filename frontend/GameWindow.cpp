@@ -1,0 +1,248 @@
+#include "frontend/GameWindow.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <vector>
+
+#include "engine/FrameDriver.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/UiRenderer.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace frontend {
+
+namespace {
+
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool Set(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+}  // namespace
+
+ScreenMapping ScreenMapping::For(int width, int height) {
+    ScreenMapping m;
+    const int shortSide = std::min(width, height);
+    if (shortSide <= 0) return m;  // a window shrunk away: no screen to lay out on
+    m.unitsPerPixel = kUiShortSide / static_cast<float>(shortSide);
+    m.width = static_cast<int>(std::lround(static_cast<float>(width) * m.unitsPerPixel));
+    m.height = static_cast<int>(std::lround(static_cast<float>(height) * m.unitsPerPixel));
+    m.portrait = height > width;
+    const float w = static_cast<float>(m.width), h = static_cast<float>(m.height);
+    m.safeArea = m.portrait ? engine::Rect{0, kHomeBand, w, h - kHomeBand - kNotchBand}
+                            : engine::Rect{0, 0, w, h};
+    return m;
+}
+
+GameWindow::GameWindow() = default;
+
+GameWindow::~GameWindow() { Close(); }
+
+void GameWindow::Close() {
+    // The renderers' GL objects go while their context is still there.
+    scene_.reset();
+    ui_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    context_ = nullptr;
+    window_ = nullptr;
+}
+
+bool GameWindow::DisplayAvailable(std::string& why) {
+    if (Set("DISPLAY") || Set("WAYLAND_DISPLAY")) return true;
+    why = "no display ($DISPLAY and $WAYLAND_DISPLAY are not set)";
+    return false;
+}
+
+bool GameWindow::Open(const WindowOptions& options, std::string& error) {
+    if (OpenWindow(options, error)) return true;
+    Close();  // the game goes on headless, without an empty window left standing
+    return false;
+}
+
+bool GameWindow::OpenWindow(const WindowOptions& options, std::string& error) {
+    options_ = options;
+    if (!DisplayAvailable(error)) return false;
+    if (!options.inputFile.empty() && !replay_.Load(options.inputFile, error)) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("the window cannot open: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow("Checkpoint", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (!window_) {
+        error = std::string("the window cannot open: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_ || epoxy_gl_version() < 33) {
+        error = std::string("OpenGL 3.3 is not available") +
+                (context_ ? " (the driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+                                std::to_string(epoxy_gl_version() % 10) + ")"
+                          : std::string(": ") + SDL_GetError());
+        return false;
+    }
+    // Paced to the display where it can; the frame driver holds 60 Hz where it cannot.
+    SDL_GL_SetSwapInterval(1);
+    scene_ = std::make_unique<SceneRenderer>();
+    ui_ = std::make_unique<UiRenderer>();
+    if (!scene_->ok() || !ui_->ok()) {
+        error = "the window's shaders did not build on this OpenGL driver (see the log)";
+        return false;
+    }
+    return true;
+}
+
+void GameWindow::UpdateScreen(engine::World& world) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    drawWidth_ = pw;
+    drawHeight_ = ph;
+    const ScreenMapping m = ScreenMapping::For(pw, ph);
+    // Input comes in window coordinates, which differ from pixels on high-density displays.
+    const float pixelsPerPoint = w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
+    input_.SetMapping(w, h, m.unitsPerPixel * pixelsPerPoint);
+    auto& screen = engine::Screen::Of(world);
+    const auto orientation =
+        m.portrait ? engine::ScreenOrientation::Portrait : engine::ScreenOrientation::LandscapeLeft;
+    if (screen.width() != m.width || screen.height() != m.height ||
+        screen.orientation() != orientation || !(screen.safeArea() == m.safeArea))
+        screen.Set(m.width, m.height, orientation, m.safeArea);
+}
+
+void GameWindow::PumpEvents(engine::World& world) {
+    // On the game's clock, so a recording lines up with the game even on a slow machine,
+    // where a stalled frame counts for less than the wall time it took.
+    replay_.PushDue(world.time().unscaledTime - startedAt_, window_);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            world.Quit();
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN)
+                minimised_ = false;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) world.Quit();
+        }
+        input_.Handle(world, e);
+    }
+    UpdateScreen(world);
+}
+
+bool GameWindow::Prepare(engine::World& world, int width, int height) {
+    const float scale =
+        width > 0 && height > 0 ? 1.0f / ScreenMapping::For(width, height).unitsPerPixel : 0.0f;
+    const bool sceneChanged = scene_->Prepare(world, width, height);
+    const bool uiChanged = ui_->Prepare(world, width, height, scale);
+    return sceneChanged || uiChanged;
+}
+
+void GameWindow::Submit(int width, int height) {
+    glViewport(0, 0, width, height);
+    glClearColor(0.55f, 0.72f, 0.9f, 1.0f);  // the sky over the checkpoint
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scene_->Submit();
+    ui_->Submit();
+}
+
+void GameWindow::Draw(engine::World& world, int width, int height) {
+    Prepare(world, width, height);
+    Submit(width, height);
+}
+
+void GameWindow::DrawWindow(engine::World& world) {
+    // A minimised or shrunk-away window draws nothing; the game goes on.
+    if (minimised_ || drawWidth_ <= 0 || drawHeight_ <= 0) return;
+    // A picture that has not changed is left on screen: an idle screen costs next to nothing.
+    if (!Prepare(world, drawWidth_, drawHeight_)) return;
+    Submit(drawWidth_, drawHeight_);
+    SDL_GL_SwapWindow(window_);
+}
+
+bool GameWindow::SavePng(const std::string& file, int width, int height, std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "the window has no pixels to save";
+        return false;
+    }
+    const size_t row = static_cast<size_t>(width) * 3;
+    std::vector<unsigned char> pixels(row * static_cast<size_t>(height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // OpenGL reads bottom row first; a PNG starts at the top.
+    std::vector<unsigned char> flipped(pixels.size());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * row], row,
+                    &flipped[static_cast<size_t>(y) * row]);
+    if (!stbi_write_png(file.c_str(), width, height, 3, flipped.data(), static_cast<int>(row))) {
+        error = "cannot write the screenshot '" + file + "'";
+        return false;
+    }
+    return true;
+}
+
+bool GameWindow::Run(engine::FrameDriver& driver, double seconds, std::ostream& out) {
+    engine::World& world = driver.world();
+    UpdateScreen(world);
+    startedAt_ = world.time().unscaledTime;
+    double frameStarted = Seconds();
+    driver.UseRealClock();
+    driver.onInput = [&] { PumpEvents(world); };
+    driver.afterFrame = [&] {
+        DrawWindow(world);
+        const double now = Seconds();
+        frameTimes_.Add(now - frameStarted);
+        frameStarted = now;
+    };
+    if (seconds >= 0)
+        driver.RunFor(seconds);
+    else
+        driver.RunUntilQuit();
+    driver.onInput = nullptr;
+    driver.afterFrame = nullptr;
+
+    bool saved = true;
+    if (!options_.screenshot.empty()) {
+        // The last frame again, read back before it is shown.
+        UpdateScreen(world);
+        Draw(world, drawWidth_, drawHeight_);
+        std::string error;
+        saved = SavePng(options_.screenshot, drawWidth_, drawHeight_, error);
+        if (!saved) engine::LogError(error);
+    }
+    if (options_.fpsReport)
+        out << nlohmann::json{{"frameTimes", frameTimes_.Report()}}.dump() << '\n';
+    return saved;
+}
+
+}  // namespace frontend

@@ -1,0 +1,28 @@
+// A compiled and linked OpenGL shader program, for the scene and the UI renderers. Compile
+// and link errors are logged with the driver's own message; the program is then empty and the
+// renderer that asked for it draws nothing rather than crash.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace frontend {
+
+class GlProgram {
+  public:
+    GlProgram() = default;
+    GlProgram(const char* name, const char* vertexSource, const char* fragmentSource);
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    bool ok() const { return id_ != 0; }
+    GLuint id() const { return id_; }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+
+  private:
+    GLuint id_ = 0;
+};
+
+}  // namespace frontend

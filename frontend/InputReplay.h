@@ -1,0 +1,46 @@
+// Recorded input played back into a window run (`--input FILE`): one JSON object a line,
+//   {"t": 1.5, "kind": "click", "x": 640, "y": 360}
+//   {"t": 2.0, "kind": "tap", "x": 640, "y": 360}
+//   {"t": 2.5, "kind": "drag", "x": 640, "y": 360, "dx": -120, "dy": 40}
+//   {"t": 3.0, "kind": "key", "key": "E"}
+//   {"t": 4.0, "kind": "resize", "width": 720, "height": 1280}
+// `t` is seconds since the run began on the game's clock, x and y window pixels from the
+// top-left corner, `dx` and `dy` how far a drag moves, `key` an SDL key name; a resize sets the
+// window's size as a player dragging its border would. Each event is pushed into SDL's own
+// event queue when its time comes, so a replay travels the same path as a player's hand. Blank
+// lines and lines starting with # are skipped.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace frontend {
+
+struct RecordedInput {
+    enum class Kind { Click, Tap, Drag, Key, Resize };
+    double t = 0;
+    Kind kind = Kind::Click;
+    float x = 0, y = 0, dx = 0, dy = 0;  // a resize: x and y are the new width and height
+    std::string key;
+};
+
+class InputReplay {
+  public:
+    // Reads `text`; false with `error` naming the line when a line is not a recorded event.
+    bool Parse(const std::string& text, std::string& error);
+    bool Load(const std::string& file, std::string& error);
+
+    const std::vector<RecordedInput>& events() const { return events_; }
+    bool finished() const { return next_ >= events_.size(); }
+    // Pushes every event due by `seconds` into SDL's queue for `window` (touches in the
+    // window's fractions, as SDL reports them).
+    void PushDue(double seconds, SDL_Window* window);
+
+  private:
+    std::vector<RecordedInput> events_;  // in time order
+    size_t next_ = 0;
+};
+
+}  // namespace frontend

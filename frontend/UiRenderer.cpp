@@ -1,0 +1,291 @@
+#include "frontend/UiRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/MaterialColors.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+
+namespace frontend {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 position;  // window pixels, y down
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec3 styleAndSize;  // style, then the quad's size in pixels
+uniform vec2 viewport;
+out vec2 local;
+out vec4 tint;
+flat out int style;
+out vec2 size;
+void main() {
+    local = uv;
+    tint = color;
+    style = int(styleAndSize.x + 0.5);
+    size = styleAndSize.yz;
+    gl_Position = vec4(position.x / viewport.x * 2.0 - 1.0, 1.0 - position.y / viewport.y * 2.0, 0, 1);
+}
+)";
+
+// Styles: 0 a flat quad, 1 a text picture, 2 a card with rounded corners and a rim, 3 a disc,
+// 4 a ring, 5 a cross.
+const char* kFragment = R"(#version 330 core
+in vec2 local;
+in vec4 tint;
+flat in int style;
+in vec2 size;  // pixels
+uniform sampler2D picture;
+out vec4 fragColor;
+void main() {
+    vec4 c = tint;
+    vec2 p = local * size;
+    if (style == 1) {
+        c.a *= texture(picture, local).a;
+    } else if (style == 2) {
+        float r = min(min(size.x, size.y) * 0.2, 18.0);
+        vec2 q = abs(p - size * 0.5) - (size * 0.5 - vec2(r));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        if (d > 0.0) discard;
+        if (d > -3.0) c.rgb *= 0.55;
+    } else if (style >= 3 && style <= 4) {
+        float d = length(local - 0.5) * 2.0;
+        if (d > 1.0) discard;
+        if (style == 4 && d < 0.7) discard;
+        if (style == 3 && d > 0.9) c.rgb *= 0.6;
+    } else if (style == 5) {
+        vec2 q = local - 0.5;
+        if (min(abs(q.x - q.y), abs(q.x + q.y)) > 0.1 || length(q) > 0.45) discard;
+    }
+    if (c.a <= 0.002) discard;
+    fragColor = c;
+}
+)";
+
+bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
+
+// The generated icon a sprite name stands for.
+int IconStyle(const std::string& sprite) {
+    if (Has(sprite, "crosshair")) return 4;
+    if (Has(sprite, "cross")) return 5;
+    if (Has(sprite, "knob") || Has(sprite, "joystick") || Has(sprite, "bullet") ||
+        Has(sprite, "mark") || Has(sprite, "rule_"))
+        return 3;
+    return 2;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(std::string fontFile)
+    : fontFile_(std::move(fontFile)), program_("UI", kVertex, kFragment) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        engine::LogError(std::string("texts cannot be drawn: the font library did not start (") +
+                         TTF_GetError() + ")");
+    } else if (TTF_Font* probe = TTF_OpenFont(fontFile_.c_str(), 16)) {
+        TTF_CloseFont(probe);
+        fontOk_ = true;
+    } else {
+        engine::LogError("texts cannot be drawn: the font '" + fontFile_ +
+                         "' cannot be opened (install fonts-dejavu-core)");
+    }
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, styleAndSize)));
+    glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+    for (auto& [key, t] : texts_) glDeleteTextures(1, &t.texture);
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    glDeleteBuffers(1, &buffer_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+TTF_Font* UiRenderer::Font(int pixels) {
+    auto [it, added] = fonts_.try_emplace(pixels, nullptr);
+    if (added) it->second = TTF_OpenFont(fontFile_.c_str(), pixels);
+    return it->second;
+}
+
+UiRenderer::TextTexture* UiRenderer::Texture(const std::string& text, int pixels, int wrapWidth) {
+    auto key = std::make_pair(text, std::make_pair(pixels, wrapWidth));
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.usedInFrame = frameNumber_;
+        return &it->second;
+    }
+    TTF_Font* font = Font(pixels);
+    if (!font) return nullptr;
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
+                                                        static_cast<Uint32>(wrapWidth));
+    if (!drawn) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba) return nullptr;
+    TextTexture t{0, rgba->w, rgba->h, frameNumber_};
+    glGenTextures(1, &t.texture);
+    glBindTexture(GL_TEXTURE_2D, t.texture);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SDL_FreeSurface(rgba);
+    return &texts_.emplace(std::move(key), t).first->second;
+}
+
+// Counters and timers change their text often; a picture not drawn for a while goes.
+void UiRenderer::DropUnusedTextures() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frameNumber_ - it->second.usedInFrame > 120) {
+            glDeleteTextures(1, &it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void UiRenderer::Quad(const engine::Rect& r, glm::vec4 color, int style, GLuint texture,
+                      float fill) {
+    // UI units, y up from the bottom, to window pixels, y down from the top.
+    const float x0 = r.x * scale_, x1 = (r.x + r.width * fill) * scale_;
+    const float y0 = static_cast<float>(height_) - (r.y + r.height) * scale_;
+    const float y1 = static_cast<float>(height_) - r.y * scale_;
+    const glm::vec3 styleAndSize(static_cast<float>(style), r.width * scale_, r.height * scale_);
+    const Vertex corners[4] = {{{x0, y0}, {0, 0}, color, styleAndSize},
+                               {{x1, y0}, {fill, 0}, color, styleAndSize},
+                               {{x0, y1}, {0, 1}, color, styleAndSize},
+                               {{x1, y1}, {fill, 1}, color, styleAndSize}};
+    // Quads are drawn in runs: one draw for every run of them on the same texture.
+    if (frame_.runs.empty() || frame_.runs.back().texture != texture)
+        frame_.runs.push_back({texture, static_cast<GLint>(frame_.vertices.size()), 0});
+    for (int i : {0, 1, 2, 2, 1, 3}) frame_.vertices.push_back(corners[i]);
+    frame_.runs.back().count += 6;
+}
+
+void UiRenderer::DrawImage(const engine::Image& image, const engine::Rect& r, float alpha) {
+    glm::vec4 c = image.color;
+    int style = 0;
+    if (!image.sprite.empty()) {
+        // A generated icon: a steady colour of its own, dark for the boards and cards that
+        // other elements sit on so that their texts read.
+        const glm::vec4 base = engine::MaterialColors::FromName(image.sprite.name);
+        const bool board = r.width * r.height > 150.0f * 150.0f;
+        c *= board ? glm::vec4(glm::vec3(base) * 0.35f, 0.92f) : base;
+        style = IconStyle(image.sprite.name);
+        if (style >= 4) c = image.color;  // marks drawn in the colour they are given
+    }
+    c.a *= alpha;
+    if (c.a <= 0.002f) return;
+    Quad(r, c, style, 0, image.fillAmount());
+}
+
+void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& r, float alpha) {
+    if (!fontOk_ || text.text.empty() || text.fontSize <= 0) return;
+    const int pixels = std::clamp(static_cast<int>(std::lround(text.fontSize * scale_)), 4, 400);
+    const int wrap = std::max(static_cast<int>(r.width * scale_), 8);
+    TextTexture* t = Texture(text.text, pixels, wrap);
+    if (!t) return;
+    glm::vec4 c = text.color;
+    c.a *= alpha;
+    if (c.a <= 0.002f) return;
+    // Centred in the element's rectangle.
+    const float w = static_cast<float>(t->width) / scale_,
+                h = static_cast<float>(t->height) / scale_;
+    const engine::Rect at{r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
+    Quad(at, c, 1, t->texture);
+}
+
+void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha) {
+    if (!g.activeInHierarchy() || g.destroyPending()) return;
+    float alpha = parentAlpha;
+    for (auto* group : g.GetComponents<engine::CanvasGroup>())
+        if (group->enabled()) alpha *= group->alpha;
+    if (alpha <= 0.002f) return;
+    if (auto* rt = g.GetComponent<engine::RectTransform>()) {
+        const engine::Rect r = rt->worldRect();
+        for (auto* image : g.GetComponents<engine::Image>())
+            if (image->enabled()) DrawImage(*image, r, alpha);
+        for (auto* text : g.GetComponents<engine::Text>())
+            if (text->enabled()) DrawText(*text, r, alpha);
+    }
+    for (const auto* child : g.children()) DrawTree(*child, alpha);
+}
+
+bool UiRenderer::Prepare(engine::World& world, int width, int height, float scale) {
+    std::swap(previous_, frame_);
+    frame_.vertices.clear();
+    frame_.runs.clear();
+    frame_.width = width;
+    frame_.height = height;
+    frame_.scale = scale;
+    if (!ok() || width <= 0 || height <= 0 || scale <= 0) return true;
+    ++frameNumber_;
+    width_ = width;
+    height_ = height;
+    scale_ = scale;
+    for (auto* root : world.roots())
+        if (root->GetComponent<engine::RectTransform>()) DrawTree(*root, 1);
+    DropUnusedTextures();
+    return !frame_.SameAs(previous_);
+}
+
+bool UiRenderer::Frame::SameAs(const Frame& o) const {
+    return width == o.width && height == o.height && scale == o.scale &&
+           runs.size() == o.runs.size() && vertices.size() == o.vertices.size() &&
+           std::memcmp(runs.data(), o.runs.data(), runs.size() * sizeof(Run)) == 0 &&
+           std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+}
+
+void UiRenderer::Submit() {
+    if (!ok() || frame_.vertices.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_.id());
+    glUniform2f(program_.Uniform("viewport"), static_cast<float>(frame_.width),
+                static_cast<float>(frame_.height));
+    glUniform1i(program_.Uniform("picture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame_.vertices.size() * sizeof(Vertex)),
+                 frame_.vertices.data(), GL_STREAM_DRAW);
+    for (const Run& run : frame_.runs) {
+        if (run.texture) glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace frontend

@@ -1,0 +1,96 @@
+// Draws the UI model over the scene: every active element with a rectangle, in hierarchy order
+// (a parent before its children, siblings in order), images as tinted quads (a sprite name
+// becomes a simple generated icon), texts through SDL2_ttf with the DejaVu fonts, all faded by
+// their canvas groups. UI units are the engine screen's; `scale` maps them to window pixels.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frontend/GlProgram.h"
+
+struct _TTF_Font;
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+struct Rect;
+class World;
+}  // namespace engine
+
+namespace frontend {
+
+class UiRenderer {
+  public:
+    // Where the fonts are; a missing font is said once and texts are then left out.
+    static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+    explicit UiRenderer(std::string fontFile = kFontFile);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    bool ok() const { return program_.ok(); }
+    bool hasFont() const { return fontOk_; }
+    // Works out what the UI shows on a framebuffer of `width` x `height` pixels now; false
+    // when that is exactly what the previous frame showed.
+    bool Prepare(engine::World& world, int width, int height, float scale);
+    // Draws what was prepared into the bound framebuffer.
+    void Submit();
+
+  private:
+    struct Vertex {
+        glm::vec2 position, uv;
+        glm::vec4 color;
+        glm::vec3 styleAndSize;
+    };
+    // Quads in a row on one texture (0: none).
+    struct Run {
+        GLuint texture = 0;
+        GLint first = 0;
+        GLsizei count = 0;
+    };
+    // Everything a frame's picture depends on.
+    struct Frame {
+        int width = 0, height = 0;
+        float scale = 0;
+        std::vector<Vertex> vertices;
+        std::vector<Run> runs;
+        bool SameAs(const Frame& o) const;
+    };
+    struct TextTexture {
+        GLuint texture = 0;
+        int width = 0, height = 0;
+        uint64_t usedInFrame = 0;
+    };
+
+    void DrawTree(const engine::GameObject& g, float parentAlpha);
+    void DrawImage(const engine::Image& image, const engine::Rect& r, float alpha);
+    void DrawText(const engine::Text& text, const engine::Rect& r, float alpha);
+    // Adds a quad to the frame.
+    void Quad(const engine::Rect& r, glm::vec4 color, int style, GLuint texture = 0,
+              float fill = 1);
+    _TTF_Font* Font(int pixels);
+    TextTexture* Texture(const std::string& text, int pixels, int wrapWidth);
+    void DropUnusedTextures();
+
+    std::string fontFile_;
+    bool fontOk_ = false;
+    GlProgram program_;
+    GLuint vao_ = 0, buffer_ = 0;
+    Frame frame_, previous_;
+    int width_ = 0, height_ = 0;
+    float scale_ = 1;
+    uint64_t frameNumber_ = 0;
+    std::map<int, _TTF_Font*> fonts_;
+    std::map<std::pair<std::string, std::pair<int, int>>, TextTexture> texts_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,174 @@
+#include "frontend/WindowInput.h"
+
+#include <cmath>
+
+#include "engine/Button.h"
+#include "engine/DeviceServices.h"
+#include "engine/FirstPersonController.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "frontend/UiPointer.h"
+
+namespace frontend {
+
+namespace {
+
+// The action buttons and the pause button, by key.
+const char* ButtonForKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_e:
+            return "useBtn";
+        case SDLK_g:
+            return "grabBtn";
+        case SDLK_r:
+            return "wearBtn";
+        case SDLK_t:
+            return "throwBtn";
+        case SDLK_q:
+            return "sellBtn";
+        case SDLK_ESCAPE:
+        case SDLK_p:
+            return "PauseBtn";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void WindowInput::Look(engine::World& world, float dxPixels, float dyPixels) {
+    if (auto* fpc = world.FindObjectOfType<engine::FirstPersonController>())
+        fpc->Look(dxPixels * kLookDegreesPerPixel, -dyPixels * kLookDegreesPerPixel);
+}
+
+void WindowInput::Tap(engine::World& world, float x, float y) {
+    // A tap beside every button, or on one that cannot be used now, does nothing.
+    PressAt(world, ToUi(x, y));
+}
+
+void WindowInput::PressNamed(engine::World& world, const char* button) {
+    engine::GameObject* g = world.Find(button);
+    if (auto* b = g ? g->GetComponent<engine::Button>() : nullptr) b->Press();
+}
+
+void WindowInput::Walk(engine::World& world) {
+    if (auto* fpc = world.FindObjectOfType<engine::FirstPersonController>()) fpc->Walk(walk_);
+}
+
+bool WindowInput::Handle(engine::World& world, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID) return true;  // the finger events serve
+            if (e.button.button == SDL_BUTTON_RIGHT) rightDown_ = true;
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                leftDown_ = true;
+                dragging_ = false;
+                pressedAt_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                travelled_ = {0, 0};
+            }
+            return true;
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            const glm::vec2 d(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
+            if (leftDown_) {
+                travelled_ += d;
+                if (!dragging_ && glm::length(travelled_) > kDragPixels) {
+                    dragging_ = true;
+                    Look(world, travelled_.x, travelled_.y);
+                } else if (dragging_) {
+                    Look(world, d.x, d.y);
+                }
+            } else if (rightDown_) {
+                Look(world, d.x, d.y);
+            }
+            return true;
+        }
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+            if (e.button.button == SDL_BUTTON_RIGHT) rightDown_ = false;
+            if (e.button.button == SDL_BUTTON_LEFT && leftDown_) {
+                leftDown_ = false;
+                if (!dragging_)
+                    Tap(world, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            }
+            return true;
+        case SDL_FINGERDOWN:
+            if (fingerDown_) return true;  // one finger looks and taps; others are ignored
+            fingerDown_ = true;
+            fingerDragging_ = false;
+            finger_ = e.tfinger.fingerId;
+            fingerTravelled_ = {0, 0};
+            return true;
+        case SDL_FINGERMOTION: {
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) return true;
+            const glm::vec2 d(e.tfinger.dx * static_cast<float>(width_),
+                              e.tfinger.dy * static_cast<float>(height_));
+            fingerTravelled_ += d;
+            if (!fingerDragging_ && glm::length(fingerTravelled_) > kDragPixels) {
+                fingerDragging_ = true;
+                Look(world, fingerTravelled_.x, fingerTravelled_.y);
+            } else if (fingerDragging_) {
+                Look(world, d.x, d.y);
+            }
+            return true;
+        }
+        case SDL_FINGERUP:
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) return true;
+            fingerDown_ = false;
+            if (!fingerDragging_)
+                Tap(world, e.tfinger.x * static_cast<float>(width_),
+                    e.tfinger.y * static_cast<float>(height_));
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = e.type == SDL_KEYDOWN;
+            glm::vec2 walk = walk_;
+            switch (e.key.keysym.sym) {
+                case SDLK_w:
+                    walk.y = down ? 1.0f : 0.0f;
+                    break;
+                case SDLK_s:
+                    walk.y = down ? -1.0f : 0.0f;
+                    break;
+                case SDLK_a:
+                    walk.x = down ? -1.0f : 0.0f;
+                    break;
+                case SDLK_d:
+                    walk.x = down ? 1.0f : 0.0f;
+                    break;
+                default:
+                    if (down && !e.key.repeat)
+                        if (const char* button = ButtonForKey(e.key.keysym.sym))
+                            PressNamed(world, button);
+                    return true;
+            }
+            if (walk != walk_) {
+                walk_ = walk;
+                Walk(world);
+            }
+            return true;
+        }
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    engine::DeviceServices::Current().NotifyApplicationFocus(true);
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    engine::DeviceServices::Current().NotifyApplicationFocus(false);
+                    return true;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    engine::DeviceServices::Current().NotifyApplicationPause(true);
+                    return true;
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (engine::DeviceServices::Current().applicationPaused())
+                        engine::DeviceServices::Current().NotifyApplicationPause(false);
+                    return true;
+                default:
+                    return false;
+            }
+        default:
+            return false;
+    }
+}
+
+}  // namespace frontend

@@ -1,0 +1,56 @@
+// The player's hands on the window, mapped onto the engine: a mouse drag or the held right
+// button turns the guard's view, a click presses the topmost button under the pointer, a finger
+// dragged looks and a finger tapped presses, as on a phone; keys press the action buttons and
+// walk. Window focus and minimising reach the game as app focus and pause.
+//
+// Keys: E use, G grab, R wear, T throw, Q sell, Escape or P pause, W A S D walk.
+#pragma once
+
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class World;
+}
+
+namespace frontend {
+
+class WindowInput {
+  public:
+    // Degrees the view turns per window pixel dragged.
+    static constexpr float kLookDegreesPerPixel = 0.15f;
+    // A press that moves further than this (window pixels) is a drag, not a click.
+    static constexpr float kDragPixels = 6;
+
+    // Window pixels (y down) to the engine screen's UI units (y up).
+    void SetMapping(int windowWidth, int windowHeight, float unitsPerPixel) {
+        width_ = windowWidth;
+        height_ = windowHeight;
+        unitsPerPixel_ = unitsPerPixel;
+    }
+    glm::vec2 ToUi(float x, float y) const {
+        return {x * unitsPerPixel_, (static_cast<float>(height_) - y) * unitsPerPixel_};
+    }
+
+    // Handles one event; false when it is not one for the game (a window event the window
+    // itself handles, say).
+    bool Handle(engine::World& world, const SDL_Event& e);
+
+  private:
+    void Look(engine::World& world, float dxPixels, float dyPixels);
+    void Tap(engine::World& world, float x, float y);
+    void PressNamed(engine::World& world, const char* button);
+    void Walk(engine::World& world);
+
+    int width_ = 1, height_ = 1;
+    float unitsPerPixel_ = 1;
+    bool leftDown_ = false, rightDown_ = false, dragging_ = false;
+    glm::vec2 pressedAt_{0.0f}, travelled_{0.0f};
+    bool fingerDown_ = false, fingerDragging_ = false;
+    SDL_FingerID finger_ = 0;
+    glm::vec2 fingerTravelled_{0.0f};
+    glm::vec2 walk_{0.0f};
+};
+
+}  // namespace frontend

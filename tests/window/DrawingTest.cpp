@@ -1,0 +1,87 @@
+// The renderers inside a hidden window of this test program: a missing font leaves the texts
+// out with one clear message and draws the rest, and a picture that has not changed since the
+// last frame is known to be the same, while any change to what shows is not.
+#include <gtest/gtest.h>
+
+#include "../LogCapture.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/MeshRenderer.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "frontend/GameWindow.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/UiRenderer.h"
+
+namespace {
+
+class DrawingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::Main().SetConsole(false);
+        frontend::WindowOptions options;
+        options.hidden = true;
+        std::string why;
+        ASSERT_TRUE(window.Open(options, why)) << why;
+        world.BeginBuild();
+        auto& label = world.CreateObject("Label");
+        auto& rt = label.AddComponent<engine::RectTransform>();
+        rt.SetSizeDelta({400, 100});
+        label.AddComponent<engine::Image>().color = {0, 0, 0, 1};
+        text = &label.AddComponent<engine::Text>();
+        text->text = "LEVEL 1";
+        text->fontSize = 48;
+        auto& box = world.CreateObject("Box");
+        box.transform().localPosition = {0, 0, 3};
+        box.AddComponent<engine::MeshRenderer>().materials = {"crate"};
+        world.EndBuild();
+        world.Step(1.0 / 60);
+    }
+    void TearDown() override { engine::Log::Main().SetConsole(true); }
+
+    frontend::GameWindow window;
+    engine::World world;
+    engine::Text* text = nullptr;
+};
+
+TEST_F(DrawingTest, AMissingFontLeavesTheTextsOutAndSaysWhy) {
+    LogCapture errors(engine::LogLevel::Error, engine::LogLevel::Error);
+    frontend::UiRenderer ui("/nonexistent/DejaVuSans-Bold.ttf");
+    EXPECT_FALSE(ui.hasFont());
+    EXPECT_TRUE(errors.Has("the font '/nonexistent/DejaVuSans-Bold.ttf' cannot be opened"))
+        << (errors.lines.empty() ? "" : errors.lines[0]);
+    ASSERT_TRUE(ui.Prepare(world, 640, 360, 1));
+    ui.Submit();  // the label's face is drawn, its text is not, nothing breaks
+    frontend::UiRenderer withFont;
+    EXPECT_TRUE(withFont.hasFont());
+}
+
+TEST_F(DrawingTest, OnlyAChangedPictureIsDrawnAgain) {
+    frontend::UiRenderer ui;
+    frontend::SceneRenderer scene;
+    ASSERT_TRUE(ui.Prepare(world, 640, 360, 1));
+    ASSERT_TRUE(scene.Prepare(world, 640, 360));
+    EXPECT_FALSE(ui.Prepare(world, 640, 360, 1));
+    EXPECT_FALSE(scene.Prepare(world, 640, 360));
+
+    text->text = "LEVEL 2";
+    EXPECT_TRUE(ui.Prepare(world, 640, 360, 1));
+    EXPECT_FALSE(ui.Prepare(world, 640, 360, 1));
+    EXPECT_TRUE(ui.Prepare(world, 800, 360, 1));  // the window was resized
+
+    world.Find("Box")->transform().localPosition.x = 0.5f;
+    EXPECT_TRUE(scene.Prepare(world, 640, 360));
+    // A scene camera object takes over the view when there is no first-person player.
+    auto& camera = world.CreateObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.transform().localPosition = {0, 1, -2};
+    EXPECT_TRUE(scene.Prepare(world, 640, 360));
+    EXPECT_FALSE(scene.Prepare(world, 640, 360));
+    world.Find("Box")->SetActive(false);
+    EXPECT_TRUE(scene.Prepare(world, 640, 360));
+    EXPECT_FALSE(scene.Prepare(world, 640, 360));
+}
+
+}  // namespace

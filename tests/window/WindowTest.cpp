@@ -1,0 +1,209 @@
+// The window as a player meets it, run under a virtual X display with Mesa's software renderer:
+// a screenshot of the level shows the rules panel, the coins and the client at the counter; a
+// recorded session of drags, taps and a click scans and judges that client and the count is
+// saved; a window turned upright lays the screen out again; and a window that cannot be had
+// (no display, no OpenGL 3.3, a window shrunk to one pixel) never stops the game.
+//
+// Each case runs the real `checkpoint` program. This test program itself runs under xvfb-run
+// (see tests/CMakeLists.txt), so the game it starts finds the display.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A screenshot, and counts of its pixels by colour over a region.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+
+    bool Load(const fs::path& file) {
+        int channels = 0;
+        unsigned char* data = stbi_load(file.c_str(), &width, &height, &channels, 3);
+        if (!data) return false;
+        rgb.assign(data, data + static_cast<size_t>(width) * height * 3);
+        stbi_image_free(data);
+        return true;
+    }
+    // The share (0 to 1) of the pixels in [x0, x1) x [y0, y1) (y down) that `match`.
+    double Share(int x0, int y0, int x1, int y1,
+                 const std::function<bool(int r, int g, int b)>& match) const {
+        int hits = 0, all = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x, ++all) {
+                const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+                hits += match(p[0], p[1], p[2]) ? 1 : 0;
+            }
+        return all ? static_cast<double>(hits) / all : 0;
+    }
+};
+
+bool Sky(int r, int g, int b) {  // the clear colour behind everything: (0.55, 0.72, 0.9)
+    return std::abs(r - 140) < 6 && std::abs(g - 184) < 6 && std::abs(b - 230) < 6;
+}
+bool Gold(int r, int g, int b) { return r > 200 && g > 150 && b < 120; }
+bool White(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
+bool Dark(int r, int g, int b) { return r < 90 && g < 90 && b < 90; }
+
+class WindowTest : public ::testing::Test {
+  protected:
+    WindowTest() {
+        static std::atomic<int> counter{0};
+        dir = fs::temp_directory_path() /
+              ("checkpoint-window-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~WindowTest() override { fs::remove_all(dir); }
+
+    // Runs `checkpoint --data-dir DIR ARGS` with `env` before it; returns the exit status.
+    int Checkpoint(const std::string& args, const std::string& env = "") {
+        const std::string command = env + " " + CHECKPOINT_BINARY + " --data-dir '" +
+                                    (dir / "data").string() + "' " + args + " >'" +
+                                    (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        out = ReadAll(dir / "out");
+        err = ReadAll(dir / "err");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path dir;
+    std::string out, err;
+};
+
+TEST_F(WindowTest, TheLevelShowsTheRulesPanelTheCoinsAndTheClientAtTheCounter) {
+    // The first client of the tutorial reaches the counter after about ten seconds.
+    ASSERT_EQ(
+        Checkpoint("--seed 3 run --seconds 13 --screenshot '" + (dir / "level.png").string() + "'"),
+        0)
+        << err;
+    Picture shot;
+    ASSERT_TRUE(shot.Load(dir / "level.png"));
+    ASSERT_EQ(shot.width, 1280);
+    ASSERT_EQ(shot.height, 720);
+    // The rules board on the left, dark so its rows read, with the "No Weapon" rule on it.
+    EXPECT_GT(shot.Share(60, 300, 420, 470, Dark), 0.9);
+    EXPECT_GT(shot.Share(100, 205, 400, 255, White), 0.05);
+    // The coin balance in gold in the bar at the top right.
+    EXPECT_GT(shot.Share(1140, 30, 1195, 70, Gold), 0.1);
+    // The client stands at the counter where the sky would show behind his head, above the
+    // shop fronts across the street...
+    EXPECT_LT(shot.Share(615, 255, 665, 272, Sky), 0.1);
+    // ...while beside him the sky is open.
+    EXPECT_GT(shot.Share(900, 150, 1000, 260, Sky), 0.9);
+}
+
+// The buttons the trace says were clicked, in order.
+std::vector<std::string> Clicks(const std::string& trace) {
+    std::istringstream lines(trace);
+    std::vector<std::string> clicks;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"event\":\"click\"") == std::string::npos) continue;
+        const auto at = line.find("\"button\":\"");
+        const auto from = line.rfind('/', line.find('"', at + 10));
+        clicks.push_back(line.substr(from + 1, line.find('"', from) - from - 1));
+    }
+    return clicks;
+}
+
+TEST_F(WindowTest, ARecordedSessionScansAndStampsTheClientAndTheJudgementIsSaved) {
+    const std::string session = CHECKPOINT_WINDOW_TESTS "/stamp_session.jsonl";
+    const std::string trace = (dir / "trace.jsonl").string();
+    ASSERT_EQ(
+        Checkpoint("--seed 3 --trace '" + trace + "' run --seconds 22 --input '" + session + "'"),
+        0)
+        << err;
+    EXPECT_NE(out.find("\"scene\":\"GamePlay\""), std::string::npos) << out;
+    EXPECT_EQ(Clicks(ReadAll(trace)),
+              (std::vector<std::string>{"grabBtn", "throwBtn", "grabBtn", "useBtn"}));
+    ASSERT_EQ(Checkpoint("prefs get PeopleChecked"), 0) << err;
+    EXPECT_EQ(out, "{\"pref\":\"PeopleChecked\",\"type\":\"int\",\"value\":1}\n");
+}
+
+TEST_F(WindowTest, AKeyPressesItsButtonOnlyWhileTheButtonShows) {
+    // Grab shows only while the guard aims at something he can take; pause always shows.
+    std::ofstream(dir / "keys.jsonl") << "{\"t\": 0.5, \"kind\": \"key\", \"key\": \"G\"}\n"
+                                         "{\"t\": 1.0, \"kind\": \"key\", \"key\": \"Escape\"}\n";
+    const std::string trace = (dir / "trace.jsonl").string();
+    ASSERT_EQ(Checkpoint("--trace '" + trace + "' run --seconds 2 --input '" +
+                         (dir / "keys.jsonl").string() + "'"),
+              0)
+        << err;
+    EXPECT_EQ(Clicks(ReadAll(trace)), std::vector<std::string>{"PauseBtn"});
+}
+
+TEST_F(WindowTest, AWindowTurnedUprightLaysTheScreenOutForIt) {
+    std::ofstream(dir / "turn.jsonl") << "{\"t\": 0.5, \"kind\": \"resize\", \"width\": 720, "
+                                         "\"height\": 1280}\n";
+    ASSERT_EQ(Checkpoint("run --seconds 3 --input '" + (dir / "turn.jsonl").string() +
+                         "' --screenshot '" + (dir / "upright.png").string() + "'"),
+              0)
+        << err;
+    Picture shot;
+    ASSERT_TRUE(shot.Load(dir / "upright.png"));
+    ASSERT_EQ(shot.width, 720);
+    ASSERT_EQ(shot.height, 1280);
+    // The coins follow the top-right corner in to the narrow window...
+    EXPECT_GT(shot.Share(580, 30, 635, 70, Gold), 0.1);
+    // ...below the band a phone keeps for its notch, and the rules board stays on the left.
+    EXPECT_EQ(shot.Share(0, 0, 720, 15, Gold), 0);
+    EXPECT_GT(shot.Share(40, 300, 400, 450, Dark), 0.9);
+}
+
+TEST_F(WindowTest, NoDisplayOrNoOpenGl33RunsHeadlessAndSaysSoInALine) {
+    const struct {
+        const char* env;
+        const char* says;
+    } cases[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY", "no display"},
+        {"MESA_GL_VERSION_OVERRIDE=3.0", "OpenGL 3.3 is not available"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Checkpoint("run --seconds 1", c.env), 0) << c.env << ": " << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_NE(err.find("running headless"), std::string::npos) << err;
+        EXPECT_EQ(out, "{\"frames\":60,\"scene\":\"GamePlay\",\"seconds\":1.0}\n") << c.env;
+    }
+}
+
+TEST_F(WindowTest, AOnePixelWindowKeepsTheGameRunning) {
+    ASSERT_EQ(Checkpoint("run --width 1 --height 1 --seconds 2 --fps-report"), 0) << err;
+    EXPECT_NE(out.find("\"frameTimes\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\"seconds\":2.0"), std::string::npos) << out;
+}
+
+TEST_F(WindowTest, AScreenshotThatCannotBeWrittenFailsTheRunButNotTheGame) {
+    EXPECT_EQ(
+        Checkpoint("run --seconds 1 --screenshot '" + (dir / "no" / "such.png").string() + "'"), 1);
+    EXPECT_NE(err.find("cannot write the screenshot"), std::string::npos) << err;
+    EXPECT_NE(out.find("\"scene\":\"GamePlay\""), std::string::npos) << out;
+}
+
+TEST_F(WindowTest, ABadRecordingIsRefusedBeforeTheGameStarts) {
+    std::ofstream(dir / "bad.jsonl") << "{\"t\": 1, \"kind\": \"swipe\", \"x\": 1, \"y\": 1}\n";
+    EXPECT_EQ(Checkpoint("run --seconds 1 --input '" + (dir / "bad.jsonl").string() + "'"), 2);
+    EXPECT_NE(err.find("line 1: \"kind\" must be"), std::string::npos) << err;
+    EXPECT_EQ(out, "");
+}
+
+}  // namespace
