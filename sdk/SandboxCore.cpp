@@ -109,14 +109,14 @@ void SandboxCore::Trace(const std::string& event, nlohmann::json fields) const {
 
 SandboxOverlay* SandboxCore::overlay() const { return overlay_.get(); }
 
-SandboxOverlay* SandboxCore::OpenOverlay(const FullScreen& spec) {
+SandboxOverlay* SandboxCore::OpenOverlay(const FullScreen& shown) {
     if (overlay_ || shutDown_) return nullptr;
     auto& root = world_.CreateObject(sandbox_names::kAdOverlay);
     world_.DontDestroyOnLoad(root);
     auto& overlay = root.AddComponent<SandboxOverlay>();
-    overlay.Setup(weak_from_this(), spec);
+    overlay.Setup(weak_from_this(), shown);
     overlay_ = engine::RefOf(overlay);
-    if (spec.pauseGame) {
+    if (shown.pauseGame) {
         gameTaken_ = true;
         timeScaleBefore_ = world_.time().timeScale;
         world_.time().timeScale = 0;

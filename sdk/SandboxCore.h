@@ -70,7 +70,7 @@ class SandboxCore : public std::enable_shared_from_this<SandboxCore> {
         bool pauseGame = true;
     };
     // Puts a full-screen ad up (null when one is up already).
-    SandboxOverlay* OpenOverlay(const FullScreen& spec);
+    SandboxOverlay* OpenOverlay(const FullScreen& shown);
     // The game is given back as it was before the ad: its time scale, and the app resumes.
     void GiveGameBack();
     // An overlay was taken down without being closed: the game is given back next frame.

@@ -42,17 +42,17 @@ const char* KindTitle(const std::string& kind) {
 
 }  // namespace
 
-void SandboxOverlay::Setup(std::weak_ptr<SandboxCore> core, const SandboxCore::FullScreen& spec) {
+void SandboxOverlay::Setup(std::weak_ptr<SandboxCore> core, const SandboxCore::FullScreen& shown) {
     core_ = std::move(core);
-    spec_ = spec;
-    left_ = spec.adSeconds;
+    shown_ = shown;
+    left_ = shown.adSeconds;
     auto& root = gameObject();
     auto& rt = root.AddComponent<engine::RectTransform>();
     rt.SetAnchors({0, 0}, {1, 1});
     rt.SetSizeDelta({0, 0});
     root.AddComponent<engine::Image>().color = {0.05f, 0.05f, 0.08f, 1};
-    Words("AdTitle", root, {0.5f, 0.7f}, {0, 0}, KindTitle(spec.kind), 64);
-    Words("AdSource", root, {0.5f, 0.6f}, {0, 0}, spec.network + " network, unit " + spec.unit, 32);
+    Words("AdTitle", root, {0.5f, 0.7f}, {0, 0}, KindTitle(shown.kind), 64);
+    Words("AdSource", root, {0.5f, 0.6f}, {0, 0}, shown.network + " network, unit " + shown.unit, 32);
     countdown_ =
         engine::RefOf(Words(sandbox_names::kAdCountdown, root, {0.5f, 0.45f}, {0, 0}, "", 48));
     auto& button = Piece(sandbox_names::kAdCloseButton, root, {1, 1}, {-40, -40}, {160, 80});
@@ -67,9 +67,9 @@ void SandboxOverlay::Setup(std::weak_ptr<SandboxCore> core, const SandboxCore::F
 }
 
 void SandboxOverlay::RegisterBindings(engine::BindingBuilder<SandboxOverlay>& b) {
-    b.Get("network", [](const SandboxOverlay& o) { return o.spec_.network; });
-    b.Get("unit", [](const SandboxOverlay& o) { return o.spec_.unit; });
-    b.Get("kind", [](const SandboxOverlay& o) { return o.spec_.kind; });
+    b.Get("network", [](const SandboxOverlay& o) { return o.shown_.network; });
+    b.Get("unit", [](const SandboxOverlay& o) { return o.shown_.unit; });
+    b.Get("kind", [](const SandboxOverlay& o) { return o.shown_.kind; });
     b.Get("secondsLeft", &SandboxOverlay::secondsLeft);
     b.Get("ran", &SandboxOverlay::ran);
 }
@@ -89,7 +89,7 @@ void SandboxOverlay::ReportRan() {
 
 void SandboxOverlay::ShowCountdown() {
     const int seconds = static_cast<int>(std::ceil(left_));
-    const bool rewarded = spec_.kind == "rewarded";
+    const bool rewarded = shown_.kind == "rewarded";
     if (auto* t = countdown_.get()) {
         if (left_ > 0)
             t->text = (rewarded ? "Reward in " : "Ad ends in ") + std::to_string(seconds);
@@ -97,7 +97,7 @@ void SandboxOverlay::ShowCountdown() {
             t->text = rewarded ? "Reward earned" : "Ad over";
     }
     if (auto* b = close_.get()) {
-        b->gameObject().SetActive(left_ <= 0 || spec_.skippable);
+        b->gameObject().SetActive(left_ <= 0 || shown_.skippable);
     }
     if (auto* t = caption_.get())
         t->text = left_ > 0 ? sandbox_names::kSkipCaption : sandbox_names::kCloseCaption;

@@ -21,7 +21,7 @@ class SandboxOverlay : public engine::Component {
     CHECKPOINT_COMPONENT(SandboxOverlay)
   public:
     // Builds the overlay's elements under this object.
-    void Setup(std::weak_ptr<SandboxCore> core, const SandboxCore::FullScreen& spec);
+    void Setup(std::weak_ptr<SandboxCore> core, const SandboxCore::FullScreen& shown);
 
     // The ad has run its full length (a rewarded video is complete).
     std::function<void()> onRan;
@@ -36,7 +36,7 @@ class SandboxOverlay : public engine::Component {
 
     bool ran() const { return left_ <= 0; }
     double secondsLeft() const { return left_; }
-    const SandboxCore::FullScreen& spec() const { return spec_; }
+    const SandboxCore::FullScreen& shown() const { return shown_; }
 
     // `inspect` and `expect` read which ad is up and how long it still runs.
     static void RegisterBindings(engine::BindingBuilder<SandboxOverlay>& b);
@@ -49,7 +49,7 @@ class SandboxOverlay : public engine::Component {
     void ReportRan();
 
     std::weak_ptr<SandboxCore> core_;
-    SandboxCore::FullScreen spec_;
+    SandboxCore::FullScreen shown_;
     double left_ = 0;
     bool done_ = false;
     bool ranReported_ = false;
