@@ -267,65 +267,43 @@ void AdController::ShowBannerAd(BannerAdTypes type) {
 }
 
 void AdController::HideBannerAd(BannerAdTypes type) {
-    AdmobAdController* a = Admob();
-    switch (type) {
-        case BannerAdTypes::BANNER:
-            if (!callOnlyAdmob) {
-                HideBanner();
-            } else if (a) {
-                a->HideBannerAd(BannerAdTypes::BANNER_ADMOB);
-                a->HideBannerAd(BannerAdTypes::BANNER_ADMOB_2nd);
-            }
-            break;
-        case BannerAdTypes::ADAPTIVE:
-            if (!callOnlyAdmob)
-                HideBanner();
-            else if (a)
-                a->HideBannerAd(BannerAdTypes::BANNER_ADMOB);
-            break;
-        case BannerAdTypes::Mrec:
-            if (callOnlyAdmob && a) a->HideBannerAd(BannerAdTypes::MREC_ADMOB);
-            break;
-        case BannerAdTypes::BANNER_ADMOB:
-        case BannerAdTypes::ADAPTIVE_ADMOB:
-            if (a) a->HideBannerAd(BannerAdTypes::BANNER_ADMOB);
-            break;
-        case BannerAdTypes::BANNER_ADMOB_2nd:
-        case BannerAdTypes::MREC_ADMOB:
-            if (a) a->HideBannerAd(type);
-            break;
-        default:
-            break;
-    }
+    TakeDownBanner(type, &AdmobAdController::HideBannerAd);
 }
 
 void AdController::DestroyBannerAd(BannerAdTypes type) {
+    TakeDownBanner(type, &AdmobAdController::DestroyBannerAd);
+}
+
+// Hiding and destroying route a banner kind alike: the mediation banner is only hidden (its
+// network keeps one view), the second network's views go through `takeDown`.
+void AdController::TakeDownBanner(BannerAdTypes type,
+                                  void (AdmobAdController::*takeDown)(BannerAdTypes)) {
     AdmobAdController* a = Admob();
     switch (type) {
         case BannerAdTypes::BANNER:
             if (!callOnlyAdmob) {
                 HideBanner();
             } else if (a) {
-                a->DestroyBannerAd(BannerAdTypes::BANNER_ADMOB);
-                a->DestroyBannerAd(BannerAdTypes::BANNER_ADMOB_2nd);
+                (a->*takeDown)(BannerAdTypes::BANNER_ADMOB);
+                (a->*takeDown)(BannerAdTypes::BANNER_ADMOB_2nd);
             }
             break;
         case BannerAdTypes::ADAPTIVE:
             if (!callOnlyAdmob)
                 HideBanner();
             else if (a)
-                a->DestroyBannerAd(BannerAdTypes::BANNER_ADMOB);
+                (a->*takeDown)(BannerAdTypes::BANNER_ADMOB);
             break;
         case BannerAdTypes::Mrec:
-            if (callOnlyAdmob && a) a->DestroyBannerAd(BannerAdTypes::MREC_ADMOB);
+            if (callOnlyAdmob && a) (a->*takeDown)(BannerAdTypes::MREC_ADMOB);
             break;
         case BannerAdTypes::BANNER_ADMOB:
         case BannerAdTypes::ADAPTIVE_ADMOB:
-            if (a) a->DestroyBannerAd(BannerAdTypes::BANNER_ADMOB);
+            if (a) (a->*takeDown)(BannerAdTypes::BANNER_ADMOB);
             break;
         case BannerAdTypes::BANNER_ADMOB_2nd:
         case BannerAdTypes::MREC_ADMOB:
-            if (a) a->DestroyBannerAd(type);
+            if (a) (a->*takeDown)(type);
             break;
         default:
             break;

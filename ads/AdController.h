@@ -18,6 +18,7 @@
 
 namespace ads {
 
+class AdmobAdController;
 class InappReviewManager;
 
 class AdController : public engine::Component {
@@ -144,6 +145,7 @@ class AdController : public engine::Component {
   private:
     double Now() const;
     sdk::MediationSdk* Sdk() const;
+    void TakeDownBanner(BannerAdTypes type, void (AdmobAdController::*takeDown)(BannerAdTypes));
     void ScheduleInterstitialLoad(float seconds);
     engine::Sequence LoadInterstitialAfter(float seconds);
     engine::Sequence LoadBannerAfter(float seconds);
