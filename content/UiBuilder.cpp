@@ -42,13 +42,7 @@ engine::GameObject& Stretch(const std::string& name, engine::GameObject& parent)
 
 engine::GameObject& Element(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
                             glm::vec2 pos, glm::vec2 size) {
-    auto& g = parent.world().CreateObject(name, &parent);
-    auto& rt = g.AddComponent<engine::RectTransform>();
-    rt.SetAnchors(anchor, anchor);
-    rt.SetPivot(anchor);
-    rt.SetAnchoredPosition(pos);
-    rt.SetSizeDelta(size);
-    return g;
+    return engine::CreateUiElement(name, parent, anchor, pos, size);
 }
 
 engine::Image& ShowSprite(engine::GameObject& g, const std::string& sprite, glm::vec2 size,

@@ -3,9 +3,10 @@
 #include <initializer_list>
 #include <limits>
 
-#include "engine/GameObject.h"
 #include "engine/FieldValues.h"
+#include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/World.h"
 #include "engine/Version.h"
 
 namespace engine {
@@ -156,6 +157,17 @@ void RectTransform::RegisterBindings(BindingBuilder<RectTransform>& b) {
     b.Field("sizeDelta", &RT::sizeDelta, &RT::SetSizeDelta);
     b.Get("size", [](const RT& c) { return c.rect().size(); });
     b.Get("worldRect", &RT::worldRect);
+}
+
+GameObject& CreateUiElement(const std::string& name, GameObject& parent, glm::vec2 anchor,
+                            glm::vec2 pos, glm::vec2 size) {
+    auto& g = parent.world().CreateObject(name, &parent);
+    auto& rt = g.AddComponent<RectTransform>();
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot(anchor);
+    rt.SetAnchoredPosition(pos);
+    rt.SetSizeDelta(size);
+    return g;
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/Bindings.h"
 #include "engine/Component.h"
@@ -121,5 +122,11 @@ class RectTransform : public Component {
     mutable const RectTransform* parentElement_ = nullptr;
     mutable const Screen* screen_ = nullptr;
 };
+
+// A new UI element under `parent`: anchored and pivoted at `anchor` of the parent's rectangle,
+// `pos` from there, `size` big. The one way every screen (designer data, the ad networks' own
+// overlays) places a piece of UI.
+GameObject& CreateUiElement(const std::string& name, GameObject& parent, glm::vec2 anchor,
+                            glm::vec2 pos, glm::vec2 size);
 
 }  // namespace engine

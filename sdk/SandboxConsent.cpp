@@ -47,20 +47,10 @@ DebugGeography SettingsGeography(const ServiceSettings& settings) {
     return DebugGeography::NotEEA;
 }
 
-engine::GameObject& Piece(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
-                          glm::vec2 pos, glm::vec2 size) {
-    auto& g = parent.world().CreateObject(name, &parent);
-    auto& rt = g.AddComponent<engine::RectTransform>();
-    rt.SetAnchors(anchor, anchor);
-    rt.SetPivot(anchor);
-    rt.SetAnchoredPosition(pos);
-    rt.SetSizeDelta(size);
-    return g;
-}
-
 engine::Text& Words(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
                     const std::string& text, int fontSize) {
-    auto& t = Piece(name, parent, {0.5f, 0.5f}, pos, {1000, 80}).AddComponent<engine::Text>();
+    auto& t = engine::CreateUiElement(name, parent, {0.5f, 0.5f}, pos, {1000, 80})
+                  .AddComponent<engine::Text>();
     t.text = text;
     t.fontSize = fontSize;
     t.color = {0.1f, 0.1f, 0.1f, 1};
@@ -69,7 +59,7 @@ engine::Text& Words(engine::GameObject& parent, const std::string& name, glm::ve
 
 engine::Button& FormButton(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
                            const std::string& caption) {
-    auto& g = Piece(name, parent, {0.5f, 0.5f}, pos, {300, 90});
+    auto& g = engine::CreateUiElement(name, parent, {0.5f, 0.5f}, pos, {300, 90});
     g.AddComponent<engine::Image>().color = {0.2f, 0.45f, 0.9f, 1};
     Words(g, "Caption", {0, 0}, caption, 36).color = {1, 1, 1, 1};
     return g.AddComponent<engine::Button>();
@@ -158,7 +148,7 @@ void SandboxConsent::ShowForm(std::shared_ptr<bool> live, Callback done) {
     rt.SetAnchors({0, 0}, {1, 1});
     rt.SetSizeDelta({0, 0});
     root.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
-    auto& card = Piece("Card", root, {0.5f, 0.5f}, {0, 0}, {1100, 600});
+    auto& card = engine::CreateUiElement("Card", root, {0.5f, 0.5f}, {0, 0}, {1100, 600});
     card.AddComponent<engine::Image>().color = {0.97f, 0.97f, 0.97f, 1};
     Words(card, "Title", {0, 200}, "This game asks for your consent", 48);
     Words(card, "Body", {0, 60},

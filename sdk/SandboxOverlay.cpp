@@ -15,20 +15,10 @@ namespace sdk {
 
 namespace {
 
-engine::GameObject& Piece(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
-                          glm::vec2 pos, glm::vec2 size) {
-    auto& g = parent.world().CreateObject(name, &parent);
-    auto& rt = g.AddComponent<engine::RectTransform>();
-    rt.SetAnchors(anchor, anchor);
-    rt.SetPivot(anchor);
-    rt.SetAnchoredPosition(pos);
-    rt.SetSizeDelta(size);
-    return g;
-}
-
 engine::Text& Words(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
                     glm::vec2 pos, const std::string& text, int fontSize) {
-    auto& t = Piece(name, parent, anchor, pos, {1200, 80}).AddComponent<engine::Text>();
+    auto& t =
+        engine::CreateUiElement(name, parent, anchor, pos, {1200, 80}).AddComponent<engine::Text>();
     t.text = text;
     t.fontSize = fontSize;
     return t;
@@ -52,10 +42,12 @@ void SandboxOverlay::Setup(std::weak_ptr<SandboxCore> core, const SandboxCore::F
     rt.SetSizeDelta({0, 0});
     root.AddComponent<engine::Image>().color = {0.05f, 0.05f, 0.08f, 1};
     Words("AdTitle", root, {0.5f, 0.7f}, {0, 0}, KindTitle(shown.kind), 64);
-    Words("AdSource", root, {0.5f, 0.6f}, {0, 0}, shown.network + " network, unit " + shown.unit, 32);
+    Words("AdSource", root, {0.5f, 0.6f}, {0, 0}, shown.network + " network, unit " + shown.unit,
+          32);
     countdown_ =
         engine::RefOf(Words(sandbox_names::kAdCountdown, root, {0.5f, 0.45f}, {0, 0}, "", 48));
-    auto& button = Piece(sandbox_names::kAdCloseButton, root, {1, 1}, {-40, -40}, {160, 80});
+    auto& button =
+        engine::CreateUiElement(sandbox_names::kAdCloseButton, root, {1, 1}, {-40, -40}, {160, 80});
     button.AddComponent<engine::Image>().color = {0.9f, 0.9f, 0.9f, 1};
     auto& caption = Words("Caption", button, {0.5f, 0.5f}, {0, 0}, "", 36);
     caption.color = {0, 0, 0, 1};
