@@ -37,9 +37,12 @@ TEST_F(AnalyticsCli, AHeadlessRunRecordsItsEventsAndListShowsThem) {
     EXPECT_GT(minutes[0]["virtualTime"].get<double>(), 119.0);
     EXPECT_EQ(minutes[0]["session"], 1);
 
-    const auto attribution = Lines(Cli({"analytics", "list", "--service", "attribution"}).out);
+    const auto attribution =
+        Lines(Cli({"analytics", "list", "--service", "attribution", "--name", "SESSION"}).out);
     ASSERT_EQ(attribution.size(), 2u);  // the first two session thresholds
     EXPECT_EQ(attribution[1]["parameters"]["SESSION"], "Session_2_Minutes");
+    // The banners the level shows pay, and each payment is a revenue record.
+    EXPECT_GT(Lines(Cli({"analytics", "list", "--service", "attribution"}).out).size(), 2u);
 
     const auto last = Lines(Cli({"analytics", "list", "--limit", "1"}).out);
     ASSERT_EQ(last.size(), 1u);
