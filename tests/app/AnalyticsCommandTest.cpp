@@ -193,4 +193,37 @@ TEST_F(AnalyticsCli, TextFromEventsCannotBreakOutOfTheReport) {
     EXPECT_NE(html.find("&lt;script&gt;"), std::string::npos);
 }
 
+TEST_F(AnalyticsCli, ABootedLevelLeavesItsEventsAndItsAdsInTheList) {
+    // The tutorial's first client, Marco, reaches the desk and is judged; the level was played
+    // with the services booted, so its events and the ad reports are in the outbox.
+    const auto r =
+        Cli({"script", Script("sandbox direct.appOpen.fill 0\n"
+                              "boot\n"
+                              "load GamePlay\n"
+                              "call AdController ShowBanner\n"
+                              "wait 14\n"
+                              "expect GamePlayManager GamePlayManager.currentAI == \"AI_1\"\n"
+                              "call BuildingInfo Go_To_Bank false\n"
+                              "wait 2\n")});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    for (const char* name : {"Level_Num_1_Start_MyEvent", "Level_Num_1_Complete_MyEvent"}) {
+        const auto rows = Lines(Cli({"analytics", "list", "--name", name}).out);
+        ASSERT_EQ(rows.size(), 1u) << name;
+        EXPECT_EQ(rows[0]["service"], "analytics");
+    }
+    // The next client is on its way, not yet at the desk.
+    EXPECT_TRUE(
+        Lines(Cli({"analytics", "list", "--name", "Level_Num_2_Start_MyEvent"}).out).empty());
+    EXPECT_EQ(Lines(Cli({"analytics", "list", "--name", "ad_banner"}).out).size(), 1u);
+
+    // Without boot the level has no ad services, and nothing of it reaches analytics.
+    std::filesystem::remove_all(dir / "data");
+    ASSERT_EQ(Cli({"script", Script("load GamePlay\nwait 14\ncall BuildingInfo Go_To_Bank false\n"
+                                    "wait 2\n")})
+                  .status,
+              0);
+    EXPECT_TRUE(
+        Lines(Cli({"analytics", "list", "--name", "Level_Num_1_Start_MyEvent"}).out).empty());
+}
+
 }  // namespace
