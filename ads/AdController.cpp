@@ -8,6 +8,7 @@
 #include "ads/AdsIds.h"
 #include "ads/InappReviewManager.h"
 #include "ads/MyAdsFunctions.h"
+#include "analytics/VloxAnalysisManager.h"
 #include "engine/DeviceServices.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
@@ -122,9 +123,8 @@ void AdController::Awake() {
             [this](const sdk::MediationError& e, const sdk::MediationAdInfo&) {
                 OnRewardedShowFailed(e);
             }));
-        sdkListeners_.push_back(s->impressionDataReady.Listen([](const sdk::ImpressionData&) {
-            // analytics: the revenue report of the impression (ad network, unit, format, revenue)
-        }));
+        sdkListeners_.push_back(s->impressionDataReady.Listen(
+            [this](const sdk::ImpressionData& data) { ImpressionDataReadyEvent(data); }));
         sdkListeners_.push_back(s->initializationCompleted.Listen(
             [this](const sdk::MediationConfiguration&) { OnSdkInitialized(); }));
         sdkListeners_.push_back(s->initializationFailed.Listen([](const sdk::MediationError& e) {
@@ -348,7 +348,8 @@ void AdController::LoadBanner() {
             bannerAd->Show();
             showBannerOnIntialization = false;
         }
-        // analytics: the banner-loaded event for ADAPTIVE when isAdaptiveBanner, else BANNER
+        if (auto* a = analytics::VloxAnalysisManager::Instance.get())
+            a->AdAnalysis(isAdaptiveBanner ? BannerAdTypes::ADAPTIVE : BannerAdTypes::BANNER);
         canDestoryBanner = false;
         isBannerAdShowing = true;
         isBannerAdisbeingLoaded = false;
@@ -499,7 +500,8 @@ void AdController::ShowInterstitial(bool shouldUseAdDelay) {
         engine::LogInfo("-------- Interstitial Ad retur due to ad delay --------");
         return;
     }
-    // analytics: the full-screen ad event for LP_INTERSTITIAL_REWARDED when lp, else INTERSTITIAL
+    if (auto* a = analytics::VloxAnalysisManager::Instance.get())
+        a->AdAnalysis(lp ? AdType::LP_INTERSTITIAL_REWARDED : AdType::INTERSTITIAL);
     UpdateGameSound(false);
     AdConstants::SetResumeFromAds(true);
     interstitialAd->Show();
@@ -545,6 +547,10 @@ void AdController::UpdateGameSound(bool status) {
     updateGameSoundMethod.Raise(status);
 }
 
+void AdController::ImpressionDataReadyEvent(const sdk::ImpressionData& data) {
+    if (auto* a = analytics::VloxAnalysisManager::Instance.get()) a->PaidAdAnalytics(&data);
+}
+
 void AdController::OnFirebaseCompleteFetching(const nlohmann::json& values) {
     onFirebaseRemoteConfigSuccess.Raise(values);
 }
@@ -573,7 +579,8 @@ void AdController::ShowRewardedAd() {
     AdConstants::isShowingLPIntersititialReward = false;
     AdConstants::sawRewarded = false;
     if (IsRewardedAdAvailable()) {
-        // analytics: the full-screen ad event for REWARDED
+        if (auto* a = analytics::VloxAnalysisManager::Instance.get())
+            a->AdAnalysis(AdType::REWARDED);
         UpdateGameSound(false);
         AdConstants::SetResumeFromAds(true);
         rewardedShowing_ = true;

@@ -129,6 +129,8 @@ class AdController : public engine::Component {
     bool IsInterstitialReady() const;
     void UpdateGameSound(bool status);
     void OnFirebaseCompleteFetching(const nlohmann::json& values);
+    // The mediation network's revenue of one impression, passed on to the analytics manager.
+    void ImpressionDataReadyEvent(const sdk::ImpressionData& data);
     void PromptRateMenu(bool ratePopUp);
 
     // --- rewarded

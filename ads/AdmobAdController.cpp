@@ -7,6 +7,7 @@
 #include "ads/AdmobInitlizationManager.h"
 #include "ads/AdsIds.h"
 #include "ads/MyAdsFunctions.h"
+#include "analytics/VloxAnalysisManager.h"
 #include "engine/DeviceServices.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -219,8 +220,11 @@ void AdmobAdController::RequestView(int which) {
     const std::string paidType = mrec       ? "MREC_ADMOB"
                                  : adaptive ? (which == 1 ? "ADAPTIVE_ADMOB" : "ADAPTIVE_ADMOB_2nd")
                                             : (which == 1 ? "BANNER_ADMOB" : "BANNER_ADMOB_2nd");
-    v->loaded.Bind([&requested, mrec, second] {
-        // analytics: the banner-loaded event for BANNER_ADMOB / BANNER_ADMOB_2nd / MREC_ADMOB
+    v->loaded.Bind([&requested, mrec, which, second] {
+        if (auto* a = analytics::VloxAnalysisManager::Instance.get())
+            a->AdAnalysis(mrec         ? BannerAdTypes::MREC_ADMOB
+                          : which == 1 ? BannerAdTypes::BANNER_ADMOB
+                                       : BannerAdTypes::BANNER_ADMOB_2nd);
         engine::LogInfo(mrec ? "------ ADMOB NATIVE BANNER AD LOADED -------"
                              : "------ ADMOB BANNER" + second + " AD LOADED -------");
         requested = false;
@@ -234,13 +238,18 @@ void AdmobAdController::RequestView(int which) {
         DestroyView(view);
     });
     v->fullScreenContentOpened.Bind([&requested, mrec, second] {
-        // analytics (medium rectangle): the banner event for Mrec
+        if (auto* a = analytics::VloxAnalysisManager::Instance.get(); a && mrec)
+            a->AdAnalysis(BannerAdTypes::Mrec);
         engine::LogInfo(mrec ? "------ SHOWING ADMOB NATIVE BANNER AD -------"
                              : "------ SHOWING BANNER AD" + second + " -------");
         requested = false;
     });
-    v->paid.Bind([paidType](const sdk::AdValue& value) {
-        // analytics: the revenue report with the ad-type text `paidType`, the response and value
+    v->paid.Bind([&view, paidType](const sdk::AdValue& value) {
+        auto* a = analytics::VloxAnalysisManager::Instance.get();
+        if (a && view) {
+            const auto response = view->GetResponseInfo();
+            a->PaidAdAnalytics(paidType, response ? &*response : nullptr, &value);
+        }
         engine::LogInfo("admob banner paid " + std::to_string(value.valueMicros) + " " +
                         value.currencyCode + " (" + paidType + ")");
     });
@@ -318,11 +327,13 @@ void AdmobAdController::RegisterHandlers(InterstitialUnit& u) {
     sdk::InterstitialAd& ad = *u.ad;
     const std::string s = Suffix(u.number);
     const std::string type = u.number == 1 ? "INTERSTITIAL_ADMOB" : "INTERSTITIAL_ADMOB_2nd";
-    ad.paid.Bind([type](const sdk::AdValue& v) {
+    ad.paid.Bind([&ad, type](const sdk::AdValue& v) {
         engine::LogInfo("admob interstitial ad paid " + std::to_string(v.valueMicros) + " " +
                         v.currencyCode + ".");
-        // analytics: the revenue report with the ad-type text `type`, the response and value
-        (void)type;
+        if (auto* a = analytics::VloxAnalysisManager::Instance.get()) {
+            const auto response = ad.GetResponseInfo();
+            a->PaidAdAnalytics(type, response ? &*response : nullptr, &v);
+        }
     });
     ad.impressionRecorded.Bind(
         [s] { engine::LogInfo("-------- interstitial ad" + s + " Imprasseioned --------"); });
@@ -382,8 +393,10 @@ void AdmobAdController::ShowUnit(InterstitialUnit& u, bool shouldUseAdDelayCheck
             return;
         }
         AdConstants::IsAdWasShowing = true;
-        // analytics: the full-screen ad event for REWARDED_INTERSTITIAL_ADMOB when lp, else
-        // INTERSTITIAL_ADMOB (unit 2: INTERSTITIAL_ADMOB_2nd)
+        if (auto* a = analytics::VloxAnalysisManager::Instance.get())
+            a->AdAnalysis(lp              ? AdType::REWARDED_INTERSTITIAL_ADMOB
+                          : u.number == 1 ? AdType::INTERSTITIAL_ADMOB
+                                          : AdType::INTERSTITIAL_ADMOB_2nd);
         AdConstants::SetResumeFromAds(true);
         u.ad->Show();
         engine::LogInfo("------ Showing admob interstitial AD: -------");

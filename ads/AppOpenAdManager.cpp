@@ -3,6 +3,7 @@
 #include "ads/AdConstants.h"
 #include "ads/AdsIds.h"
 #include "ads/MyAdsFunctions.h"
+#include "analytics/VloxAnalysisManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "sdk/AdServices.h"
@@ -66,7 +67,8 @@ void AppOpenAdManager::ShowAdIfAvailable_1st() {
             [this](const sdk::AdError& e) { HandleAdFailedToPresentFullScreenContent(e); });
         ad->fullScreenContentOpened.Bind([this] { HandleAdDidPresentFullScreenContent(); });
         ad->paid.Bind([this](const sdk::AdValue& v) { HandlePaidEvent(v); });
-        // analytics: the full-screen ad event for OPEN_AD
+        if (auto* a = analytics::VloxAnalysisManager::Instance.get())
+            a->AdAnalysis(AdController::AdType::OPEN_AD);
         if (MyAdsFunctions* f = MyAdsFunctions::instance.get()) f->firstAOAShowed = true;
         ad->Show();
     } else if (!IsAdAvailable() && !isShowingAd) {
@@ -104,7 +106,10 @@ void AppOpenAdManager::HandleAdDidPresentFullScreenContent() {
 }
 
 void AppOpenAdManager::HandlePaidEvent(const sdk::AdValue& value) {
-    // analytics: the revenue report with the ad-type text "OPEN_AD", the response and value
+    if (auto* a = analytics::VloxAnalysisManager::Instance.get(); a && ad) {
+        const auto response = ad->GetResponseInfo();
+        a->PaidAdAnalytics("OPEN_AD", response ? &*response : nullptr, &value);
+    }
     engine::LogInfo("Received paid event. (currency: " + value.currencyCode +
                     ", value: " + std::to_string(value.valueMicros));
 }

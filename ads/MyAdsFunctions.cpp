@@ -14,6 +14,8 @@
 #include "engine/PreferenceStore.h"
 #include "gameplay/Data.h"
 #include "gameplay/SceneHelpers.h"
+#include "sdk/AnalyticsService.h"
+#include "sdk/AnalyticsServices.h"
 #include "sdk/ServiceSettings.h"
 
 namespace ads {
@@ -431,14 +433,27 @@ void MyAdsFunctions::Open_More_Games_URL() { OpenLink(moreGamesLink); }
 void MyAdsFunctions::Open_Terms_Of_Use_URL() { OpenLink(termsOfUseLink); }
 void MyAdsFunctions::Open_Privacy_Policy_URL() { OpenLink(privacyPolicyLink); }
 
+// The level's events go straight to the analytics service; they do not wait for the analytics
+// manager to report the service started.
 void MyAdsFunctions::FirebaseAnalyticsEvent(int levelNum) {
-    // analytics: "LEVEL_ANALYSIS" with "Started" = levelNum
-    engine::LogInfo("LEVEL_ANALYSIS_Level_" + std::to_string(levelNum) + "_Started");
+    const std::string count = std::to_string(levelNum);
+    SendAnalyticsEvent("LEVEL_ANALYSIS", {{"Started", count}});
+    engine::LogInfo("LEVEL_ANALYSIS_Level_" + count + "_Started");
 }
 
 void MyAdsFunctions::FirebaseEvent(const std::string& eventName) {
-    // analytics: the event `eventName`, without parameters
+    SendAnalyticsEvent(eventName, {});
     engine::LogInfo(eventName);
+}
+
+void MyAdsFunctions::SendAnalyticsEvent(const std::string& name,
+                                        const sdk::EventParameters& parameters) {
+    try {
+        if (auto* service = sdk::AnalyticsServices::Current().analytics())
+            service->LogEvent(name, parameters);
+    } catch (const std::exception& e) {
+        engine::LogError("analytics event '" + name + "' failed: " + e.what());
+    }
 }
 
 void MyAdsFunctions::RegisterBindings(engine::BindingBuilder<MyAdsFunctions>& b) {

@@ -19,6 +19,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/World.h"
+#include "sdk/AnalyticsTypes.h"
 
 namespace ads {
 
@@ -155,6 +156,8 @@ class MyAdsFunctions : public engine::Component {
     // Ends the rewarded request in progress, running at most one of its actions.
     void EndRewardedRequest(bool give, const char* reason);
     void OnSceneLoaded();
+    // One event to the analytics service, when there is one; a failure is logged, play goes on.
+    static void SendAnalyticsEvent(const std::string& name, const sdk::EventParameters& parameters);
 
     AdEvent<>::Id gaveId_ = 0, cancelId_ = 0, noAdId_ = 0;
     bool adTimerMAXWarned_ = false;

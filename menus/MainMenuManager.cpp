@@ -95,7 +95,7 @@ void MainMenuManager::Start() {
         Show(characterSelectionUnlockImage[static_cast<size_t>(i)], !Unlocked(i));
     characterScaleTweens_.assign(characterSelectionIcons.size(), {});
     for (auto& page : pages_) page.tweens.assign((this->*page.outlines).size(), {});
-    // analytics: the six slot switches are remote settings, read here through the facade.
+    // The six slot switches are remote settings, read here through the facade.
     ads::MyAdsFunctions* facade = ads::MyAdsFunctions::instance.get();
     for (size_t i = 0; i < allAdIcons.size(); ++i)
         Show(allAdIcons[i], facade && facade->MainMenuAdShow(static_cast<int>(i)));

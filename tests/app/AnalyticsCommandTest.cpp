@@ -37,9 +37,12 @@ TEST_F(AnalyticsCli, AHeadlessRunRecordsItsEventsAndListShowsThem) {
     EXPECT_GT(minutes[0]["virtualTime"].get<double>(), 119.0);
     EXPECT_EQ(minutes[0]["session"], 1);
 
-    const auto attribution = Lines(Cli({"analytics", "list", "--service", "attribution"}).out);
+    const auto attribution =
+        Lines(Cli({"analytics", "list", "--service", "attribution", "--name", "SESSION"}).out);
     ASSERT_EQ(attribution.size(), 2u);  // the first two session thresholds
     EXPECT_EQ(attribution[1]["parameters"]["SESSION"], "Session_2_Minutes");
+    // The banners the level shows pay, and each payment is a revenue record.
+    EXPECT_GT(Lines(Cli({"analytics", "list", "--service", "attribution"}).out).size(), 2u);
 
     const auto last = Lines(Cli({"analytics", "list", "--limit", "1"}).out);
     ASSERT_EQ(last.size(), 1u);
@@ -188,6 +191,39 @@ TEST_F(AnalyticsCli, TextFromEventsCannotBreakOutOfTheReport) {
     const std::string html{std::istreambuf_iterator<char>(in), {}};
     EXPECT_EQ(html.find("<script"), std::string::npos);
     EXPECT_NE(html.find("&lt;script&gt;"), std::string::npos);
+}
+
+TEST_F(AnalyticsCli, ABootedLevelLeavesItsEventsAndItsAdsInTheList) {
+    // The tutorial's first client, Marco, reaches the desk and is judged; the level was played
+    // with the services booted, so its events and the ad reports are in the outbox.
+    const auto r =
+        Cli({"script", Script("sandbox direct.appOpen.fill 0\n"
+                              "boot\n"
+                              "load GamePlay\n"
+                              "call AdController ShowBanner\n"
+                              "wait 14\n"
+                              "expect GamePlayManager GamePlayManager.currentAI == \"AI_1\"\n"
+                              "call BuildingInfo Go_To_Bank false\n"
+                              "wait 2\n")});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    for (const char* name : {"Level_Num_1_Start_MyEvent", "Level_Num_1_Complete_MyEvent"}) {
+        const auto rows = Lines(Cli({"analytics", "list", "--name", name}).out);
+        ASSERT_EQ(rows.size(), 1u) << name;
+        EXPECT_EQ(rows[0]["service"], "analytics");
+    }
+    // The next client is on its way, not yet at the desk.
+    EXPECT_TRUE(
+        Lines(Cli({"analytics", "list", "--name", "Level_Num_2_Start_MyEvent"}).out).empty());
+    EXPECT_EQ(Lines(Cli({"analytics", "list", "--name", "ad_banner"}).out).size(), 1u);
+
+    // Without boot the level has no ad services, and nothing of it reaches analytics.
+    std::filesystem::remove_all(dir / "data");
+    ASSERT_EQ(Cli({"script", Script("load GamePlay\nwait 14\ncall BuildingInfo Go_To_Bank false\n"
+                                    "wait 2\n")})
+                  .status,
+              0);
+    EXPECT_TRUE(
+        Lines(Cli({"analytics", "list", "--name", "Level_Num_1_Start_MyEvent"}).out).empty());
 }
 
 }  // namespace
