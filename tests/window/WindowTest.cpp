@@ -199,6 +199,37 @@ TEST_F(WindowTest, AScreenshotThatCannotBeWrittenFailsTheRunButNotTheGame) {
     EXPECT_NE(out.find("\"scene\":\"GamePlay\""), std::string::npos) << out;
 }
 
+// ImGui's dark panels: near black, with the scene only faintly through them.
+bool Panel(int r, int g, int b) { return r < 45 && g < 45 && b < 60; }
+
+TEST_F(WindowTest, F1ShowsTheDeveloperOverlayAndF1AgainHidesIt) {
+    // The overlay's log panel opens at the top of the window, over the open sky of the level.
+    const auto panelShare = [&](const std::string& keys) {
+        std::ofstream(dir / "keys.jsonl") << keys;
+        const std::string shot = (dir / "shot.png").string();
+        EXPECT_EQ(Checkpoint("run --scene GamePlay --seconds 2 --mute --input '" +
+                             (dir / "keys.jsonl").string() + "' --screenshot '" + shot + "'"),
+                  0)
+            << err;
+        Picture picture;
+        EXPECT_TRUE(picture.Load(shot));
+        return picture.Share(460, 60, 940, 290, Panel);
+    };
+    const std::string f1 = "{\"t\": 0.5, \"kind\": \"key\", \"key\": \"F1\"}\n";
+    const std::string f1Again = "{\"t\": 1.0, \"kind\": \"key\", \"key\": \"F1\"}\n";
+    EXPECT_LT(panelShare("# nothing pressed\n"), 0.2);
+    EXPECT_GT(panelShare(f1), 0.8);
+    EXPECT_LT(panelShare(f1 + f1Again), 0.2);
+}
+
+TEST_F(WindowTest, AMutedRunOpensNoSoundAndPlaysOnClean) {
+    ASSERT_EQ(Checkpoint("run --scene GamePlay --seconds 2 --mute"), 0) << err;
+    EXPECT_NE(err.find("Sound is muted (--mute)"), std::string::npos) << err;
+    EXPECT_EQ(err.find("No sound"), std::string::npos) << err;
+    EXPECT_EQ(err.find("rror"), std::string::npos) << err;
+    EXPECT_NE(out.find("\"scene\":\"GamePlay\""), std::string::npos) << out;
+}
+
 TEST_F(WindowTest, ABadRecordingIsRefusedBeforeTheGameStarts) {
     std::ofstream(dir / "bad.jsonl") << "{\"t\": 1, \"kind\": \"swipe\", \"x\": 1, \"y\": 1}\n";
     EXPECT_EQ(Checkpoint("run --seconds 1 --input '" + (dir / "bad.jsonl").string() + "'"), 2);
