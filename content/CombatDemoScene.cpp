@@ -144,7 +144,11 @@ engine::ObjectTemplate HitSparks() {
 // The minigun sits on the view's axis, so its line of fire goes where the player looks.
 combat::MiniGun_FireScript_Handler& BuildMiniGun(GameObject& camera) {
     GameObject& gun = Child("MiniGun", camera, {0, 0, 0.4f});
-    Mesh(gun, "minigun");
+    // Seen held low on the right, as a player expects a gun in hand, not across his sight.
+    Mesh(gun, "minigun").shape =
+        engine::MeshShape::Of(engine::MeshPrimitive::Box, {0.12f, 0.12f, 0.22f},
+                              {0.2f, -0.2f, -0.1f})
+            .Add(engine::MeshPrimitive::Box, {0.07f, 0.07f, 0.4f}, {0.2f, -0.19f, 0.2f});
     Child("MiniGunReach", gun, {0, 0, 40});
     GameObject& tracer = Child("MiniGunTracer", gun, {0, 0, 0.6f});
     auto& stream = tracer.AddComponent<engine::ParticleSystem>();
@@ -165,7 +169,8 @@ combat::MiniGun_FireScript_Handler& BuildMiniGun(GameObject& camera) {
 combat::LauncherMechanics_Handler& BuildLauncher(engine::World& w, GameObject& camera) {
     GameObject& launcher = Child("RocketLauncher", camera, {-0.3f, -0.3f, 0.5f});
     launcher.tag = "Launcher";
-    Mesh(launcher, "rocket_launcher");
+    Mesh(launcher, "rocket_launcher").shape =
+        engine::MeshShape::Of(engine::MeshPrimitive::Box, {0.14f, 0.14f, 0.7f}, {0, 0, 0.1f});
     GameObject& spawn = Child("RocketSpawn_Point", launcher, {0, 0, 0.8f});
     auto& sound = launcher.AddComponent<engine::AudioSource>();
     sound.clip = Clip("rocket_launch", 0.8f);

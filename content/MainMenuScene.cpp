@@ -16,6 +16,7 @@
 #include "engine/InputField.h"
 #include "engine/LayoutGroup.h"
 #include "engine/LegacyAnimation.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "menus/AnimationLooperWithDelay.h"
@@ -235,15 +236,20 @@ void BuildShowcase(engine::World& w, MainMenuManager& menu) {
     auto& stage = w.CreateObject("Showcase");
     for (size_t i = 0; i < 6; ++i) {
         auto& preview = Marker(N("CharacterPreview_", i), stage, {0, 0, 0}, 180);
-        Mesh(preview, N("character_", i));
+        Mesh(preview, N("character_", i)).shape = StandingFigure();
         preview.SetActive(i == 0);
         menu.characterModel.push_back(RefOf(preview));
     }
     auto& robot = Marker("ShowcaseRobot", stage, {6, 0, 4}, 200);
-    Mesh(robot, "showcase_robot");
+    Mesh(robot, "showcase_robot").shape =
+        engine::MeshShape::Of(engine::MeshPrimitive::Box, {0.8f, 0.7f, 0.6f}, {0, 0.75f, 0})
+            .Add(engine::MeshPrimitive::Box, {0.45f, 0.35f, 0.4f}, {0, 1.3f, 0})
+            .Add(engine::MeshPrimitive::Cylinder, {0.35f, 0.35f, 0.35f}, {-0.3f, 0.2f, 0})
+            .Add(engine::MeshPrimitive::Cylinder, {0.35f, 0.35f, 0.35f}, {0.3f, 0.2f, 0});
     robot.AddComponent<engine::LegacyAnimation>().AddClip(menus::MainMenuAnimation::kClip, 2.5f);
     robot.AddComponent<menus::MainMenuAnimation>();
     auto& camera = w.CreateObject("MenuCamera");
+    camera.tag = "MainCamera";  // the menu is seen through it
     auto& follow = camera.AddComponent<menus::SmoothFollowMainMenu>();
     follow.target = {RefOf(*menu.characterModel[0]), RefOf(robot)};
     follow.extraTarget = RefOf(stage);

@@ -17,6 +17,7 @@
 #include "engine/LayoutGroup.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Light.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ObjectSwitch.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PathFollower.h"
@@ -109,7 +110,10 @@ void BuildWaypoints(World& w) {
     GameObject* next = nullptr;
     for (int i = 3; i >= 0; --i) {
         auto& wp = Zone(w, "Waypoint" + std::to_string(i + 1), at[i], {2, 2, 2});
-        Mesh(wp, "waypoint_glow");
+        // A glowing ring on the ground and a beacon over it, with the zone left open to walk in.
+        Mesh(wp, "waypoint_glow").shape =
+            engine::MeshShape::Of(engine::MeshPrimitive::Cylinder, {2, 0.04f, 2}, {0, -0.98f, 0})
+                .Add(engine::MeshPrimitive::Cylinder, {0.12f, 3, 0.12f}, {0, 0.5f, 0});
         auto& destination = wp.AddComponent<stage::FinalDestination>();
         if (next) destination.NextPath = engine::RefOf(*next);
         if (i >= 2) wp.SetActive(false);

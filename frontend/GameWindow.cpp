@@ -54,7 +54,8 @@ GameWindow::GameWindow() = default;
 GameWindow::~GameWindow() { Close(); }
 
 void GameWindow::Close() {
-    // The renderers' GL objects go while their context is still there.
+    // The renderers' and the overlay's GL objects go while their context is still there.
+    overlay_.Shutdown();
     scene_.reset();
     ui_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
@@ -117,6 +118,9 @@ bool GameWindow::OpenWindow(const WindowOptions& options, std::string& error) {
         error = "the window's shaders did not build on this OpenGL driver (see the log)";
         return false;
     }
+    overlay_.Init(window_, context_);  // without it the game goes on; it says why
+    // A window drawn off screen (the benchmark) is not heard.
+    if (!options.hidden) audio_.Open(options.mute);
     return true;
 }
 
@@ -155,6 +159,8 @@ void GameWindow::PumpEvents(engine::World& world) {
                 minimised_ = false;
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) world.Quit();
         }
+        // What the overlay works with (F1, a click on one of its panels) is not the game's.
+        if (overlay_.HandleEvent(e)) continue;
         input_.Handle(world, e);
     }
     UpdateScreen(world);
@@ -176,17 +182,30 @@ void GameWindow::Submit(int width, int height) {
     ui_->Submit();
 }
 
+void GameWindow::DrawOverlay(engine::World& world) {
+    overlay_.Draw(world);
+    overlayDrawn_ = overlay_.visible();
+}
+
 void GameWindow::Draw(engine::World& world, int width, int height) {
     Prepare(world, width, height);
     Submit(width, height);
+    DrawOverlay(world);
 }
 
 void GameWindow::DrawWindow(engine::World& world) {
     // A minimised or shrunk-away window draws nothing; the game goes on.
     if (minimised_ || drawWidth_ <= 0 || drawHeight_ <= 0) return;
     // A picture that has not changed is left on screen: an idle screen costs next to nothing.
-    if (!Prepare(world, drawWidth_, drawHeight_)) return;
+    // The overlay, while shown, changes every frame (its clock and frame graph), and showing
+    // or hiding it changes the picture.
+    const bool changed = Prepare(world, drawWidth_, drawHeight_);
+    if (!changed && !overlay_.visible() && !overlayDrawn_) {
+        overlay_.Draw(world);  // hidden, it only keeps listening for the log and events
+        return;
+    }
     Submit(drawWidth_, drawHeight_);
+    DrawOverlay(world);
     SDL_GL_SwapWindow(window_);
 }
 
@@ -219,6 +238,7 @@ bool GameWindow::Run(engine::FrameDriver& driver, double seconds, std::ostream& 
     driver.UseRealClock();
     driver.onInput = [&] { PumpEvents(world); };
     driver.afterFrame = [&] {
+        audio_.Update(world, world.time().unscaledDeltaTime);
         DrawWindow(world);
         const double now = Seconds();
         frameTimes_.Add(now - frameStarted);

@@ -2,6 +2,7 @@
 // world through the frame driver on the real clock (events in before each frame, the scene and
 // the UI drawn after it), the mapping of the window onto the engine's screen, the recorded
 // input of `--input`, the screenshot of `--screenshot` and the frame times of `--fps-report`.
+// It plays the world's sound (`--mute` silences it) and carries the developer overlay (F1).
 //
 // The engine's screen is the window scaled so that its shorter side is 1080 units, the size
 // the game's screens are laid out for; a window taller than wide is a phone held upright, with
@@ -16,6 +17,8 @@
 #include <string>
 
 #include "engine/RectTransform.h"
+#include "frontend/AudioOutput.h"
+#include "frontend/DevOverlay.h"
 #include "frontend/FrameTimes.h"
 #include "frontend/InputReplay.h"
 #include "frontend/WindowInput.h"
@@ -79,7 +82,8 @@ class GameWindow {
 
     // Tells the world's screen the window's size, orientation and safe area.
     void UpdateScreen(engine::World& world);
-    // Draws the scene and the UI into the bound framebuffer of `width` x `height` pixels.
+    // Draws the scene, the UI and (when shown) the developer overlay into the bound framebuffer
+    // of `width` x `height` pixels.
     void Draw(engine::World& world, int width, int height);
     // Writes what the bound framebuffer shows as a PNG; false with a message when it cannot.
     static bool SavePng(const std::string& file, int width, int height, std::string& error);
@@ -95,12 +99,16 @@ class GameWindow {
     // Works out the frame; false when it shows just what the previous one showed.
     bool Prepare(engine::World& world, int width, int height);
     void Submit(int width, int height);
+    void DrawOverlay(engine::World& world);
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
+    AudioOutput audio_;
+    DevOverlay overlay_;
+    bool overlayDrawn_ = false;  // whether the picture on screen shows the overlay
     WindowInput input_;
     InputReplay replay_;
     FrameTimes frameTimes_;

@@ -128,17 +128,49 @@ UiRenderer::~UiRenderer() {
 
 TTF_Font* UiRenderer::Font(int pixels) {
     auto [it, added] = fonts_.try_emplace(pixels, nullptr);
-    if (added) it->second = TTF_OpenFont(fontFile_.c_str(), pixels);
+    if (added) {
+        it->second = TTF_OpenFont(fontFile_.c_str(), pixels);
+        // A text is centred in its element, each wrapped line too.
+        if (it->second) TTF_SetFontWrappedAlign(it->second, TTF_WRAPPED_ALIGN_CENTER);
+    }
     return it->second;
 }
 
-UiRenderer::TextTexture* UiRenderer::Texture(const std::string& text, int pixels, int wrapWidth) {
-    auto key = std::make_pair(text, std::make_pair(pixels, wrapWidth));
+// A caption sized for a wide button may be given a narrow one: rather than break a word in
+// two, or run a second line out of a box that holds one, the text is drawn smaller.
+int UiRenderer::FitPixels(const std::string& text, int pixels, int wrapWidth, int boxHeight) {
+    TTF_Font* font = Font(pixels);
+    if (!font) return pixels;
+    const auto width = [&](const std::string& piece) {
+        int w = 0, h = 0;
+        return TTF_SizeUTF8(font, piece.c_str(), &w, &h) == 0 ? w : 0;
+    };
+    int longestWord = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        longestWord = std::max(longestWord, width(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    float scale = 1;
+    if (longestWord > wrapWidth)
+        scale = static_cast<float>(wrapWidth) / static_cast<float>(longestWord);
+    // A box with no room for a second line keeps the text on one.
+    const auto whole = static_cast<float>(width(text));
+    if (text.find('\n') == std::string::npos && whole * scale > static_cast<float>(wrapWidth) &&
+        static_cast<float>(2 * TTF_FontLineSkip(font)) * scale > static_cast<float>(boxHeight))
+        scale = static_cast<float>(wrapWidth) / whole;
+    if (scale >= 1) return pixels;
+    return std::max(4, static_cast<int>(static_cast<float>(pixels) * scale * 0.95f));
+}
+
+UiRenderer::TextTexture* UiRenderer::Texture(const std::string& text, int pixels, int wrapWidth,
+                                             int boxHeight) {
+    auto key = std::make_pair(text, std::array<int, 3>{pixels, wrapWidth, boxHeight});
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.usedInFrame = frameNumber_;
         return &it->second;
     }
-    TTF_Font* font = Font(pixels);
+    TTF_Font* font = Font(FitPixels(text, pixels, wrapWidth, boxHeight));
     if (!font) return nullptr;
     SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
                                                         static_cast<Uint32>(wrapWidth));
@@ -211,8 +243,9 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::Rect& r, fl
 void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& r, float alpha) {
     if (!fontOk_ || text.text.empty() || text.fontSize <= 0) return;
     const int pixels = std::clamp(static_cast<int>(std::lround(text.fontSize * scale_)), 4, 400);
-    const int wrap = std::max(static_cast<int>(r.width * scale_), 8);
-    TextTexture* t = Texture(text.text, pixels, wrap);
+    // A little in from the element's sides, so a caption never touches its button's edge.
+    const int wrap = std::max(static_cast<int>(r.width * scale_ * 0.92f), 8);
+    TextTexture* t = Texture(text.text, pixels, wrap, static_cast<int>(r.height * scale_));
     if (!t) return;
     glm::vec4 c = text.color;
     c.a *= alpha;

@@ -6,6 +6,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
@@ -78,7 +79,10 @@ class UiRenderer {
     void Quad(const engine::Rect& r, glm::vec4 color, int style, GLuint texture = 0,
               float fill = 1);
     _TTF_Font* Font(int pixels);
-    TextTexture* Texture(const std::string& text, int pixels, int wrapWidth);
+    // `text` drawn `pixels` high, wrapped to `wrapWidth`, made smaller where it does not fit a
+    // box `boxHeight` pixels high (see FitPixels).
+    TextTexture* Texture(const std::string& text, int pixels, int wrapWidth, int boxHeight);
+    int FitPixels(const std::string& text, int pixels, int wrapWidth, int boxHeight);
     void DropUnusedTextures();
 
     std::string fontFile_;
@@ -90,7 +94,7 @@ class UiRenderer {
     float scale_ = 1;
     uint64_t frameNumber_ = 0;
     std::map<int, _TTF_Font*> fonts_;
-    std::map<std::pair<std::string, std::pair<int, int>>, TextTexture> texts_;
+    std::map<std::pair<std::string, std::array<int, 3>>, TextTexture> texts_;
 };
 
 }  // namespace frontend

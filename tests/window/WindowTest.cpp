@@ -94,7 +94,7 @@ class WindowTest : public ::testing::Test {
 TEST_F(WindowTest, TheLevelShowsTheRulesPanelTheCoinsAndTheClientAtTheCounter) {
     // The first client of the tutorial reaches the counter after about ten seconds.
     ASSERT_EQ(
-        Checkpoint("--seed 3 run --seconds 13 --screenshot '" + (dir / "level.png").string() + "'"),
+        Checkpoint("--seed 3 run --scene GamePlay --seconds 13 --screenshot '" + (dir / "level.png").string() + "'"),
         0)
         << err;
     Picture shot;
@@ -130,7 +130,7 @@ TEST_F(WindowTest, ARecordedSessionScansAndStampsTheClientAndTheJudgementIsSaved
     const std::string session = CHECKPOINT_WINDOW_TESTS "/stamp_session.jsonl";
     const std::string trace = (dir / "trace.jsonl").string();
     ASSERT_EQ(
-        Checkpoint("--seed 3 --trace '" + trace + "' run --seconds 22 --input '" + session + "'"),
+        Checkpoint("--seed 3 --trace '" + trace + "' run --scene GamePlay --seconds 22 --input '" + session + "'"),
         0)
         << err;
     EXPECT_NE(out.find("\"scene\":\"GamePlay\""), std::string::npos) << out;
@@ -145,7 +145,7 @@ TEST_F(WindowTest, AKeyPressesItsButtonOnlyWhileTheButtonShows) {
     std::ofstream(dir / "keys.jsonl") << "{\"t\": 0.5, \"kind\": \"key\", \"key\": \"G\"}\n"
                                          "{\"t\": 1.0, \"kind\": \"key\", \"key\": \"Escape\"}\n";
     const std::string trace = (dir / "trace.jsonl").string();
-    ASSERT_EQ(Checkpoint("--trace '" + trace + "' run --seconds 2 --input '" +
+    ASSERT_EQ(Checkpoint("--trace '" + trace + "' run --scene GamePlay --seconds 2 --input '" +
                          (dir / "keys.jsonl").string() + "'"),
               0)
         << err;
@@ -155,7 +155,7 @@ TEST_F(WindowTest, AKeyPressesItsButtonOnlyWhileTheButtonShows) {
 TEST_F(WindowTest, AWindowTurnedUprightLaysTheScreenOutForIt) {
     std::ofstream(dir / "turn.jsonl") << "{\"t\": 0.5, \"kind\": \"resize\", \"width\": 720, "
                                          "\"height\": 1280}\n";
-    ASSERT_EQ(Checkpoint("run --seconds 3 --input '" + (dir / "turn.jsonl").string() +
+    ASSERT_EQ(Checkpoint("run --scene GamePlay --seconds 3 --input '" + (dir / "turn.jsonl").string() +
                          "' --screenshot '" + (dir / "upright.png").string() + "'"),
               0)
         << err;
@@ -179,7 +179,7 @@ TEST_F(WindowTest, NoDisplayOrNoOpenGl33RunsHeadlessAndSaysSoInALine) {
         {"MESA_GL_VERSION_OVERRIDE=3.0", "OpenGL 3.3 is not available"},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(Checkpoint("run --seconds 1", c.env), 0) << c.env << ": " << err;
+        ASSERT_EQ(Checkpoint("run --scene GamePlay --seconds 1", c.env), 0) << c.env << ": " << err;
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
         EXPECT_NE(err.find("running headless"), std::string::npos) << err;
         EXPECT_EQ(out, "{\"frames\":60,\"scene\":\"GamePlay\",\"seconds\":1.0}\n") << c.env;
@@ -194,8 +194,39 @@ TEST_F(WindowTest, AOnePixelWindowKeepsTheGameRunning) {
 
 TEST_F(WindowTest, AScreenshotThatCannotBeWrittenFailsTheRunButNotTheGame) {
     EXPECT_EQ(
-        Checkpoint("run --seconds 1 --screenshot '" + (dir / "no" / "such.png").string() + "'"), 1);
+        Checkpoint("run --scene GamePlay --seconds 1 --screenshot '" + (dir / "no" / "such.png").string() + "'"), 1);
     EXPECT_NE(err.find("cannot write the screenshot"), std::string::npos) << err;
+    EXPECT_NE(out.find("\"scene\":\"GamePlay\""), std::string::npos) << out;
+}
+
+// ImGui's dark panels: near black, with the scene only faintly through them.
+bool Panel(int r, int g, int b) { return r < 45 && g < 45 && b < 60; }
+
+TEST_F(WindowTest, F1ShowsTheDeveloperOverlayAndF1AgainHidesIt) {
+    // The overlay's log panel opens at the top of the window, over the open sky of the level.
+    const auto panelShare = [&](const std::string& keys) {
+        std::ofstream(dir / "keys.jsonl") << keys;
+        const std::string shot = (dir / "shot.png").string();
+        EXPECT_EQ(Checkpoint("run --scene GamePlay --seconds 2 --mute --input '" +
+                             (dir / "keys.jsonl").string() + "' --screenshot '" + shot + "'"),
+                  0)
+            << err;
+        Picture picture;
+        EXPECT_TRUE(picture.Load(shot));
+        return picture.Share(460, 60, 940, 290, Panel);
+    };
+    const std::string f1 = "{\"t\": 0.5, \"kind\": \"key\", \"key\": \"F1\"}\n";
+    const std::string f1Again = "{\"t\": 1.0, \"kind\": \"key\", \"key\": \"F1\"}\n";
+    EXPECT_LT(panelShare("# nothing pressed\n"), 0.2);
+    EXPECT_GT(panelShare(f1), 0.8);
+    EXPECT_LT(panelShare(f1 + f1Again), 0.2);
+}
+
+TEST_F(WindowTest, AMutedRunOpensNoSoundAndPlaysOnClean) {
+    ASSERT_EQ(Checkpoint("run --scene GamePlay --seconds 2 --mute"), 0) << err;
+    EXPECT_NE(err.find("Sound is muted (--mute)"), std::string::npos) << err;
+    EXPECT_EQ(err.find("No sound"), std::string::npos) << err;
+    EXPECT_EQ(err.find("rror"), std::string::npos) << err;
     EXPECT_NE(out.find("\"scene\":\"GamePlay\""), std::string::npos) << out;
 }
 
