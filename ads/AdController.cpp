@@ -231,79 +231,54 @@ void AdController::LoadAd(AdType type) {
 
 void AdController::ShowBannerAd(BannerAdTypes type) {
     if (!AdConstants::shouldDisplayAds()) return;
-    AdmobAdController* a = Admob();
-    switch (type) {
-        case BannerAdTypes::BANNER:
-            if (!callOnlyAdmob) {
-                ShowBanner();
-            } else if (a) {
-                a->ShowBannerAd(BannerAdTypes::BANNER_ADMOB);
-                a->ShowBannerAd(BannerAdTypes::BANNER_ADMOB_2nd);
-            }
-            break;
-        case BannerAdTypes::ADAPTIVE:
-            if (!callOnlyAdmob)
-                ShowBanner();
-            else if (a)
-                a->ShowBannerAd(BannerAdTypes::BANNER_ADMOB);
-            break;
-        case BannerAdTypes::Mrec:
-            if (!callOnlyAdmob)
-                ShowMrecBanner();
-            else if (a)
-                a->ShowBannerAd(BannerAdTypes::MREC_ADMOB);
-            break;
-        case BannerAdTypes::BANNER_ADMOB:
-        case BannerAdTypes::ADAPTIVE_ADMOB:
-            if (a) a->ShowBannerAd(BannerAdTypes::BANNER_ADMOB);
-            break;
-        case BannerAdTypes::BANNER_ADMOB_2nd:
-        case BannerAdTypes::MREC_ADMOB:
-            if (a) a->ShowBannerAd(type);
-            break;
-        default:
-            break;
-    }
+    RouteBanner(type, &AdController::ShowBanner, &AdController::ShowMrecBanner,
+                &AdmobAdController::ShowBannerAd);
 }
 
 void AdController::HideBannerAd(BannerAdTypes type) {
-    TakeDownBanner(type, &AdmobAdController::HideBannerAd);
+    RouteBanner(type, &AdController::HideBanner, nullptr, &AdmobAdController::HideBannerAd);
 }
 
 void AdController::DestroyBannerAd(BannerAdTypes type) {
-    TakeDownBanner(type, &AdmobAdController::DestroyBannerAd);
+    RouteBanner(type, &AdController::HideBanner, nullptr, &AdmobAdController::DestroyBannerAd);
 }
 
-// Hiding and destroying route a banner kind alike: the mediation banner is only hidden (its
-// network keeps one view), the second network's views go through `takeDown`.
-void AdController::TakeDownBanner(BannerAdTypes type,
-                                  void (AdmobAdController::*takeDown)(BannerAdTypes)) {
+// Showing, hiding and destroying route a banner kind alike: the mediation banner and medium
+// rectangle get `banner` and `mrec` (none: nothing to do on that network) unless only the second
+// network is called, whose views get `second`.
+void AdController::RouteBanner(BannerAdTypes type, void (AdController::*banner)(),
+                               void (AdController::*mrec)(),
+                               void (AdmobAdController::*second)(BannerAdTypes)) {
     AdmobAdController* a = Admob();
     switch (type) {
         case BannerAdTypes::BANNER:
             if (!callOnlyAdmob) {
-                HideBanner();
+                (this->*banner)();
             } else if (a) {
-                (a->*takeDown)(BannerAdTypes::BANNER_ADMOB);
-                (a->*takeDown)(BannerAdTypes::BANNER_ADMOB_2nd);
+                (a->*second)(BannerAdTypes::BANNER_ADMOB);
+                (a->*second)(BannerAdTypes::BANNER_ADMOB_2nd);
             }
             break;
         case BannerAdTypes::ADAPTIVE:
             if (!callOnlyAdmob)
-                HideBanner();
+                (this->*banner)();
             else if (a)
-                (a->*takeDown)(BannerAdTypes::BANNER_ADMOB);
+                (a->*second)(BannerAdTypes::BANNER_ADMOB);
             break;
         case BannerAdTypes::Mrec:
-            if (callOnlyAdmob && a) (a->*takeDown)(BannerAdTypes::MREC_ADMOB);
+            if (!callOnlyAdmob) {
+                if (mrec) (this->*mrec)();
+            } else if (a) {
+                (a->*second)(BannerAdTypes::MREC_ADMOB);
+            }
             break;
         case BannerAdTypes::BANNER_ADMOB:
         case BannerAdTypes::ADAPTIVE_ADMOB:
-            if (a) (a->*takeDown)(BannerAdTypes::BANNER_ADMOB);
+            if (a) (a->*second)(BannerAdTypes::BANNER_ADMOB);
             break;
         case BannerAdTypes::BANNER_ADMOB_2nd:
         case BannerAdTypes::MREC_ADMOB:
-            if (a) (a->*takeDown)(type);
+            if (a) (a->*second)(type);
             break;
         default:
             break;

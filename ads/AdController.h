@@ -147,7 +147,9 @@ class AdController : public engine::Component {
   private:
     double Now() const;
     sdk::MediationSdk* Sdk() const;
-    void TakeDownBanner(BannerAdTypes type, void (AdmobAdController::*takeDown)(BannerAdTypes));
+    void RouteBanner(BannerAdTypes type, void (AdController::*banner)(),
+                     void (AdController::*mrec)(),
+                     void (AdmobAdController::*second)(BannerAdTypes));
     void ScheduleInterstitialLoad(float seconds);
     engine::Sequence LoadInterstitialAfter(float seconds);
     engine::Sequence LoadBannerAfter(float seconds);

@@ -80,18 +80,8 @@ class Interstitial : public MediationInterstitial {
             answer_ = core.After(0, [this] { Loaded(); });
             return;
         }
-        switch (sdk->LoadGate()) {
-            case SandboxMediation::Gate::Refuse:
-                answer_ = core.After(0, [this] { Failed(kNotStarted); });
-                return;
-            case SandboxMediation::Gate::Wait:
-                sdk->WhenStarted([this, alive = std::weak_ptr<bool>(alive_)] {
-                    if (alive.lock()) Fill();
-                });
-                return;
-            case SandboxMediation::Gate::Go:
-                Fill();
-        }
+        sdk->StartLoad(
+            answer_, alive_, [this] { Fill(); }, [this] { Failed(kNotStarted); });
     }
 
     void Show(const std::string& placement) override {
@@ -184,18 +174,8 @@ class Banner : public MediationBanner {
         loading_ = true;
         auto& core = sdk->core();
         core.Trace("ad_load", Fields("banner", unit_));
-        switch (sdk->LoadGate()) {
-            case SandboxMediation::Gate::Refuse:
-                answer_ = core.After(0, [this] { Failed(kNotStarted); });
-                return;
-            case SandboxMediation::Gate::Wait:
-                sdk->WhenStarted([this, alive = std::weak_ptr<bool>(alive_)] {
-                    if (alive.lock()) Fill();
-                });
-                return;
-            case SandboxMediation::Gate::Go:
-                Fill();
-        }
+        sdk->StartLoad(
+            answer_, alive_, [this] { Fill(); }, [this] { Failed(kNotStarted); });
     }
     void Show() override {
         wantShown_ = true;
@@ -328,19 +308,20 @@ const std::string* SandboxMediation::metaData(const std::string& key) const {
     return nullptr;
 }
 
-SandboxMediation::Gate SandboxMediation::LoadGate() const {
+void SandboxMediation::StartLoad(Listener& answer, std::weak_ptr<bool> alive,
+                                 std::function<void()> fill, std::function<void()> refuse) {
     switch (state_) {
         case State::Ready:
-            return Gate::Go;
+            fill();
+            return;
         case State::Starting:
-            return Gate::Wait;
+            whenStarted_.push_back([alive = std::move(alive), fill = std::move(fill)] {
+                if (alive.lock()) fill();
+            });
+            return;
         default:
-            return Gate::Refuse;
+            answer = core_->After(0, std::move(refuse));
     }
-}
-
-void SandboxMediation::WhenStarted(std::function<void()> then) {
-    whenStarted_.push_back(std::move(then));
 }
 
 MediationAdInfo SandboxMediation::Info(const std::string& kind, const std::string& unit,

@@ -42,12 +42,11 @@ class SandboxMediation : public MediationSdk,
     bool consent() const { return consent_; }
     const std::string* metaData(const std::string& key) const;
     bool starting() const { return state_ == State::Starting; }
-    // Whether a load may go ahead now; with `then`, a load asked for while the network starts
-    // waits for it.
-    enum class Gate { Go, Wait, Refuse };
-    Gate LoadGate() const;
-    // Runs `then` once the network has started (or failed to).
-    void WhenStarted(std::function<void()> then);
+    // Starts a load as the network's start-up allows: `fill` at once once the network has
+    // started, as soon as it has when it is starting (unless `alive` has gone by then), and
+    // `refuse` on the next frame (its answer kept in `answer`) when it is not starting at all.
+    void StartLoad(Listener& answer, std::weak_ptr<bool> alive, std::function<void()> fill,
+                   std::function<void()> refuse);
     // One impression of `kind` on `unit`: its revenue, the impression record and the trace.
     MediationAdInfo Impression(const std::string& kind, const std::string& unit,
                                const std::string& placement);
