@@ -61,8 +61,4 @@ std::string EscapeBytes(std::string_view s) {
     return r;
 }
 
-std::string JsonLine(const nlohmann::json& j) {
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 }  // namespace app

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "engine/JsonText.h"
 
 namespace app {
 
@@ -18,8 +19,7 @@ bool IsUtf8(std::string_view s);
 // `s` itself when it is UTF-8; otherwise each byte that is not is shown as \xHH and each
 // backslash is doubled, so that no two byte strings look the same.
 std::string EscapeBytes(std::string_view s);
-// One line of JSON output. Bytes that are not UTF-8 (a saved string from elsewhere, a log line)
-// are shown as U+FFFD rather than stopping the run.
-std::string JsonLine(const nlohmann::json& j);
+// One line of JSON output (the engine's, shared with the outbox and the overlay).
+using engine::JsonLine;
 
 }  // namespace app

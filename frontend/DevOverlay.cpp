@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/FieldValues.h"
 #include "engine/GameObject.h"
+#include "engine/JsonText.h"
 #include "engine/Transform.h"
 
 namespace frontend {
@@ -118,10 +119,8 @@ void DevOverlay::Select(engine::GameObject* object) {
 // Listens to the world's notable events from the first frame it is drawn in, shown or not.
 void DevOverlay::Watch(engine::World& world) {
     watched_ = &world;
-    traceListener_ =
-        std::make_shared<const engine::World::TraceListener>([this](const nlohmann::json& j) {
-            Keep(trace_, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-        });
+    traceListener_ = std::make_shared<const engine::World::TraceListener>(
+        [this](const nlohmann::json& j) { Keep(trace_, engine::JsonLine(j)); });
     world.AddTraceListener(traceListener_);
 }
 
@@ -224,9 +223,7 @@ void DevOverlay::DrawInspector() {
             nlohmann::json fields = nlohmann::json::object();
             c->InspectFields(fields);
             for (const auto& [name, value] : fields.items())
-                ImGui::TextWrapped(
-                    "%s: %s", name.c_str(),
-                    value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+                ImGui::TextWrapped("%s: %s", name.c_str(), engine::JsonLine(value).c_str());
         }
         ImGui::PopID();
     }

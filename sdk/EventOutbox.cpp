@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/DatabaseFiles.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace sdk {
@@ -229,8 +230,7 @@ int64_t EventOutbox::StartSession() {
 int64_t EventOutbox::Append(const OutboxEvent& e) {
     std::lock_guard lock(mutex_);
     if (!db_) return 0;
-    const std::string params =
-        e.parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string params = engine::JsonLine(e.parameters);
     sqlite3_bind_text(insert_, 1, e.service.data(), static_cast<int>(e.service.size()),
                       SQLITE_STATIC);
     sqlite3_bind_text(insert_, 2, e.name.data(), static_cast<int>(e.name.size()), SQLITE_STATIC);

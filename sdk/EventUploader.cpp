@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/JsonText.h"
 #include "sdk/EventOutbox.h"
 
 namespace sdk {
@@ -93,9 +94,7 @@ bool EventUploader::SendBatch(double timeoutSeconds) {
     nlohmann::json body = {{"outbox", outbox_.outboxId()}, {"events", nlohmann::json::array()}};
     for (const auto& e : batch) body["events"].push_back(e.ToJson());
     SetTimeouts(*client_, timeoutSeconds);
-    const auto res =
-        client_->Post(path_, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-                      "application/json");
+    const auto res = client_->Post(path_, engine::JsonLine(body), "application/json");
     if (!res || res->status < 200 || res->status >= 300) {
         ++failures_;
         return false;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/JsonText.h"
 #include "sdk/EventUploader.h"
 
 namespace sdk {
@@ -19,9 +20,7 @@ RemoteConfigSource::Result RemoteConfigSource::FromJsonText(const std::string& t
         return r;
     }
     for (const auto& [key, value] : j.items())
-        r.values[key] = value.is_string()
-                            ? value.get<std::string>()
-                            : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        r.values[key] = value.is_string() ? value.get<std::string>() : engine::JsonLine(value);
     r.ok = true;
     return r;
 }
