@@ -1,8 +1,11 @@
 #include "app/AnalyticsRuntime.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "app/GameSession.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "sdk/AnalyticsServices.h"
 #include "sdk/ServiceSettings.h"
@@ -23,6 +26,18 @@ const char* StatusName(sdk::FetchStatus s) {
     return "pending";
 }
 
+// A count or a span of seconds from the settings: finite and at least `least`, else the
+// built-in default, with a warning (a negative outbox size would drop every event).
+double AtLeast(const sdk::ServiceSettings& settings, const char* path, double least) {
+    const double v = settings.Number(path);
+    if (std::isfinite(v) && v >= least) return v;
+    const double fallback = settings.FindDefault(path)->get<double>();
+    engine::LogWarning(std::string("settings: '") + path + "' is " + settings.Find(path)->dump() +
+                       ", less than " + engine::JsonLine(least) + "; the default " +
+                       engine::JsonLine(fallback) + " stands");
+    return fallback;
+}
+
 }  // namespace
 
 sdk::DurableAnalyticsService::Options AnalyticsRuntime::RemoteOptions(
@@ -40,7 +55,7 @@ AnalyticsRuntime::AnalyticsRuntime(const std::filesystem::path& dataDir,
     options.session = outbox_->StartSession();
     options.appVersion = CHECKPOINT_VERSION;
     options.maxEvents =
-        static_cast<int64_t>(std::clamp(settings.Number("analytics.outboxMaxEvents"), 0.0, 1e12));
+        static_cast<int64_t>(std::min(AtLeast(settings, "analytics.outboxMaxEvents", 0), 1e12));
     recorder_ = std::make_unique<sdk::EventRecorder>(*outbox_, std::move(options));
     if (trace) {
         recorder_->onRecorded = [trace](const sdk::OutboxEvent& e) {
@@ -68,10 +83,12 @@ AnalyticsRuntime::AnalyticsRuntime(const std::filesystem::path& dataDir,
         } else if (outbox_->durable()) {
             sdk::EventUploader::Options u;
             u.url = url;
-            u.batchSize =
-                static_cast<size_t>(std::max(1.0, settings.Number("analytics.uploadBatchSize")));
-            u.backoffCapSeconds = settings.Number("analytics.backoffCapSeconds");
-            u.timeoutSeconds = settings.Number("analytics.uploadTimeoutSeconds");
+            u.batchSize = static_cast<size_t>(
+                std::min(AtLeast(settings, "analytics.uploadBatchSize", 1), 1e6));
+            u.backoffCapSeconds =
+                std::min(AtLeast(settings, "analytics.backoffCapSeconds", 1), 86400.0);
+            u.timeoutSeconds =
+                std::min(AtLeast(settings, "analytics.uploadTimeoutSeconds", 0.1), 600.0);
             uploader_ = std::make_unique<sdk::EventUploader>(*outbox_, u);
             recorder_->SetUploader(uploader_.get());
         }

@@ -1,6 +1,7 @@
 #include "sdk/ServiceSettings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -23,8 +24,10 @@ std::string TypeName(const nlohmann::json& v) {
 bool SameShape(const nlohmann::json& like, const nlohmann::json& value) {
     if (like.is_number_integer() || like.is_number_unsigned()) {
         if (value.is_number_integer() || value.is_number_unsigned()) return true;
-        return value.is_number_float() &&
-               value.get<double>() == static_cast<double>(value.get<long long>());
+        if (!value.is_number_float()) return false;
+        // A whole number written with a point (4.0); nothing too large to be one.
+        const double d = value.get<double>();
+        return std::isfinite(d) && std::floor(d) == d && std::abs(d) < 9.0e18;
     }
     if (like.is_number()) return value.is_number();
     if (like.is_array()) {
@@ -38,6 +41,7 @@ bool SameShape(const nlohmann::json& like, const nlohmann::json& value) {
 }
 
 std::string ItemsName(const nlohmann::json& like) {
+    if (like.is_number_integer() || like.is_number_unsigned()) return "a whole number";
     if (!like.is_array() || like.empty()) return TypeName(like);
     return "a list of " + TypeName(like.front()).substr(TypeName(like.front()).find(' ') + 1) + "s";
 }
@@ -103,7 +107,8 @@ std::vector<std::string> ServiceSettings::ApplyFile(const std::filesystem::path&
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not JSON, or a number too large for any setting (1e999).
         return {"'" + file.string() + "' is not valid JSON (" + e.what() + "); the defaults stand"};
     }
     auto problems = Apply(doc);
@@ -115,6 +120,8 @@ std::string ServiceSettings::Set(std::string_view path, std::string_view text) {
     nlohmann::json value;
     try {
         value = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::out_of_range&) {
+        return "'" + std::string(text) + "' is too large a number for any setting";
     } catch (const nlohmann::json::parse_error&) {
         value = std::string(text);
         try {

@@ -227,3 +227,18 @@ TEST_F(AnalyticsCli, ABootedLevelLeavesItsEventsAndItsAdsInTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts and spans of the uploader and outbox that make no sense keep their defaults: a negative
+// outbox size once dropped every event as it was written.
+TEST_F(AnalyticsCli, NonsenseOutboxAndUploadSettingsKeepTheirDefaults) {
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "settings.json")
+        << R"({"analytics": {"outboxMaxEvents": -5, "uploadBatchSize": 0,
+                             "backoffCapSeconds": -1, "uploadTimeoutSeconds": 0}})";
+    ASSERT_EQ(Cli({"run", "--headless", "--seconds", "30"}).status, 0);
+    EXPECT_GT(Lines(Cli({"analytics", "list"}).out).size(), 0u);
+}
+
+}  // namespace

@@ -57,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "sandbox.reachable", "true",
                                 "'sandbox.reachable' should be true or false, not text"},
                       ApplyCase{"fraction for a whole number", R"({"ads":{"retryCap":2.5}})",
-                                "ads.retryCap", "6", "'ads.retryCap' should be a number"},
+                                "ads.retryCap", "6",
+                                "'ads.retryCap' should be a whole number, not a number"},
+                      ApplyCase{"too large for a whole number", R"({"ads":{"retryCap":1e300}})",
+                                "ads.retryCap", "6", "'ads.retryCap' should be a whole number"},
                       ApplyCase{"null", R"({"analytics":{"collectorUrl":null}})",
                                 "analytics.collectorUrl", R"("")", "not null"},
                       ApplyCase{"list of the wrong items", R"({"ads":{"testDevices":[1]}})",
@@ -97,6 +100,8 @@ TEST(ServiceSettings, SetChangesOneValueByItsPath) {
     EXPECT_NE(settings.Set("sandbox..reachable", "0"), "");
     EXPECT_NE(settings.Set("sandbox.reachable", "maybe"), "");
     EXPECT_NE(settings.Set("analytics.collectorUrl", "\xff\xfe"), "");
+    EXPECT_NE(settings.Set("sandbox.mediation.rewarded.fill", "1e999"), "");
+    EXPECT_NE(settings.Set("sandbox.mediation.rewarded.fill", "-1e999"), "");
     EXPECT_TRUE(settings.Flag("sandbox.reachable") == false);
 }
 
@@ -125,6 +130,7 @@ class ServiceSettingsFile : public ::testing::Test {
 
 TEST_F(ServiceSettingsFile, AFileThatIsNotJsonChangesNothing) {
     for (const char* text : {"{\"sandbox\": {\"reachable\": false", "", "\xff{}",
+                             "{\"sandbox\":{\"mediation\":{\"rewarded\":{\"fill\":1e999}}}}",
                              "{\"analytics\":{\"collectorUrl\":\"\xc3\x28\"}}"}) {
         sdk::ServiceSettings settings(Defaults());
         const auto problems = settings.ApplyFile(Write(text));
