@@ -3,7 +3,11 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "sdk/SandboxConsent.h"
+#include "sdk/SandboxCore.h"
 #include "sdk/SandboxNames.h"
+#include "sdk/SandboxOverlay.h"
+#include "sdk/SandboxServices.h"
 
 namespace app {
 
@@ -11,9 +15,10 @@ namespace {
 
 namespace names = sdk::sandbox_names;
 
-engine::Button* ActiveButton(engine::World& world, const char* name) {
-    engine::GameObject* g = world.Find(name);
-    return g ? g->GetComponent<engine::Button>() : nullptr;
+// The button at `path` under `root`, if it is on screen.
+engine::Button* ActiveButton(const engine::GameObject& root, const std::string& path) {
+    engine::GameObject* g = root.FindChild(path).get();
+    return g && g->activeInHierarchy() ? g->GetComponent<engine::Button>() : nullptr;
 }
 
 }  // namespace
@@ -28,10 +33,16 @@ void AutoplayAds::Update() {
     sinceLook_ += world().time().unscaledDeltaTime;
     if (sinceLook_ < kLookEvery) return;
     sinceLook_ = 0;
-    if (engine::Button* accept = ActiveButton(world(), names::kConsentAcceptButton);
-        accept && accept->Press())
-        ++formsAccepted;
-    engine::Button* close = ActiveButton(world(), names::kAdCloseButton);
+    // The bot looks only where the sandbox says a form or an ad is up: searching the whole
+    // scene by name every look cost more than the rest of the bot.
+    auto& sandbox = sdk::SandboxServices::Of(world());
+    if (const engine::GameObject* form = sandbox.consent().form())
+        if (engine::Button* accept = ActiveButton(*form, std::string(names::kConsentCard) + "/" + names::kConsentAcceptButton);
+            accept && accept->Press())
+            ++formsAccepted;
+    const sdk::SandboxOverlay* overlay = sandbox.core().overlay();
+    if (!overlay) return;
+    engine::Button* close = ActiveButton(overlay->gameObject(), names::kAdCloseButton);
     if (!close) return;
     // A rewarded ad offers "Skip" until it has run: skipping would forfeit the reward.
     const auto* caption = close->gameObject().GetComponentInChildren<engine::Text>();

@@ -19,6 +19,7 @@
 // it shares in a template RegisterBindings<T> that its derived types call first.
 #pragma once
 
+#include <atomic>
 #include <charconv>
 #include <concepts>
 #include <functional>
@@ -320,13 +321,19 @@ concept HasBindings = requires(BindingBuilder<T>& b) { T::RegisterBindings(b); }
 
 template <class T>
 void EnsureBindingsRegistered() {
+    // The table only ever grows, so once a type is in it the look-up by name (made for every
+    // component added) is not needed again.
+    static std::atomic<bool> known{false};
+    if (known.load(std::memory_order_acquire)) return;
     auto& table = BindingTable::Global();
-    if (table.TypeRegistered(T::StaticTypeName())) return;
-    table.MarkRegistered(T::StaticTypeName());
-    if constexpr (HasBindings<T>) {
-        BindingBuilder<T> b(table, T::StaticTypeName());
-        T::RegisterBindings(b);
+    if (!table.TypeRegistered(T::StaticTypeName())) {
+        table.MarkRegistered(T::StaticTypeName());
+        if constexpr (HasBindings<T>) {
+            BindingBuilder<T> b(table, T::StaticTypeName());
+            T::RegisterBindings(b);
+        }
     }
+    known.store(true, std::memory_order_release);
 }
 
 // Calls `op` on every component of `target` whose type offers it (as a designer's event does),

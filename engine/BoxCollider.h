@@ -14,6 +14,7 @@ class BoxCollider : public Collider {
     glm::vec3 size{1.0f};  // edge lengths in the object's own axes, before its scale
 
     Shape WorldShape(const glm::vec3& scale) const override;
+    ShapeInputs shapeInputs() const override { return {size.x, size.y, size.z, 0.0f}; }
     static void RegisterBindings(BindingBuilder<BoxCollider>& b);
 };
 

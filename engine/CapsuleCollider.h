@@ -14,6 +14,9 @@ class CapsuleCollider : public Collider {
     int direction = 1;    // the axis it lies along: 0 = X, 1 = Y, 2 = Z
 
     Shape WorldShape(const glm::vec3& scale) const override;
+    ShapeInputs shapeInputs() const override {
+        return {radius, height, static_cast<float>(direction), 0.0f};
+    }
     static void RegisterBindings(BindingBuilder<CapsuleCollider>& b);
 };
 

@@ -6,6 +6,7 @@
 // Physics::SyncTransforms); switching it on or off takes effect at once.
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
 
 #include "engine/Bindings.h"
@@ -58,6 +59,10 @@ class Collider : public Component {
         bool operator==(const Shape&) const = default;
     };
     virtual Shape WorldShape(const glm::vec3& scale) const = 0;
+    // The designer values the shape is worked out from (besides the scale), as numbers: the
+    // physics compares them every step to see whether a collider was resized.
+    using ShapeInputs = std::array<float, 4>;
+    virtual ShapeInputs shapeInputs() const = 0;
 
     // The fields every collider shows; each kind of collider adds its own after them.
     template <class T>

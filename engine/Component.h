@@ -129,7 +129,7 @@ T* ComponentCast(Component* c) {
             std::ptrdiff_t offset = 0;
             bool is = false;
         };
-        thread_local std::array<Answer, 32> answers;
+        thread_local std::array<Answer, 256> answers;  // a client alone carries ~20 types
         const std::type_info& type = typeid(*c);
         Answer& a = answers[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % answers.size()];
         if (a.type != &type) {

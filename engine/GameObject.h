@@ -88,7 +88,8 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto& c : components_)
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending_) out.push_back(t);
         for (auto* c : children_) c->GetComponentsInChildren<T>(out, includeInactive);
     }
     template <class T>

@@ -1,7 +1,9 @@
 #include "engine/PathFollower.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -104,7 +106,18 @@ void PathFollower::FaceTowards(const glm::vec3& direction) {
     if (!rotateTowards) return;
     const glm::vec2 flat(direction.x, direction.z);
     if (glm::length(flat) < 1e-6f) return;  // straight up or down: keep the heading
-    transform().SetRotation(Euler(0, glm::degrees(std::atan2(flat.x, flat.y)), 0));
+    const float yaw = glm::degrees(std::atan2(flat.x, flat.y));
+    const GameObject* parent = gameObject().parent();
+    const glm::quat parentRotation =
+        parent ? parent->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    // Bit for bit the same inputs give the same local rotation; only then is it reused.
+    if (std::bit_cast<uint32_t>(yaw) != std::bit_cast<uint32_t>(facing_.yaw) ||
+        std::memcmp(&parentRotation, &facing_.parentRotation, sizeof(glm::quat)) != 0) {
+        transform().SetRotation(Euler(0, yaw, 0));
+        facing_ = {yaw, parentRotation, transform().localRotation};
+        return;
+    }
+    transform().localRotation = facing_.localRotation;
 }
 
 void PathFollower::Arrive() {

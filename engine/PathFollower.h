@@ -58,6 +58,14 @@ class PathFollower : public Component {
     Ref<GameObject> path_;  // the path being walked, fixed at StartMove
     int waypoint_ = 0;
     bool moving_ = false;
+    // The last heading worked out, and what it came from: a walk along a straight stretch asks
+    // for the same heading frame after frame.
+    struct Facing {
+        float yaw = 0;
+        glm::quat parentRotation{0.0f, 0.0f, 0.0f, 0.0f};  // matches no real parent
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    Facing facing_;
 };
 
 }  // namespace engine

@@ -76,6 +76,7 @@ struct PhysicsWorld::ColliderState {
     bool dirty = true;  // to be (re)placed by Rebuild()
     // What the Bullet side was built from.
     Collider::Shape shape;
+    Collider::ShapeInputs shapeInputs{};  // what `shape` was worked out from, with `scale`
     glm::vec3 center{0.0f};
     glm::vec3 scale{1.0f};
     bool trigger = false;
@@ -500,6 +501,7 @@ void PhysicsWorld::PlaceCollider(ColliderState& s) {
     const Transform& t = c.transform();
     s.scale = t.lossyScale();
     s.shape = c.WorldShape(s.scale);
+    s.shapeInputs = c.shapeInputs();
     s.center = c.center;
     s.trigger = c.isTrigger;
     s.btShape = MakeShape(s.shape);
@@ -630,7 +632,7 @@ void PhysicsWorld::SyncColliders() {
         const Collider& c = *s.collider;
         const Transform::WorldValues& w = s.transform->worldValues();
         if (c.isTrigger != s.trigger || c.center != s.center || w.lossyScale != s.scale ||
-            c.WorldShape(w.lossyScale) != s.shape) {
+            c.shapeInputs() != s.shapeInputs) {
             s.dirty = true;
             dirty_ = true;
             continue;

@@ -12,6 +12,7 @@ class SphereCollider : public Collider {
     float radius = 0.5f;  // before the object's scale (the largest axis of it)
 
     Shape WorldShape(const glm::vec3& scale) const override;
+    ShapeInputs shapeInputs() const override { return {radius, 0.0f, 0.0f, 0.0f}; }
     static void RegisterBindings(BindingBuilder<SphereCollider>& b);
 };
 

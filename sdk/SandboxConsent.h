@@ -31,6 +31,8 @@ class SandboxConsent : public ConsentSdk {
     // The region the last update was answered for.
     DebugGeography geography() const { return geography_; }
     bool formShowing() const { return static_cast<bool>(form_); }
+    // The form on screen, or null.
+    engine::GameObject* form() const { return form_.get(); }
 
   private:
     void ShowForm(std::shared_ptr<bool> live, Callback done);

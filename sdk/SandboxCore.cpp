@@ -36,7 +36,13 @@ SandboxKind SandboxCore::Kind(const std::string& network, const std::string& kin
     return SandboxKind::Read(settings(), network, kind);
 }
 
-bool SandboxCore::reachable() const { return SandboxFlag(settings(), "reachable"); }
+bool SandboxCore::reachable() const {
+    // Asked every frame; read again only when the settings changed.
+    const ServiceSettings& s = settings();
+    if (reachableRead_.version != s.version())
+        reachableRead_ = {s.version(), SandboxFlag(s, "reachable")};
+    return reachableRead_.value;
+}
 
 bool SandboxCore::Chance(double p) {
     // Always one draw, so a chance of 0 or 1 keeps the stream where a chance between would.

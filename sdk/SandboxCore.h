@@ -98,6 +98,11 @@ class SandboxCore : public std::enable_shared_from_this<SandboxCore> {
     engine::Random random_;
     std::map<std::pair<double, uint64_t>, Pending> pending_;
     uint64_t nextOrder_ = 0;
+    struct FlagRead {
+        uint64_t version = 0;  // of the settings it was read from; 0: never read
+        bool value = false;
+    };
+    mutable FlagRead reachableRead_;
     engine::Ref<SandboxOverlay> overlay_;
     // What a full-screen ad took from the game.
     bool gameTaken_ = false;

@@ -14,6 +14,7 @@ inline constexpr const char* kSkipCaption = "Skip";
 inline constexpr const char* kCloseCaption = "Close";
 // The consent form and its two buttons.
 inline constexpr const char* kConsentForm = "ConsentForm";
+inline constexpr const char* kConsentCard = "Card";  // holds the two buttons
 inline constexpr const char* kConsentAcceptButton = "ConsentAcceptBtn";
 inline constexpr const char* kConsentRefuseButton = "ConsentRefuseBtn";
 // Banner and medium-rectangle views: this prefix, the network and the kind

@@ -1,6 +1,7 @@
 #include "sdk/ServiceSettings.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -93,6 +94,7 @@ std::vector<std::string> ServiceSettings::Apply(const nlohmann::json& overrides)
         return problems;
     }
     ApplyInto(values_, overrides, "", problems);
+    version_ = NextVersion();
     return problems;
 }
 
@@ -179,5 +181,10 @@ ServiceSettings& ServiceSettings::Current() {
 }
 
 void ServiceSettings::Install(ServiceSettings settings) { Current() = std::move(settings); }
+
+uint64_t ServiceSettings::NextVersion() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 }  // namespace sdk

@@ -5,6 +5,7 @@
 // message and the default stands, so a bad file never stops the game.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -39,6 +40,9 @@ class ServiceSettings {
     bool Flag(std::string_view path) const;
 
     const nlohmann::json& All() const { return values_; }
+    // A new number whenever a value may have changed (unique across all settings objects), so
+    // a reader can keep what it worked out from them until then.
+    uint64_t version() const { return version_; }
 
     // The settings of this run: what the command line loaded, or empty until it does.
     static ServiceSettings& Current();
@@ -47,8 +51,11 @@ class ServiceSettings {
   private:
     const nlohmann::json& Typed(std::string_view path, nlohmann::json::value_t type) const;
 
+    static uint64_t NextVersion();
+
     nlohmann::json defaults_;
     nlohmann::json values_;
+    uint64_t version_ = NextVersion();
 };
 
 }  // namespace sdk
