@@ -17,6 +17,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "gameplay/AnimationEvents.h"
 #include "gameplay/Play_Audio.h"
@@ -123,17 +124,40 @@ void BuildLauncher(engine::World& w, GameObject& m, const ToolModel& t,
     audio.bulletPoint = engine::RefOf(Child(w, "BulletPoint", m, kMuzzle));
 }
 
+// A screen on top of a tool, facing the guard who holds it.
+GameObject& Screen(GameObject& screen, const char* material, glm::vec2 size) {
+    constexpr float kDepth = 0.012f;
+    Mesh(screen, material).shape =
+        engine::MeshShape::Of(engine::MeshPrimitive::Box, {size.x, size.y, kDepth});
+    return screen;
+}
+
+// Digits on a tool's screen.
+constexpr glm::vec4 kLcdGreen{0.55f, 1.0f, 0.6f, 1};
+
+// A text on a screen: just off the face the guard sees (the tool's back, -Z), read from his
+// side.
+engine::Text& WrittenOn(GameObject& text, int fontSize, glm::vec4 color) {
+    text.transform().localPosition = {0, 0, -0.008f};
+    text.transform().localRotation = engine::Euler(0, 180, 0);
+    auto& t = text.AddComponent<engine::Text>();
+    t.fontSize = fontSize;
+    t.color = color;
+    return t;
+}
+
 void BuildThermometer(engine::World& w, GameObject& m, const ToolRow& row) {
-    // The display shows while measuring, with the reading on its panel.
-    auto& display = MakePart(w, m, row.displayPart);
-    Mesh(display, "thermometer_display");
+    // The display over the body shows while measuring, with the reading on it.
+    auto& display = Screen(MakePart(w, m, row.displayPart, {0, 0.09f, 0}), "thermometer_display",
+                           {0.18f, 0.065f});
+    WrittenOn(MakePart(w, m, row.readingPart), 24, kLcdGreen);
     display.SetActive(false);
-    MakePart(w, m, row.readingPart).AddComponent<engine::Text>().fontSize = 24;
 }
 
 void BuildFullScanner(engine::World& w, GameObject& m, const ToolRow& row) {
     // The screen's bars fill one by one, then the verdict shows.
-    auto& screen = MakePart(w, m, row.screenPart);
+    auto& screen =
+        Screen(MakePart(w, m, row.screenPart, {0, 0.1f, 0}), "full_scanner_screen", {0.2f, 0.08f});
     auto& bars = Child(w, "Bars", screen);
     for (int i = 0; i < 6; ++i) {
         auto& bar = Child(w, "Bar_" + std::to_string(i), bars);
@@ -141,7 +165,7 @@ void BuildFullScanner(engine::World& w, GameObject& m, const ToolRow& row) {
         bar.SetActive(false);
     }
     auto& verdict = Child(w, "Verdict", screen);
-    verdict.AddComponent<engine::Text>().fontSize = 28;
+    WrittenOn(verdict, 20, kLcdGreen);
     verdict.SetActive(false);
     screen.SetActive(false);
 }
