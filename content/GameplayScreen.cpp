@@ -130,10 +130,11 @@ void BuildRuleSlot(GamePlayManager& gm, GameObject& iconRow, GameObject& textCol
 // level rules put there (gender, weapon, glasses, hat, headphones, briefcase, temperature). The
 // pointer beside it draws the eye to a new rule.
 void BuildRulesPanel(GamePlayManager& gm, GameObject& hud) {
-    auto& rules = Picture("RulesPanel", hud, kTopLeft, {40, -170}, {620, 560}, "ui_rules_board");
+    // Its foot stays clear of the stick's top, sideways too.
+    auto& rules = Picture("RulesPanel", hud, kTopLeft, {40, -170}, {620, 540}, "ui_rules_board");
     auto& row = Row("RulesIcons", rules, kTop, {0, -20}, {600, 110}, {0.5f, 0.5f});
     gm.horizontalLayoutGroup_Rules = engine::RefOf(row);
-    auto& column = Column("RulesTexts", rules, kTop, {0, -150}, {580, 400}, {0, 1});
+    auto& column = Column("RulesTexts", rules, kTop, {0, -150}, {580, 380}, {0, 1});
     gm.verticalLayoutGroup_TextRules = engine::RefOf(column);
     for (int i = 0; i < 7; ++i) BuildRuleSlot(gm, row.gameObject(), column.gameObject(), i);
     gm.horizontalLayoutGroup_Rules_Spacing.assign(tuning::kRuleIconSpacing.begin(),
