@@ -25,9 +25,8 @@ namespace frontend {
 
 class WorldTextRenderer {
   public:
-    // How high a line of a label stands in the world for each unit of its font size: a price
-    // tag's 20 make letters a hand's width high 1.5 m away, a switch caption of 18 fits its
-    // 20 cm switch.
+    // The size of a label's font in the world for each unit of its font size: a price tag's
+    // 20 make a 4 cm font, and a switch caption of 18 fits across its 20 cm switch.
     static constexpr float kMetresPerFontUnit = 0.002f;
 
     explicit WorldTextRenderer(std::string fontFile = TextRaster::kFontFile);
