@@ -148,7 +148,7 @@ engine::GameObject& BuildItem(engine::GameObject& anchor, ItemType type, const I
     // sits in its box as the first child and flies out as the second when he lets it go.
     auto& model = Child(bees ? "Swarm" : "Model", item);
     Mesh(model, look + "_default").shape =
-        bees ? ItemShape(type) : MeshShape::Of(MeshPrimitive::Box, {0.05f, 0.12f, 0.2f});
+        bees ? ItemShape(type) : WeaponShape(d.weapon);
     t.changeableMaterialInfos = {{0, engine::RefOf(model)}};
     if (d.weapon == StaticVariables::WeaponType::Gun)
         t.bulletPoint = engine::RefOf(Child("Muzzle", item, {0, 0.04f, 0.14f}));
@@ -377,6 +377,31 @@ MeshShape ItemShape(ItemType type) {
         default:
             return MeshShape::Of(MeshPrimitive::Box, glm::vec3(0.06f));
     }
+}
+
+MeshShape WeaponShape(StaticVariables::WeaponType type) {
+    using Weapon = StaticVariables::WeaponType;
+    switch (type) {
+        case Weapon::Gun:  // the grip, and the slide and barrel over it
+            return MeshShape::Of(MeshPrimitive::Box, {0.035f, 0.1f, 0.045f}, {0, -0.04f, -0.02f})
+                .Add(MeshPrimitive::Box, {0.04f, 0.045f, 0.2f}, {0, 0.02f, 0.04f});
+        case Weapon::Bat:  // the handle, then the thick end
+            return MeshShape::Of(MeshPrimitive::Box, {0.035f, 0.035f, 0.28f}, {0, 0, -0.14f})
+                .Add(MeshPrimitive::Sphere, {0.075f, 0.075f, 0.42f}, {0, 0, 0.14f});
+        case Weapon::Umbrella:  // furled: the canopy round the shaft, the crook of the handle
+            return MeshShape::Of(MeshPrimitive::Sphere, {0.08f, 0.08f, 0.5f}, {0, 0, 0.06f})
+                .Add(MeshPrimitive::Box, {0.015f, 0.015f, 0.62f})
+                .Add(MeshPrimitive::Box, {0.02f, 0.08f, 0.02f}, {0, -0.04f, -0.3f});
+        case Weapon::Knife:  // the handle, the blade
+            return MeshShape::Of(MeshPrimitive::Box, {0.025f, 0.03f, 0.1f}, {0, 0, -0.07f})
+                .Add(MeshPrimitive::Box, {0.006f, 0.035f, 0.16f}, {0, 0.004f, 0.06f});
+        case Weapon::Grenade:  // the body, the lever and pin on top
+            return MeshShape::Of(MeshPrimitive::Sphere, {0.07f, 0.085f, 0.07f})
+                .Add(MeshPrimitive::Cylinder, {0.025f, 0.03f, 0.025f}, {0, 0.05f, 0});
+        case Weapon::None:
+            break;
+    }
+    return MeshShape::Of(MeshPrimitive::Box, {0.05f, 0.12f, 0.2f});
 }
 
 void BuildClient(engine::GameObject& root, const ClientDesign& design) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
+#include "content/ClientRig.h"
 #include "content/DeskTable.h"
 #include "content/Tools.h"
 #include "content/Tuning.h"
@@ -232,6 +234,30 @@ GameObject& BuildModel(engine::World& w, GameObject& hand, const ToolModel& t, c
     return m;
 }
 
+using engine::MeshPrimitive;
+using engine::MeshShape;
+
+// What a projectile looks like, flying along its forward; a nail or a bullet is a speck the
+// size of its capsule.
+MeshShape ProjectileShape(std::string_view name, float radius, float length) {
+    if (name == "Banana")  // a curve of three pieces, ends up
+        return MeshShape::Of(MeshPrimitive::Sphere, {0.05f, 0.05f, 0.09f}, {0, 0.02f, -0.06f})
+            .Add(MeshPrimitive::Sphere, {0.055f, 0.055f, 0.09f})
+            .Add(MeshPrimitive::Sphere, {0.05f, 0.05f, 0.09f}, {0, 0.02f, 0.06f});
+    if (name == "Egg") return MeshShape::Of(MeshPrimitive::Sphere, {0.055f, 0.055f, 0.075f});
+    if (name == "Rocket")  // the body, its nose and its fins
+        return MeshShape::Of(MeshPrimitive::Box, {0.08f, 0.08f, 0.36f})
+            .Add(MeshPrimitive::Sphere, {0.08f, 0.08f, 0.14f}, {0, 0, 0.18f})
+            .Add(MeshPrimitive::Box, {0.2f, 0.015f, 0.08f}, {0, 0, -0.16f})
+            .Add(MeshPrimitive::Box, {0.015f, 0.2f, 0.08f}, {0, 0, -0.16f});
+    if (name == "CrowFlying")  // the body, the head and beak, the wings spread
+        return MeshShape::Of(MeshPrimitive::Sphere, {0.12f, 0.12f, 0.26f})
+            .Add(MeshPrimitive::Sphere, glm::vec3(0.08f), {0, 0.04f, 0.14f})
+            .Add(MeshPrimitive::Box, {0.02f, 0.02f, 0.05f}, {0, 0.04f, 0.2f})
+            .Add(MeshPrimitive::Box, {0.52f, 0.015f, 0.12f}, {0, 0.02f, 0});
+    return MeshShape::Of(MeshPrimitive::Sphere, {radius * 2, radius * 2, length});
+}
+
 // A projectile: a body, a capsule, its trigger type and a first child that is its visible
 // part (hidden when it strikes).
 engine::ObjectTemplate Projectile(const char* name, StaticVariables::TriggerType type, float radius,
@@ -247,8 +273,7 @@ engine::ObjectTemplate Projectile(const char* name, StaticVariables::TriggerType
                 t.triggerType = type;
                 t.price = tuning::kNotForSalePrice;
                 Mesh(root.world().CreateObject("Visual", &root), std::string("projectile_") + name)
-                    .shape = engine::MeshShape::Of(engine::MeshPrimitive::Sphere,
-                                                   {radius * 2, radius * 2, length});
+                    .shape = ProjectileShape(name, radius, length);
             }};
 }
 
@@ -272,7 +297,7 @@ engine::ObjectTemplate ThrownWeapon(const char* name, StaticVariables::WeaponTyp
                 t.weaponType = type;
                 t.price = tuning::kNotForSalePrice;
                 Mesh(root.world().CreateObject("Visual", &root), std::string("thrown_") + name)
-                    .shape = engine::MeshShape::Of(engine::MeshPrimitive::Box, {0.1f, 0.1f, 0.6f});
+                    .shape = WeaponShape(type);
             }};
 }
 

@@ -1,9 +1,13 @@
 // What the window draws of the level's things as the designers built them: every label on a
 // thing (the thermometer's reading, the full scanner's verdict, the shop's switch captions and
 // price tags) is turned to be read from the guard's place and sits on the face of its thing
-// rather than inside it; and every shelf item has the look of the item a client wears, made
-// small enough that neighbours on the wall never touch.
+// rather than inside it; every shelf item has the look of the item a client wears, made small
+// enough that neighbours on the wall never touch; and a client's weapon looks like what it is,
+// in his hand and thrown.
 #include <algorithm>
+#include <array>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +109,49 @@ TEST_F(LabelsAndShelves, EveryShelfItemLooksLikeTheItemAClientWearsAndKeepsToIts
         }
     }
     EXPECT_EQ(items, 9 * 10);  // hats and glasses for everybody, four shelves in two ranges
+}
+
+// A shape's parts in a form that compares: kind, size and offset.
+std::vector<std::array<float, 7>> PartsOf(const engine::MeshShape& shape) {
+    std::vector<std::array<float, 7>> parts;
+    for (const auto& p : shape.parts)
+        parts.push_back({static_cast<float>(p.kind), p.size.x, p.size.y, p.size.z, p.offset.x,
+                         p.offset.y, p.offset.z});
+    return parts;
+}
+
+TEST_F(LabelsAndShelves, AWeaponLooksLikeItsKindInTheClientsHandAndThrown) {
+    Load();
+    using Weapon = gameplay::StaticVariables::WeaponType;
+    std::map<Weapon, std::vector<std::array<float, 7>>> inHand;
+    for (auto* t : world->FindObjectsOfType<gameplay::Triggers>(true)) {
+        if (t->weaponType == Weapon::None ||
+            t->itemFromShop == gameplay::StaticVariables::UseableObjectByVideo::Yes)
+            continue;
+        const GameObject* model =
+            t->gameObject().childCount() > 0 ? &t->gameObject().GetChild(0) : nullptr;
+        const auto* look = model ? model->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (!look) continue;  // a thrown copy in flight, not a client's
+        SCOPED_TRACE(model->path());
+        const auto parts = PartsOf(look->shape);
+        const auto [at, added] = inHand.try_emplace(t->weaponType, parts);
+        EXPECT_EQ(at->second, parts) << "one kind of weapon, two looks";
+    }
+    // Guns, bats, umbrellas, knives and grenades, each its own look.
+    ASSERT_EQ(inHand.size(), 5u);
+    std::set<std::vector<std::array<float, 7>>> looks;
+    for (const auto& [kind, parts] : inHand) looks.insert(parts);
+    EXPECT_EQ(looks.size(), 5u);
+    // A thrown copy looks like the weapon in the client's hand.
+    for (const auto& recipe : Gm().playerInfo->weaponsPrefabs) {
+        SCOPED_TRACE(recipe.name);
+        GameObject& thrown = world->Instantiate(recipe);
+        const auto* t = thrown.GetComponent<gameplay::Triggers>();
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(inHand.count(t->weaponType));
+        EXPECT_EQ(PartsOf(thrown.GetChild(0).GetComponent<engine::MeshRenderer>()->shape),
+                  inHand[t->weaponType]);
+    }
 }
 
 }  // namespace
