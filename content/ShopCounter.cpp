@@ -58,16 +58,18 @@ std::vector<ItemDesign> ModelsOf(const SlotDesign* slot) {
     return models;
 }
 
-// A client's item made small enough for its place on the wall (never larger), centred there.
+// A client's item made small enough for its place on the wall (never larger), centred there:
+// clear of its neighbours (places are 0.55 apart across) and of the price tags under it and
+// under the place above it.
 engine::MeshShape OnShelf(engine::MeshShape shape) {
-    constexpr float kLargest = 0.3f;  // places are 0.55 apart across and 0.35 up
+    constexpr glm::vec3 kLargest{0.45f, 0.22f, 0.3f};
     glm::vec3 low(1e9f), high(-1e9f);
     for (const auto& part : shape.parts) {
         low = glm::min(low, part.offset - part.size / 2.0f);
         high = glm::max(high, part.offset + part.size / 2.0f);
     }
-    const glm::vec3 extent = high - low;
-    const float scale = std::min(1.0f, kLargest / std::max({extent.x, extent.y, extent.z}));
+    const glm::vec3 fits = kLargest / (high - low);
+    const float scale = std::min({1.0f, fits.x, fits.y, fits.z});
     const glm::vec3 centre = (low + high) / 2.0f;
     for (auto& part : shape.parts) {
         part.size *= scale;

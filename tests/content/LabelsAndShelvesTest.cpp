@@ -101,10 +101,13 @@ TEST_F(LabelsAndShelves, EveryShelfItemLooksLikeTheItemAClientWearsAndKeepsToIts
                 for (int axis = 0; axis < 3; ++axis)
                     EXPECT_NEAR(shown.parts[i].size[axis], worn.parts[i].size[axis] * scale, 1e-4f);
             }
-            // Centred on its place; the places are 0.55 apart across and 0.35 up and down.
+            // Centred on its place, clear of the next place (0.55 across) and of the price tag
+            // 0.16 under it (0.08 high) and the one under the place above (0.35 up).
             const Box bounds = BoundsOf(shown);
             const glm::vec3 half = glm::max(-bounds.low, bounds.high);
-            EXPECT_LT(std::max({half.x, half.y, half.z}), 0.35f / 2);
+            EXPECT_LT(half.x, 0.55f / 2);
+            EXPECT_LT(half.y, 0.16f - 0.04f);
+            EXPECT_LT(half.y, 0.35f - 0.16f - 0.04f);
             EXPECT_NEAR(bounds.low.y + bounds.high.y, 0, 1e-4f);
         }
     }
