@@ -115,4 +115,21 @@ TEST_F(ScreenLayoutTest, TheMainMenuFitsEveryWayThePhoneIsHeld) {
     }
 }
 
+TEST_F(ScreenLayoutTest, ChoosingAGuardFitsEveryWayThePhoneIsHeld) {
+    const std::string page = "MenuCanvas/SafeArea/CharacterSelectionPanel";
+    const std::vector<std::string> buttons = {"GiveRewardForCharacter",
+                                              "OnCharacterSelectionBuyButton",
+                                              "OnCharacterSelectionPlayButton"};
+    std::vector<std::string> seen = {page + "/Title", "OnCharacterSelectionBackButton"};
+    for (int i = 0; i < 6; ++i) seen.push_back("CharacterTile_" + std::to_string(i));
+    seen.insert(seen.end(), buttons.begin(), buttons.end());
+    std::vector<std::string> shown = buttons;
+    shown.push_back(page);
+    for (const Holding& h : kHoldings) {
+        SCOPED_TRACE(h.name);
+        Open("MainMenu", h, shown);
+        ExpectApartAndSafe(seen, h.safe);
+    }
+}
+
 }  // namespace
