@@ -147,8 +147,7 @@ engine::GameObject& BuildItem(engine::GameObject& anchor, ItemType type, const I
     // hand when he throws it (a thrown copy flies instead); a gun fires from its muzzle. A swarm
     // sits in its box as the first child and flies out as the second when he lets it go.
     auto& model = Child(bees ? "Swarm" : "Model", item);
-    Mesh(model, look + "_default").shape =
-        bees ? ItemShape(type) : WeaponShape(d.weapon);
+    Mesh(model, look + "_default").shape = bees ? ItemShape(type) : WeaponShape(d.weapon);
     t.changeableMaterialInfos = {{0, engine::RefOf(model)}};
     if (d.weapon == StaticVariables::WeaponType::Gun)
         t.bulletPoint = engine::RefOf(Child("Muzzle", item, {0, 0.04f, 0.14f}));
