@@ -123,8 +123,9 @@ bool WorldTextRenderer::Prepare(engine::World& world, const glm::mat4& viewProje
     if (!ok()) return !frame_.SameAs(previous_);
     ++frameNumber_;
     for (const auto& g : world.objects()) {
-        // A text with a rectangle is the UI's; one without is a label on a thing.
-        if (g->destroyPending() || !g->activeInHierarchy() ||
+        // Most objects have no text: passed over without a list. A text with a rectangle is
+        // the UI's; one without is a label on a thing.
+        if (!g->GetComponent<engine::Text>() || g->destroyPending() || !g->activeInHierarchy() ||
             g->GetComponent<engine::RectTransform>())
             continue;
         for (const auto* text : g->GetComponents<engine::Text>())
