@@ -78,53 +78,6 @@ constexpr AnchorPlace kAnchors[] = {
 using engine::MeshPrimitive;
 using engine::MeshShape;
 
-// What an item of each slot looks like on its anchor.
-MeshShape ItemShape(ItemType type) {
-    switch (type) {
-        case ItemType::Hat:
-            return MeshShape::Of(MeshPrimitive::Cylinder, {0.30f, 0.14f, 0.30f}, {0, 0.02f, 0})
-                .Add(MeshPrimitive::Cylinder, {0.40f, 0.02f, 0.40f}, {0, -0.05f, 0});
-        case ItemType::Hair:
-            return MeshShape::Of(MeshPrimitive::Sphere, {0.28f, 0.18f, 0.29f}, {0, 0.02f, 0});
-        case ItemType::Jacket:
-        case ItemType::Hood:
-            return MeshShape::Of(MeshPrimitive::Box, {0.48f, 0.58f, 0.32f})
-                .Add(MeshPrimitive::Box, {0.12f, 0.5f, 0.14f}, {-0.29f, -0.05f, 0})
-                .Add(MeshPrimitive::Box, {0.12f, 0.5f, 0.14f}, {0.29f, -0.05f, 0});
-        case ItemType::Shirt:
-        case ItemType::Vest:
-            return MeshShape::Of(MeshPrimitive::Box, {0.45f, 0.56f, 0.30f})
-                .Add(MeshPrimitive::Box, {0.11f, 0.25f, 0.12f}, {-0.28f, 0.12f, 0})
-                .Add(MeshPrimitive::Box, {0.11f, 0.25f, 0.12f}, {0.28f, 0.12f, 0});
-        case ItemType::Leg:
-            return MeshShape::Of(MeshPrimitive::Box, {0.42f, 0.2f, 0.28f}, {0, 0.32f, 0})
-                .Add(MeshPrimitive::Box, {0.18f, 0.82f, 0.2f}, {-0.11f, -0.05f, 0})
-                .Add(MeshPrimitive::Box, {0.18f, 0.82f, 0.2f}, {0.11f, -0.05f, 0});
-        case ItemType::Feet:
-            return MeshShape::Of(MeshPrimitive::Box, {0.13f, 0.1f, 0.28f}, {-0.11f, 0, 0.02f})
-                .Add(MeshPrimitive::Box, {0.13f, 0.1f, 0.28f}, {0.11f, 0, 0.02f});
-        case ItemType::Glasses:
-            return MeshShape::Of(MeshPrimitive::Box, {0.09f, 0.05f, 0.02f}, {-0.05f, 0, 0.03f})
-                .Add(MeshPrimitive::Box, {0.09f, 0.05f, 0.02f}, {0.05f, 0, 0.03f})
-                .Add(MeshPrimitive::Box, {0.24f, 0.015f, 0.015f}, {0, 0.02f, 0.03f});
-        case ItemType::Mask:
-            return MeshShape::Of(MeshPrimitive::Box, {0.18f, 0.1f, 0.04f});
-        case ItemType::Headphone:
-            return MeshShape::Of(MeshPrimitive::Box, {0.3f, 0.04f, 0.06f}, {0, 0.05f, 0})
-                .Add(MeshPrimitive::Cylinder, {0.09f, 0.05f, 0.09f}, {-0.14f, -0.08f, 0})
-                .Add(MeshPrimitive::Cylinder, {0.09f, 0.05f, 0.09f}, {0.14f, -0.08f, 0});
-        case ItemType::Briefcase_L:
-        case ItemType::Briefcase_R:
-            return MeshShape::Of(MeshPrimitive::Box, {0.1f, 0.3f, 0.4f}, {0, -0.05f, 0});
-        case ItemType::Necklace:
-            return MeshShape::Of(MeshPrimitive::Box, {0.16f, 0.02f, 0.02f});
-        case ItemType::Animal:
-            return MeshShape::Of(MeshPrimitive::Sphere, {0.18f, 0.16f, 0.26f});
-        default:
-            return MeshShape::Of(MeshPrimitive::Box, glm::vec3(0.06f));
-    }
-}
-
 gameplay::Triggers& ClientTrigger(engine::GameObject& g, ItemType type) {
     auto& t = g.AddComponent<gameplay::Triggers>();
     t.triggerType = StaticVariables::TriggerType::AI_Trigger;
@@ -194,8 +147,7 @@ engine::GameObject& BuildItem(engine::GameObject& anchor, ItemType type, const I
     // hand when he throws it (a thrown copy flies instead); a gun fires from its muzzle. A swarm
     // sits in its box as the first child and flies out as the second when he lets it go.
     auto& model = Child(bees ? "Swarm" : "Model", item);
-    Mesh(model, look + "_default").shape =
-        bees ? ItemShape(type) : MeshShape::Of(MeshPrimitive::Box, {0.05f, 0.12f, 0.2f});
+    Mesh(model, look + "_default").shape = bees ? ItemShape(type) : WeaponShape(d.weapon);
     t.changeableMaterialInfos = {{0, engine::RefOf(model)}};
     if (d.weapon == StaticVariables::WeaponType::Gun)
         t.bulletPoint = engine::RefOf(Child("Muzzle", item, {0, 0.04f, 0.14f}));
@@ -379,6 +331,77 @@ void BuildItemSlots(const Skeleton& bones, const ClientDesign& design) {
 }
 
 }  // namespace
+
+MeshShape ItemShape(ItemType type) {
+    switch (type) {
+        case ItemType::Hat:
+            return MeshShape::Of(MeshPrimitive::Cylinder, {0.30f, 0.14f, 0.30f}, {0, 0.02f, 0})
+                .Add(MeshPrimitive::Cylinder, {0.40f, 0.02f, 0.40f}, {0, -0.05f, 0});
+        case ItemType::Hair:
+            return MeshShape::Of(MeshPrimitive::Sphere, {0.28f, 0.18f, 0.29f}, {0, 0.02f, 0});
+        case ItemType::Jacket:
+        case ItemType::Hood:
+            return MeshShape::Of(MeshPrimitive::Box, {0.48f, 0.58f, 0.32f})
+                .Add(MeshPrimitive::Box, {0.12f, 0.5f, 0.14f}, {-0.29f, -0.05f, 0})
+                .Add(MeshPrimitive::Box, {0.12f, 0.5f, 0.14f}, {0.29f, -0.05f, 0});
+        case ItemType::Shirt:
+        case ItemType::Vest:
+            return MeshShape::Of(MeshPrimitive::Box, {0.45f, 0.56f, 0.30f})
+                .Add(MeshPrimitive::Box, {0.11f, 0.25f, 0.12f}, {-0.28f, 0.12f, 0})
+                .Add(MeshPrimitive::Box, {0.11f, 0.25f, 0.12f}, {0.28f, 0.12f, 0});
+        case ItemType::Leg:
+            return MeshShape::Of(MeshPrimitive::Box, {0.42f, 0.2f, 0.28f}, {0, 0.32f, 0})
+                .Add(MeshPrimitive::Box, {0.18f, 0.82f, 0.2f}, {-0.11f, -0.05f, 0})
+                .Add(MeshPrimitive::Box, {0.18f, 0.82f, 0.2f}, {0.11f, -0.05f, 0});
+        case ItemType::Feet:
+            return MeshShape::Of(MeshPrimitive::Box, {0.13f, 0.1f, 0.28f}, {-0.11f, 0, 0.02f})
+                .Add(MeshPrimitive::Box, {0.13f, 0.1f, 0.28f}, {0.11f, 0, 0.02f});
+        case ItemType::Glasses:
+            return MeshShape::Of(MeshPrimitive::Box, {0.09f, 0.05f, 0.02f}, {-0.05f, 0, 0.03f})
+                .Add(MeshPrimitive::Box, {0.09f, 0.05f, 0.02f}, {0.05f, 0, 0.03f})
+                .Add(MeshPrimitive::Box, {0.24f, 0.015f, 0.015f}, {0, 0.02f, 0.03f});
+        case ItemType::Mask:
+            return MeshShape::Of(MeshPrimitive::Box, {0.18f, 0.1f, 0.04f});
+        case ItemType::Headphone:
+            return MeshShape::Of(MeshPrimitive::Box, {0.3f, 0.04f, 0.06f}, {0, 0.05f, 0})
+                .Add(MeshPrimitive::Cylinder, {0.09f, 0.05f, 0.09f}, {-0.14f, -0.08f, 0})
+                .Add(MeshPrimitive::Cylinder, {0.09f, 0.05f, 0.09f}, {0.14f, -0.08f, 0});
+        case ItemType::Briefcase_L:
+        case ItemType::Briefcase_R:
+            return MeshShape::Of(MeshPrimitive::Box, {0.1f, 0.3f, 0.4f}, {0, -0.05f, 0});
+        case ItemType::Necklace:
+            return MeshShape::Of(MeshPrimitive::Box, {0.16f, 0.02f, 0.02f});
+        case ItemType::Animal:
+            return MeshShape::Of(MeshPrimitive::Sphere, {0.18f, 0.16f, 0.26f});
+        default:
+            return MeshShape::Of(MeshPrimitive::Box, glm::vec3(0.06f));
+    }
+}
+
+MeshShape WeaponShape(StaticVariables::WeaponType type) {
+    using Weapon = StaticVariables::WeaponType;
+    switch (type) {
+        case Weapon::Gun:  // the grip, and the slide and barrel over it
+            return MeshShape::Of(MeshPrimitive::Box, {0.035f, 0.1f, 0.045f}, {0, -0.04f, -0.02f})
+                .Add(MeshPrimitive::Box, {0.04f, 0.045f, 0.2f}, {0, 0.02f, 0.04f});
+        case Weapon::Bat:  // the handle, then the thick end
+            return MeshShape::Of(MeshPrimitive::Box, {0.035f, 0.035f, 0.28f}, {0, 0, -0.14f})
+                .Add(MeshPrimitive::Sphere, {0.075f, 0.075f, 0.42f}, {0, 0, 0.14f});
+        case Weapon::Umbrella:  // furled: the canopy round the shaft, the crook of the handle
+            return MeshShape::Of(MeshPrimitive::Sphere, {0.08f, 0.08f, 0.5f}, {0, 0, 0.06f})
+                .Add(MeshPrimitive::Box, {0.015f, 0.015f, 0.62f})
+                .Add(MeshPrimitive::Box, {0.02f, 0.08f, 0.02f}, {0, -0.04f, -0.3f});
+        case Weapon::Knife:  // the handle, the blade
+            return MeshShape::Of(MeshPrimitive::Box, {0.025f, 0.03f, 0.1f}, {0, 0, -0.07f})
+                .Add(MeshPrimitive::Box, {0.006f, 0.035f, 0.16f}, {0, 0.004f, 0.06f});
+        case Weapon::Grenade:  // the body, the lever and pin on top
+            return MeshShape::Of(MeshPrimitive::Sphere, {0.07f, 0.085f, 0.07f})
+                .Add(MeshPrimitive::Cylinder, {0.025f, 0.03f, 0.025f}, {0, 0.05f, 0});
+        case Weapon::None:
+            break;
+    }
+    return MeshShape::Of(MeshPrimitive::Box, {0.05f, 0.12f, 0.2f});
+}
 
 void BuildClient(engine::GameObject& root, const ClientDesign& design) {
     auto& ai = root.AddComponent<gameplay::AI_Info>();

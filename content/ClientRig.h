@@ -6,7 +6,9 @@
 // the guard aims at to dress the client) and every candidate item of every slot.
 #pragma once
 
+#include "engine/MeshShape.h"
 #include "engine/World.h"
+#include "gameplay/StaticVariables.h"
 
 namespace engine {
 class GameObject;
@@ -15,6 +17,12 @@ class GameObject;
 namespace content {
 
 struct ClientDesign;
+
+// What an item of a slot looks like on its anchor: the one look every model of the slot has,
+// on a client and on the shop's shelf alike.
+engine::MeshShape ItemShape(gameplay::StaticVariables::ItemType type);
+// What a weapon looks like, lying along the hand's forward: in a client's hand and thrown.
+engine::MeshShape WeaponShape(gameplay::StaticVariables::WeaponType type);
 
 // Builds the client under `root` (the template's root object).
 void BuildClient(engine::GameObject& root, const ClientDesign& design);

@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/PlayerInfo.h"
+#include "menus/SafeAreaGame.h"
 
 namespace content {
 
@@ -36,18 +37,18 @@ void BuildTouchControls(GamePlayManager& gm, GameObject& canvas) {
     Picture("LookPad", cf2, kBottomRight, {0, 0}, {960, 1080}, "ui_touch_area", {1, 1, 1, 0});
 }
 
-// Along the top: the coins with the offer of coins for a video beside them, the level number
-// and the pause button.
+// Along the top: the pause button, the level number and the coins, with the offer of coins
+// for a video under them. Narrow enough for a phone held upright, whose screen is 1080 wide.
 void BuildTopBar(GamePlayManager& gm, GameObject& hud) {
     GameObject& controller = gm.gameObject();
     auto& coins = Picture("CoinsBar", hud, kTopRight, {-40, -30}, {320, 90}, "ui_coins_bar");
     auto& coinsText = Label("CoinsText", coins, kCenter, {30, 0}, {220, 80}, "0", 48, kGold);
     gm.coinsTexts = {engine::RefOf(coinsText)};
-    Button("FreeCoinsBtn", hud, kTopRight, {-380, -30}, {220, 90},
+    Button("FreeCoinsBtn", hud, kTopRight, {-40, -140}, {220, 90},
            "+" + std::to_string(tuning::kFreeCoinsReward) + " FREE", controller, "GetFreeCoins",
            tuning::kFreeCoinsReward);
     gm.levelNoText =
-        engine::RefOf(Label("LevelNoText", hud, kTop, {0, -30}, {400, 80}, "LEVEL 1", 52));
+        engine::RefOf(Label("LevelNoText", hud, kTop, {0, -30}, {340, 80}, "LEVEL 1", 52));
     Button("PauseBtn", hud, kTopLeft, {40, -30}, {110, 110}, "II", controller,
            "Pause_Btn_Function");
 }
@@ -129,10 +130,11 @@ void BuildRuleSlot(GamePlayManager& gm, GameObject& iconRow, GameObject& textCol
 // level rules put there (gender, weapon, glasses, hat, headphones, briefcase, temperature). The
 // pointer beside it draws the eye to a new rule.
 void BuildRulesPanel(GamePlayManager& gm, GameObject& hud) {
-    auto& rules = Picture("RulesPanel", hud, kTopLeft, {40, -170}, {620, 560}, "ui_rules_board");
+    // Its foot stays clear of the stick's top, sideways too.
+    auto& rules = Picture("RulesPanel", hud, kTopLeft, {40, -170}, {620, 540}, "ui_rules_board");
     auto& row = Row("RulesIcons", rules, kTop, {0, -20}, {600, 110}, {0.5f, 0.5f});
     gm.horizontalLayoutGroup_Rules = engine::RefOf(row);
-    auto& column = Column("RulesTexts", rules, kTop, {0, -150}, {580, 400}, {0, 1});
+    auto& column = Column("RulesTexts", rules, kTop, {0, -150}, {580, 380}, {0, 1});
     gm.verticalLayoutGroup_TextRules = engine::RefOf(column);
     for (int i = 0; i < 7; ++i) BuildRuleSlot(gm, row.gameObject(), column.gameObject(), i);
     gm.horizontalLayoutGroup_Rules_Spacing.assign(tuning::kRuleIconSpacing.begin(),
@@ -160,12 +162,13 @@ void BuildDecisionBanner(GamePlayManager& gm, GameObject& hud) {
     gm.decissionPanel = engine::RefOf(banner);
 }
 
-// The tutorial's instruction card and the shop's "not enough coins" notice.
+// The tutorial's instruction card and the shop's "not enough coins" notice. The card lies along
+// the bottom edge, right of the stick and under the action buttons, upright or not.
 void BuildNotices(GamePlayManager& gm, GameObject& hud) {
     auto& instruction =
-        Picture("InstructionObject", hud, kBottomLeft, {400, 60}, {900, 120}, "ui_tutorial_card");
-    Label("Text", instruction, kCenter, {0, 0}, {860, 110},
-          "Read the rules, check the client, then stamp ACCEPT or REJECT.", 32);
+        Picture("InstructionObject", hud, kBottomLeft, {380, 15}, {660, 95}, "ui_tutorial_card");
+    Label("Text", instruction, kCenter, {0, 0}, {630, 90},
+          "Read the rules, check the client, then stamp ACCEPT or REJECT.", 28);
     gm.instructionObject = engine::RefOf(instruction);
 
     auto& notEnough =
@@ -191,11 +194,11 @@ void BuildVipOffer(GamePlayManager& gm, GameObject& hud) {
     gm.vipStatusPanel = engine::RefOf(vip);
 }
 
-// The countdown to an ad break, and the red flash when a client lands a blow; the flash covers
-// the screen but takes no touches.
+// The countdown to an ad break on the right, clear of the coins and of the rules pointer, and
+// the red flash when a client lands a blow; the flash covers the screen but takes no touches.
 void BuildWarnings(GamePlayManager& gm, GameObject& hud) {
     auto& adCountdown =
-        Picture("AdAfterTime_Image", hud, kTopRight, {-40, -150}, {320, 120}, "ui_ad_countdown");
+        Picture("AdAfterTime_Image", hud, kTopRight, {-40, -420}, {320, 120}, "ui_ad_countdown");
     auto& countdownText = Label("Text", adCountdown, kCenter, {0, 0}, {300, 100}, "Ad in 3", 36);
     adCountdown.AddComponent<ads::ShowAdInGameplay>().secondsText = engine::RefOf(countdownText);
     adCountdown.SetActive(false);
@@ -281,7 +284,9 @@ void BuildGameplayScreen(engine::World& w, GamePlayManager& gm) {
     engine::CanvasGroup& layer = Layer("GameplayCanvas", canvas);
     gm.gameplayCanvas = engine::RefOf(layer);
     GameObject& screen = layer.gameObject();
+    // The HUD keeps clear of a phone's notch and home bar.
     auto& hud = Stretch("GameplayPanel", screen);
+    hud.AddComponent<menus::SafeAreaGame>();
     gm.gameplayPanel = engine::RefOf(hud);
     BuildTopBar(gm, hud);
     BuildAimReadouts(gm, hud);

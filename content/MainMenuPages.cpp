@@ -84,12 +84,18 @@ void BuildCharacterPage(MainMenuManager& menu, GameObject& safe) {
     GameObject& m = menu.gameObject();
     auto& panel = Panel("CharacterSelectionPanel", safe, false);
     menu.characterSelectionPanel = RefOf(panel);
-    Label("Title", panel, kTop, {0, -40}, {900, 90}, "CHOOSE YOUR GUARD", 56);
-    auto& row = Row("Tiles", panel, kCenter, {0, 40}, {1700, 320}, {0.5f, 0.5f});
-    row.spacing = 20;
+    // Under the back button, and the guards in two rows of three between it and the buttons
+    // along the bottom, so the page fits a phone held either way.
+    Label("Title", panel, kTop, {0, -150}, {900, 90}, "CHOOSE YOUR GUARD", 56);
+    auto& rows = Column("Tiles", panel, kCenter, {0, -45}, {760, 620}, {0.5f, 0.5f});
+    rows.spacing = 20;
     for (size_t i = 0; i < MainMenuManager::kCharacters; ++i) {
+        if (i % 3 == 0)
+            Row(N("TileRow_", i / 3), rows.gameObject(), kCenter, {0, 0}, {760, 300}, {0.5f, 0.5f})
+                .spacing = 20;
+        GameObject& row = rows.gameObject().GetChild(static_cast<int>(i / 3));
         const int price = i < menu.characterPrices.size() ? menu.characterPrices[i] : 0;
-        GameObject& tile = Tile(N("CharacterTile_", i), row.gameObject(), N("character_tile_", i),
+        GameObject& tile = Tile(N("CharacterTile_", i), row, N("character_tile_", i),
                                 price > 0 ? std::to_string(price) : "FREE", m,
                                 "OnHighkightTheCharacter", static_cast<int>(i),
                                 menu.characterSelectionIcons, menu.characterSelectionOutlines);

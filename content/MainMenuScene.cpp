@@ -72,8 +72,10 @@ PanelButtons BuildMainPanel(MainMenuManager& menu, GameObject& safe) {
     auto& coinsBar = Picture("CoinsBar", main, kTopRight, {-40, -30}, {360, 90}, "ui_coins_bar");
     menu.coinsTexts = {
         RefOf(Label("CoinsText", coinsBar, kCenter, {30, 0}, {260, 80}, "0", 44, kGold))};
+    // The short counter under the long one, so the name field beside the profile keeps its
+    // room on a phone held upright.
     auto& shortBar =
-        Picture("CoinsShortBar", main, kTopRight, {-420, -30}, {220, 90}, "ui_coins_bar");
+        Picture("CoinsShortBar", main, kTopRight, {-40, -130}, {220, 90}, "ui_coins_bar");
     menu.coinTextUI = {
         RefOf(Label("CoinsShortText", shortBar, kCenter, {20, 0}, {160, 80}, "0", 44, kGold))};
 
@@ -86,7 +88,7 @@ PanelButtons BuildMainPanel(MainMenuManager& menu, GameObject& safe) {
     ShowSprite(nameBox, "ui_name_field", {420, 80});
     menu.playerNameField = RefOf(nameBox.AddComponent<engine::InputField>());
 
-    auto& welcome = Label("WelcomeText", main, kTop, {0, -160}, {1000, 80}, "", 40);
+    auto& welcome = Label("WelcomeText", main, kTop, {0, -240}, {1000, 80}, "", 40);
     auto& typing = welcome.gameObject().AddComponent<menus::CharType>();
     typing.textUI = RefOf(welcome);
     typing.fullText = "Welcome back, guard. The queue is waiting.";

@@ -59,6 +59,32 @@ constexpr Named kMaterials[] = {
     {"tool_Stamp_Accept", {0.2f, 0.7f, 0.3f, 1}}, {"tool_Stamp_Reject", {0.85f, 0.2f, 0.2f, 1}},
     {"tool_Scanner", {0.25f, 0.25f, 0.3f, 1}},   {"tool_MetalDetector", {0.3f, 0.3f, 0.25f, 1}},
     {"tool_Thermometer", {0.92f, 0.92f, 0.95f, 1}}, {"tool_Hammer", {0.45f, 0.3f, 0.2f, 1}},
+    // Their screens, dark so that what they show reads.
+    {"thermometer_display", {0.08f, 0.14f, 0.1f, 1}},
+    {"full_scanner_screen", {0.06f, 0.08f, 0.12f, 1}},
+    // The shop's price tags, dark under their gold prices.
+    {"shop_price_tag", {0.22f, 0.2f, 0.26f, 1}},
+    // The clients' weapons and their thrown copies: a wooden bat, an olive grenade, umbrellas
+    // in navy and the rest in gunmetal (by the word "weapon" below).
+    {"weapon_3_default", {0.62f, 0.42f, 0.22f, 1}},
+    {"weapon_3_alt", {0.5f, 0.32f, 0.16f, 1}},
+    {"thrown_Weapon_3", {0.62f, 0.42f, 0.22f, 1}},
+    {"weapon_7_default", {0.32f, 0.38f, 0.2f, 1}},
+    {"weapon_7_alt", {0.28f, 0.32f, 0.18f, 1}},
+    {"thrown_Weapon_7", {0.32f, 0.38f, 0.2f, 1}},
+    {"thrown_Weapon_4", {0.3f, 0.31f, 0.34f, 1}},
+    {"thrown_Weapon_5", {0.3f, 0.31f, 0.34f, 1}},
+    {"thrown_Weapon_6", {0.3f, 0.31f, 0.34f, 1}},
+    {"thrown_Umbrella_1", {0.15f, 0.2f, 0.45f, 1}},
+    {"thrown_Umbrella_2", {0.15f, 0.2f, 0.45f, 1}},
+    // What the guard throws and fires.
+    {"projectile_Banana", {0.98f, 0.85f, 0.2f, 1}},
+    {"projectile_Egg", {0.97f, 0.93f, 0.82f, 1}},
+    {"projectile_Rocket", {0.4f, 0.45f, 0.25f, 1}},
+    {"projectile_CrowFlying", {0.1f, 0.1f, 0.12f, 1}},
+    {"projectile_Nail", {0.7f, 0.72f, 0.75f, 1}},
+    {"projectile_Bullet", {0.85f, 0.68f, 0.3f, 1}},
+    {"projectile_Bullet_AK47", {0.85f, 0.68f, 0.3f, 1}},
     // Particle effects, by the effect's object name.
     {"flames", {1.0f, 0.55f, 0.1f, 1}},
     {"swarm", {0.95f, 0.8f, 0.1f, 1}},
@@ -86,6 +112,7 @@ constexpr Named kWords[] = {
     {"clear", {0.8f, 0.9f, 0.95f, 1}},      {"mirror", {0.75f, 0.8f, 0.85f, 1}},
     {"hazel", {0.5f, 0.4f, 0.2f, 1}},       {"wood", {0.55f, 0.36f, 0.2f, 1}},
     {"metal", {0.6f, 0.62f, 0.66f, 1}},     {"steel", {0.6f, 0.62f, 0.66f, 1}},
+    {"weapon", {0.3f, 0.31f, 0.34f, 1}},    {"umbrella", {0.15f, 0.2f, 0.45f, 1}},
 };
 
 }  // namespace

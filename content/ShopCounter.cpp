@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/AnimatorControllers.h"
+#include "content/ClientRig.h"
 #include "content/ClientTemplates.h"
 #include "content/SceneBuilder.h"
 #include "content/Tuning.h"
@@ -57,6 +58,26 @@ std::vector<ItemDesign> ModelsOf(const SlotDesign* slot) {
     return models;
 }
 
+// A client's item made small enough for its place on the wall (never larger), centred there:
+// clear of its neighbours (places are 0.55 apart across) and of the price tags under it and
+// under the place above it.
+engine::MeshShape OnShelf(engine::MeshShape shape) {
+    constexpr glm::vec3 kLargest{0.45f, 0.22f, 0.3f};
+    glm::vec3 low(1e9f), high(-1e9f);
+    for (const auto& part : shape.parts) {
+        low = glm::min(low, part.offset - part.size / 2.0f);
+        high = glm::max(high, part.offset + part.size / 2.0f);
+    }
+    const glm::vec3 fits = kLargest / (high - low);
+    const float scale = std::min({1.0f, fits.x, fits.y, fits.z});
+    const glm::vec3 centre = (low + high) / 2.0f;
+    for (auto& part : shape.parts) {
+        part.size *= scale;
+        part.offset = (part.offset - centre) * scale;
+    }
+    return shape;
+}
+
 // What a shelf item is on the wall and in the game: a box to aim at, its model (the first
 // child, which the shop's colours go on), its kind, range and colour.
 engine::ObjectTemplate ShelfItem(std::string name, ItemType type, Gender gender,
@@ -64,7 +85,8 @@ engine::ObjectTemplate ShelfItem(std::string name, ItemType type, Gender gender,
     return {std::move(name), [type, gender, d](GameObject& root) {
                 Box(root, glm::vec3(0.22f));
                 auto& model = Child("Model", root);
-                Mesh(model, Lower(d.model) + "_shop_" + std::to_string(d.matNum));
+                Mesh(model, Lower(d.model) + "_shop_" + std::to_string(d.matNum)).shape =
+                    OnShelf(ItemShape(type));
                 auto& t = Aimable(root, StaticVariables::TriggerType::AI_Trigger,
                                   tuning::kShopStockSalePrice);
                 t.itemType = type;
@@ -99,7 +121,8 @@ GameObject& Switch(GameObject& parent, StaticVariables::ShopBtnType type, float 
     Box(g, {0.2f, 0.08f, 0.16f});
     Mesh(g, material);
     Aimable(g, StaticVariables::TriggerType::ShopBtn_Trigger).shopBtnType = type;
-    auto& text = Child("Label", g, {0, 0.05f, 0}).AddComponent<engine::Text>();
+    // Printed on the switch's front, the side the guard faces.
+    auto& text = Child("Label", g, {0, 0, 0.085f}).AddComponent<engine::Text>();
     text.text = caption;
     text.fontSize = 18;
     return g;
@@ -179,8 +202,9 @@ void BuildPriceTags(GameObject& display, gameplay::BuildingInfo& b) {
         Mesh(tag, "shop_price_tag");
         Aimable(tag, StaticVariables::TriggerType::ShopPanelBtn_Trigger).shopPanelBtnNum =
             static_cast<StaticVariables::ShopPanelBtnNum>(i + 1);
-        // Tag > Face > the price.
-        auto& price = Child("Price", Child("Face", tag)).AddComponent<engine::Text>();
+        // Tag > Face > the price, on the tag's front.
+        auto& price =
+            Child("Price", Child("Face", tag, {0, 0, 0.025f})).AddComponent<engine::Text>();
         price.fontSize = 20;
         price.color = kGold;
 

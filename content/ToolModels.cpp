@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
+#include "content/ClientRig.h"
 #include "content/DeskTable.h"
 #include "content/Tools.h"
 #include "content/Tuning.h"
@@ -17,6 +19,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "gameplay/AnimationEvents.h"
 #include "gameplay/Play_Audio.h"
@@ -123,17 +126,40 @@ void BuildLauncher(engine::World& w, GameObject& m, const ToolModel& t,
     audio.bulletPoint = engine::RefOf(Child(w, "BulletPoint", m, kMuzzle));
 }
 
+// A screen on top of a tool, facing the guard who holds it.
+GameObject& Screen(GameObject& screen, const char* material, glm::vec2 size) {
+    constexpr float kDepth = 0.012f;
+    Mesh(screen, material).shape =
+        engine::MeshShape::Of(engine::MeshPrimitive::Box, {size.x, size.y, kDepth});
+    return screen;
+}
+
+// Digits on a tool's screen.
+constexpr glm::vec4 kLcdGreen{0.55f, 1.0f, 0.6f, 1};
+
+// A text on a screen: just off the face the guard sees (the tool's back, -Z), read from his
+// side.
+engine::Text& WrittenOn(GameObject& text, int fontSize, glm::vec4 color) {
+    text.transform().localPosition = {0, 0, -0.008f};
+    text.transform().localRotation = engine::Euler(0, 180, 0);
+    auto& t = text.AddComponent<engine::Text>();
+    t.fontSize = fontSize;
+    t.color = color;
+    return t;
+}
+
 void BuildThermometer(engine::World& w, GameObject& m, const ToolRow& row) {
-    // The display shows while measuring, with the reading on its panel.
-    auto& display = MakePart(w, m, row.displayPart);
-    Mesh(display, "thermometer_display");
+    // The display over the body shows while measuring, with the reading on it.
+    auto& display = Screen(MakePart(w, m, row.displayPart, {0, 0.09f, 0}), "thermometer_display",
+                           {0.18f, 0.065f});
+    WrittenOn(MakePart(w, m, row.readingPart), 24, kLcdGreen);
     display.SetActive(false);
-    MakePart(w, m, row.readingPart).AddComponent<engine::Text>().fontSize = 24;
 }
 
 void BuildFullScanner(engine::World& w, GameObject& m, const ToolRow& row) {
     // The screen's bars fill one by one, then the verdict shows.
-    auto& screen = MakePart(w, m, row.screenPart);
+    auto& screen =
+        Screen(MakePart(w, m, row.screenPart, {0, 0.1f, 0}), "full_scanner_screen", {0.2f, 0.08f});
     auto& bars = Child(w, "Bars", screen);
     for (int i = 0; i < 6; ++i) {
         auto& bar = Child(w, "Bar_" + std::to_string(i), bars);
@@ -141,7 +167,7 @@ void BuildFullScanner(engine::World& w, GameObject& m, const ToolRow& row) {
         bar.SetActive(false);
     }
     auto& verdict = Child(w, "Verdict", screen);
-    verdict.AddComponent<engine::Text>().fontSize = 28;
+    WrittenOn(verdict, 20, kLcdGreen);
     verdict.SetActive(false);
     screen.SetActive(false);
 }
@@ -208,6 +234,30 @@ GameObject& BuildModel(engine::World& w, GameObject& hand, const ToolModel& t, c
     return m;
 }
 
+using engine::MeshPrimitive;
+using engine::MeshShape;
+
+// What a projectile looks like, flying along its forward; a nail or a bullet is a speck the
+// size of its capsule.
+MeshShape ProjectileShape(std::string_view name, float radius, float length) {
+    if (name == "Banana")  // a curve of three pieces, ends up
+        return MeshShape::Of(MeshPrimitive::Sphere, {0.05f, 0.05f, 0.09f}, {0, 0.02f, -0.06f})
+            .Add(MeshPrimitive::Sphere, {0.055f, 0.055f, 0.09f})
+            .Add(MeshPrimitive::Sphere, {0.05f, 0.05f, 0.09f}, {0, 0.02f, 0.06f});
+    if (name == "Egg") return MeshShape::Of(MeshPrimitive::Sphere, {0.055f, 0.055f, 0.075f});
+    if (name == "Rocket")  // the body, its nose and its fins
+        return MeshShape::Of(MeshPrimitive::Box, {0.08f, 0.08f, 0.36f})
+            .Add(MeshPrimitive::Sphere, {0.08f, 0.08f, 0.14f}, {0, 0, 0.18f})
+            .Add(MeshPrimitive::Box, {0.2f, 0.015f, 0.08f}, {0, 0, -0.16f})
+            .Add(MeshPrimitive::Box, {0.015f, 0.2f, 0.08f}, {0, 0, -0.16f});
+    if (name == "CrowFlying")  // the body, the head and beak, the wings spread
+        return MeshShape::Of(MeshPrimitive::Sphere, {0.12f, 0.12f, 0.26f})
+            .Add(MeshPrimitive::Sphere, glm::vec3(0.08f), {0, 0.04f, 0.14f})
+            .Add(MeshPrimitive::Box, {0.02f, 0.02f, 0.05f}, {0, 0.04f, 0.2f})
+            .Add(MeshPrimitive::Box, {0.52f, 0.015f, 0.12f}, {0, 0.02f, 0});
+    return MeshShape::Of(MeshPrimitive::Sphere, {radius * 2, radius * 2, length});
+}
+
 // A projectile: a body, a capsule, its trigger type and a first child that is its visible
 // part (hidden when it strikes).
 engine::ObjectTemplate Projectile(const char* name, StaticVariables::TriggerType type, float radius,
@@ -223,8 +273,7 @@ engine::ObjectTemplate Projectile(const char* name, StaticVariables::TriggerType
                 t.triggerType = type;
                 t.price = tuning::kNotForSalePrice;
                 Mesh(root.world().CreateObject("Visual", &root), std::string("projectile_") + name)
-                    .shape = engine::MeshShape::Of(engine::MeshPrimitive::Sphere,
-                                                   {radius * 2, radius * 2, length});
+                    .shape = ProjectileShape(name, radius, length);
             }};
 }
 
@@ -248,7 +297,7 @@ engine::ObjectTemplate ThrownWeapon(const char* name, StaticVariables::WeaponTyp
                 t.weaponType = type;
                 t.price = tuning::kNotForSalePrice;
                 Mesh(root.world().CreateObject("Visual", &root), std::string("thrown_") + name)
-                    .shape = engine::MeshShape::Of(engine::MeshPrimitive::Box, {0.1f, 0.1f, 0.6f});
+                    .shape = WeaponShape(type);
             }};
 }
 

@@ -38,7 +38,7 @@ std::vector<ToolRow> Inspections() {
          .frozenFor = 1,
          .revealsHiddenWeapon = true,
          .displayPart = "Body/Display",
-         .readingPart = "Body/ReadingPanel/Reading",
+         .readingPart = "Body/Display/Reading",
          .pickLine = &S::thermometerPick},
         {.tool = Tool::FullScanner,
          .kind = ToolKind::Scan,

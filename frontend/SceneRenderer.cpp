@@ -354,7 +354,8 @@ bool SceneRenderer::Prepare(engine::World& world, int width, int height) {
             frame_.instances.push_back({glm::mat4(static_cast<float>(lists[k].size())), {}});
             frame_.instances.insert(frame_.instances.end(), lists[k].begin(), lists[k].end());
         }
-    return !frame_.SameAs(previous_);
+    const bool labelsChanged = labels_.Prepare(world, frame_.viewProjection);
+    return !frame_.SameAs(previous_) || labelsChanged;
 }
 
 bool SceneRenderer::Frame::SameAs(const Frame& o) const {
@@ -391,6 +392,7 @@ void SceneRenderer::Submit() {
     DrawLists(outlined_);
     glCullFace(GL_BACK);
     glBindVertexArray(0);
+    labels_.Submit();
 }
 
 }  // namespace frontend

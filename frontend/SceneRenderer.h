@@ -1,7 +1,8 @@
 // Draws the 3D scene: every live renderer's shape in its material colours, seen from the
 // guard's first-person camera, lit by the scene's directional light plus an ambient term, with
 // depth and back-face culling. An object whose outline is lit gets a coloured shell around
-// it; a playing particle effect shows as a small cloud of bright specks.
+// it; a playing particle effect shows as a small cloud of bright specks; labels on things are
+// written where they stand.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -11,6 +12,7 @@
 
 #include "engine/MeshShape.h"
 #include "frontend/GlProgram.h"
+#include "frontend/WorldTextRenderer.h"
 
 namespace engine {
 class GameObject;
@@ -69,6 +71,7 @@ class SceneRenderer {
     std::vector<Instance> solid_[5];     // by primitive
     std::vector<Instance> outlined_[5];  // the shells, drawn inside out
     Frame frame_, previous_;
+    WorldTextRenderer labels_;
 };
 
 }  // namespace frontend

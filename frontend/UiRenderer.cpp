@@ -89,17 +89,7 @@ int IconStyle(const std::string& sprite) {
 }  // namespace
 
 UiRenderer::UiRenderer(std::string fontFile)
-    : fontFile_(std::move(fontFile)), program_("UI", kVertex, kFragment) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-        engine::LogError(std::string("texts cannot be drawn: the font library did not start (") +
-                         TTF_GetError() + ")");
-    } else if (TTF_Font* probe = TTF_OpenFont(fontFile_.c_str(), 16)) {
-        TTF_CloseFont(probe);
-        fontOk_ = true;
-    } else {
-        engine::LogError("texts cannot be drawn: the font '" + fontFile_ +
-                         "' cannot be opened (install fonts-dejavu-core)");
-    }
+    : raster_(std::move(fontFile)), program_("UI", kVertex, kFragment) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &buffer_);
@@ -121,25 +111,14 @@ UiRenderer::UiRenderer(std::string fontFile)
 
 UiRenderer::~UiRenderer() {
     for (auto& [key, t] : texts_) glDeleteTextures(1, &t.texture);
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
     glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &vao_);
-}
-
-TTF_Font* UiRenderer::Font(int pixels) {
-    auto [it, added] = fonts_.try_emplace(pixels, nullptr);
-    if (added) {
-        it->second = TTF_OpenFont(fontFile_.c_str(), pixels);
-        // A text is centred in its element, each wrapped line too.
-        if (it->second) TTF_SetFontWrappedAlign(it->second, TTF_WRAPPED_ALIGN_CENTER);
-    }
-    return it->second;
 }
 
 // A caption sized for a wide button may be given a narrow one: rather than break a word in
 // two, or run a second line out of a box that holds one, the text is drawn smaller.
 int UiRenderer::FitPixels(const std::string& text, int pixels, int wrapWidth, int boxHeight) {
-    TTF_Font* font = Font(pixels);
+    TTF_Font* font = raster_.Font(pixels);
     if (!font) return pixels;
     const auto width = [&](const std::string& piece) {
         int w = 0, h = 0;
@@ -170,26 +149,11 @@ UiRenderer::TextTexture* UiRenderer::Texture(const std::string& text, int pixels
         it->second.usedInFrame = frameNumber_;
         return &it->second;
     }
-    TTF_Font* font = Font(FitPixels(text, pixels, wrapWidth, boxHeight));
-    if (!font) return nullptr;
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
-                                                        static_cast<Uint32>(wrapWidth));
-    if (!drawn) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(drawn);
-    if (!rgba) return nullptr;
-    TextTexture t{0, rgba->w, rgba->h, frameNumber_};
-    glGenTextures(1, &t.texture);
-    glBindTexture(GL_TEXTURE_2D, t.texture);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba->pixels);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    SDL_FreeSurface(rgba);
+    // A text is centred in its element, each wrapped line too.
+    const TextPicture drawn =
+        raster_.Draw(text, FitPixels(text, pixels, wrapWidth, boxHeight), wrapWidth);
+    if (!drawn.texture) return nullptr;
+    const TextTexture t{drawn.texture, drawn.width, drawn.height, frameNumber_};
     return &texts_.emplace(std::move(key), t).first->second;
 }
 
@@ -241,7 +205,7 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::Rect& r, fl
 }
 
 void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& r, float alpha) {
-    if (!fontOk_ || text.text.empty() || text.fontSize <= 0) return;
+    if (!raster_.ok() || text.text.empty() || text.fontSize <= 0) return;
     const int pixels = std::clamp(static_cast<int>(std::lround(text.fontSize * scale_)), 4, 400);
     // A little in from the element's sides, so a caption never touches its button's edge.
     const int wrap = std::max(static_cast<int>(r.width * scale_ * 0.92f), 8);

@@ -15,8 +15,7 @@
 #include <vector>
 
 #include "frontend/GlProgram.h"
-
-struct _TTF_Font;
+#include "frontend/TextRaster.h"
 
 namespace engine {
 class GameObject;
@@ -31,7 +30,7 @@ namespace frontend {
 class UiRenderer {
   public:
     // Where the fonts are; a missing font is said once and texts are then left out.
-    static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* kFontFile = TextRaster::kFontFile;
 
     explicit UiRenderer(std::string fontFile = kFontFile);
     ~UiRenderer();
@@ -39,7 +38,7 @@ class UiRenderer {
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     bool ok() const { return program_.ok(); }
-    bool hasFont() const { return fontOk_; }
+    bool hasFont() const { return raster_.ok(); }
     // Works out what the UI shows on a framebuffer of `width` x `height` pixels now; false
     // when that is exactly what the previous frame showed.
     bool Prepare(engine::World& world, int width, int height, float scale);
@@ -78,22 +77,19 @@ class UiRenderer {
     // Adds a quad to the frame.
     void Quad(const engine::Rect& r, glm::vec4 color, int style, GLuint texture = 0,
               float fill = 1);
-    _TTF_Font* Font(int pixels);
     // `text` drawn `pixels` high, wrapped to `wrapWidth`, made smaller where it does not fit a
     // box `boxHeight` pixels high (see FitPixels).
     TextTexture* Texture(const std::string& text, int pixels, int wrapWidth, int boxHeight);
     int FitPixels(const std::string& text, int pixels, int wrapWidth, int boxHeight);
     void DropUnusedTextures();
 
-    std::string fontFile_;
-    bool fontOk_ = false;
+    TextRaster raster_;
     GlProgram program_;
     GLuint vao_ = 0, buffer_ = 0;
     Frame frame_, previous_;
     int width_ = 0, height_ = 0;
     float scale_ = 1;
     uint64_t frameNumber_ = 0;
-    std::map<int, _TTF_Font*> fonts_;
     std::map<std::pair<std::string, std::array<int, 3>>, TextTexture> texts_;
 };
 

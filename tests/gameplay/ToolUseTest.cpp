@@ -116,10 +116,10 @@ class ToolUse : public leveltest::LevelScene {
         auto& audio = m.AddComponent<gameplay::Play_Audio>();
         switch (t) {
             case Tool::Thermometer: {
-                auto& body = world->CreateObject("Body", &m);
-                world->CreateObject("Display", &body).SetActive(false);
-                auto& readout = world->CreateObject("ReadingPanel", &body);
-                world->CreateObject("Reading", &readout).AddComponent<engine::Text>();
+                // The reading is written on the display, and goes with it.
+                auto& display = world->CreateObject("Display", &world->CreateObject("Body", &m));
+                world->CreateObject("Reading", &display).AddComponent<engine::Text>();
+                display.SetActive(false);
                 break;
             }
             case Tool::FullScanner: {
@@ -338,7 +338,7 @@ TEST_F(ToolUse, ThermometerShowsTheBodyTemperatureWithANonZeroTenth) {
     Hold(Tool::Thermometer);
     GameObject& thermo = ModelOf(Tool::Thermometer);
     GameObject& display = thermo.GetChild(0).GetChild(0);
-    auto* reading = thermo.GetChild(0).GetChild(1).GetChild(0).GetComponent<engine::Text>();
+    auto* reading = display.GetChild(0).GetComponent<engine::Text>();
     const std::regex shape(R"(98\.[1-9])");
     std::set<std::string> seen;
     for (int i = 0; i < 40; ++i) {

@@ -164,9 +164,11 @@ TEST_F(WindowTest, AWindowTurnedUprightLaysTheScreenOutForIt) {
     ASSERT_EQ(shot.width, 720);
     ASSERT_EQ(shot.height, 1280);
     // The coins follow the top-right corner in to the narrow window...
-    EXPECT_GT(shot.Share(580, 30, 635, 70, Gold), 0.1);
-    // ...below the band a phone keeps for its notch, and the rules board stays on the left.
-    EXPECT_EQ(shot.Share(0, 0, 720, 15, Gold), 0);
+    EXPECT_GT(shot.Share(580, 97, 635, 137, Gold), 0.1);
+    // ...below the band a phone keeps for its notch (100 of the 1080 units across, 67 pixels
+    // here), and the rules board stays on the left.
+    EXPECT_EQ(shot.Share(0, 0, 720, 66, Gold), 0);
+    EXPECT_GT(shot.Share(0, 0, 720, 66, Sky), 0.95);
     EXPECT_GT(shot.Share(40, 300, 400, 450, Dark), 0.9);
 }
 

@@ -1,0 +1,69 @@
+#include "frontend/TextRaster.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <set>
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace frontend {
+
+TextRaster::TextRaster(std::string fontFile) : fontFile_(std::move(fontFile)) {
+    // The UI and the world's labels each hold one: a missing font is news only once.
+    static std::set<std::string> reported;
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        if (reported.insert("").second)
+            engine::LogError(
+                std::string("texts cannot be drawn: the font library did not start (") +
+                TTF_GetError() + ")");
+    } else if (TTF_Font* probe = TTF_OpenFont(fontFile_.c_str(), 16)) {
+        TTF_CloseFont(probe);
+        ok_ = true;
+    } else if (reported.insert(fontFile_).second) {
+        engine::LogError("texts cannot be drawn: the font '" + fontFile_ +
+                         "' cannot be opened (install fonts-dejavu-core)");
+    }
+}
+
+TextRaster::~TextRaster() {
+    for (auto& [size, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* TextRaster::Font(int pixels) {
+    if (!ok_) return nullptr;
+    auto [it, added] = fonts_.try_emplace(pixels, nullptr);
+    if (added) it->second = TTF_OpenFont(fontFile_.c_str(), pixels);
+    return it->second;
+}
+
+TextPicture TextRaster::Draw(const std::string& text, int pixels, int wrapWidth, float lineAlign) {
+    TTF_Font* font = Font(pixels);
+    if (!font || text.empty()) return {};
+    TTF_SetFontWrappedAlign(font, lineAlign < 0.25f   ? TTF_WRAPPED_ALIGN_LEFT
+                                  : lineAlign > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
+                                                      : TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
+                                                        static_cast<Uint32>(wrapWidth));
+    if (!drawn) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba) return {};
+    TextPicture t{0, rgba->w, rgba->h};
+    glGenTextures(1, &t.texture);
+    glBindTexture(GL_TEXTURE_2D, t.texture);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SDL_FreeSurface(rgba);
+    return t;
+}
+
+}  // namespace frontend

@@ -1,0 +1,178 @@
+// Labels on things, drawn into an off-screen picture by the scene renderer inside a hidden
+// window of this test program: a label shows where its object stands, in its colour, reading
+// left to right from in front; from behind, or with something in front of it, it does not show;
+// a changed text is drawn again.
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "frontend/GameWindow.h"
+#include "frontend/SceneRenderer.h"
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 240;
+
+// The label's own red: it is not lit, and nothing lit in the scene is this pure.
+bool Red(const unsigned char* p) { return p[0] > 200 && p[1] < 30 && p[2] < 30; }
+
+// Red pixels of a picture, top row first.
+struct Hits {
+    std::vector<unsigned char> rgb;
+    bool At(int x, int y) const {
+        return Red(&rgb[(static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 3]);
+    }
+    int In(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += At(x, y) ? 1 : 0;
+        return n;
+    }
+    int All() const { return In(0, 0, kWidth, kHeight); }
+};
+
+class WorldTextTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::Main().SetConsole(false);
+        frontend::WindowOptions options;
+        options.hidden = true;
+        std::string why;
+        ASSERT_TRUE(window.Open(options, why)) << why;
+        glGenFramebuffers(1, &target);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kWidth, kHeight);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER),
+                  static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+
+        scene = std::make_unique<frontend::SceneRenderer>();
+        NewWorld();
+    }
+    // A camera at the origin looking along +Z, and a red label 2 m in front of it turned to
+    // face the camera.
+    void NewWorld() {
+        world = std::make_unique<engine::World>();
+        world->BeginBuild();
+        auto& camera = world->CreateObject("Main Camera");
+        camera.tag = "MainCamera";
+        auto& tag = world->CreateObject("PriceTag");
+        tag.transform().localPosition = {0, 0, 2};
+        tag.transform().localRotation = engine::Euler(0, 180, 0);
+        label = &tag.AddComponent<engine::Text>();
+        label->text = "L";
+        label->fontSize = 120;
+        label->color = {1, 0, 0, 1};
+        world->EndBuild();
+    }
+    void TearDown() override {
+        scene.reset();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteRenderbuffers(1, &depth);
+        glDeleteRenderbuffers(1, &color);
+        glDeleteFramebuffers(1, &target);
+        engine::Log::Main().SetConsole(true);
+    }
+    Hits Draw() {
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        scene->Prepare(*world, kWidth, kHeight);
+        scene->Submit();
+        Hits h;
+        h.rgb.resize(static_cast<size_t>(kWidth) * kHeight * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, h.rgb.data());
+        return h;
+    }
+    engine::GameObject& Tag() { return label->gameObject(); }
+
+    frontend::GameWindow window;
+    GLuint target = 0, color = 0, depth = 0;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<frontend::SceneRenderer> scene;  // made once the window gives it OpenGL
+    engine::Text* label = nullptr;
+};
+
+TEST_F(WorldTextTest, ALabelShowsWhereItsObjectStandsInItsColourReadingLeftToRight) {
+    const Hits h = Draw();
+    // The letter is some 0.2 m high 2 m away: about 20 pixels, in the middle of the picture.
+    const int middle = h.In(130, 90, 190, 150);
+    EXPECT_GT(middle, 40);
+    EXPECT_EQ(h.All(), middle) << "red outside the label's place";
+    // An "L" read from in front: its stem on the left, its foot along the bottom.
+    int x0 = kWidth, x1 = 0, y0 = kHeight, y1 = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (h.At(x, y)) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x + 1);
+                y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+            }
+    ASSERT_GT(y1 - y0, 12);
+    const int midX = (x0 + x1) / 2, topHalf = (y0 + y1) / 2;
+    EXPECT_GT(h.In(x0, y0, midX, topHalf), 0);
+    EXPECT_EQ(h.In(midX, y0, x1, topHalf), 0) << "the label is drawn mirrored";
+    EXPECT_GT(h.In(midX, topHalf, x1, y1), 0) << "the label is drawn upside down";
+
+    // Moved to the right (the camera's right is +X), it shows on the right.
+    Tag().transform().localPosition = {0.9f, 0, 2};
+    const Hits moved = Draw();
+    EXPECT_EQ(moved.In(130, 90, 190, 150), 0);
+    EXPECT_GT(moved.In(220, 90, 300, 150), 40);
+    EXPECT_EQ(moved.All(), moved.In(220, 90, 300, 150));
+}
+
+TEST_F(WorldTextTest, ALabelSeenFromBehindOrHiddenByAThingDoesNotShow) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"turned away from the camera",
+         [this] { Tag().transform().localRotation = engine::Euler(0, 0, 0); }},
+        {"behind a crate",
+         [this] {
+             auto& crate = world->CreateObject("Crate");
+             crate.transform().localPosition = {0, 0, 1};
+             crate.AddComponent<engine::MeshRenderer>().materials = {"crate"};
+             crate.transform().localScale = glm::vec3(4);
+         }},
+        {"its object inactive", [this] { Tag().SetActive(false); }},
+        {"with no text", [this] { label->text.clear(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewWorld();
+        ASSERT_GT(Draw().All(), 40);
+        c.change();
+        EXPECT_EQ(Draw().All(), 0);
+    }
+}
+
+TEST_F(WorldTextTest, AChangedTextOrColourIsDrawnAgain) {
+    ASSERT_TRUE(scene->Prepare(*world, kWidth, kHeight));
+    EXPECT_FALSE(scene->Prepare(*world, kWidth, kHeight));
+    label->text = "37.5";
+    EXPECT_TRUE(scene->Prepare(*world, kWidth, kHeight));
+    EXPECT_FALSE(scene->Prepare(*world, kWidth, kHeight));
+    label->color = {0, 1, 0, 1};
+    EXPECT_TRUE(scene->Prepare(*world, kWidth, kHeight));
+    EXPECT_EQ(Draw().All(), 0) << "a green label drawn red";
+}
+
+}  // namespace
