@@ -16,6 +16,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "frontend/UnseenChange.h"
 
 namespace frontend {
 
@@ -244,8 +245,11 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& r, float
     if (!fontOk_ || text.text.empty() || text.fontSize <= 0) return;
     const int pixels = std::clamp(static_cast<int>(std::lround(text.fontSize * scale_)), 4, 400);
     // A little in from the element's sides, so a caption never touches its button's edge.
-    const int wrap = std::max(static_cast<int>(r.width * scale_ * 0.92f), 8);
-    TextTexture* t = Texture(text.text, pixels, wrap, static_cast<int>(r.height * scale_));
+    // Whole pixels, with a hair of room: a width a hair under a whole pixel (as a rect's
+    // corners can give it) must not make a new picture of the same text.
+    const auto pixelsOf = [](float f) { return static_cast<int>(f + 1e-3f); };
+    const int wrap = std::max(pixelsOf(r.width * scale_ * 0.92f), 8);
+    TextTexture* t = Texture(text.text, pixels, wrap, pixelsOf(r.height * scale_));
     if (!t) return;
     glm::vec4 c = text.color;
     c.a *= alpha;
@@ -274,7 +278,6 @@ void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha) {
 }
 
 bool UiRenderer::Prepare(engine::World& world, int width, int height, float scale) {
-    std::swap(previous_, frame_);
     frame_.vertices.clear();
     frame_.runs.clear();
     frame_.width = width;
@@ -288,14 +291,29 @@ bool UiRenderer::Prepare(engine::World& world, int width, int height, float scal
     for (auto* root : world.roots())
         if (root->GetComponent<engine::RectTransform>()) DrawTree(*root, 1);
     DropUnusedTextures();
-    return !frame_.SameAs(previous_);
+    if (frame_.LooksLike(shown_)) return false;
+    shown_ = frame_;
+    return true;
 }
 
-bool UiRenderer::Frame::SameAs(const Frame& o) const {
-    return width == o.width && height == o.height && scale == o.scale &&
-           runs.size() == o.runs.size() && vertices.size() == o.vertices.size() &&
-           std::memcmp(runs.data(), o.runs.data(), runs.size() * sizeof(Run)) == 0 &&
-           std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+// The same quads on the same pictures, none moved, resized or recoloured by more than a player
+// can see.
+bool UiRenderer::Frame::LooksLike(const Frame& o) const {
+    if (width != o.width || height != o.height || scale != o.scale ||
+        runs.size() != o.runs.size() || vertices.size() != o.vertices.size() ||
+        std::memcmp(runs.data(), o.runs.data(), runs.size() * sizeof(Run)) != 0)
+        return false;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex &a = vertices[i], &b = o.vertices[i];
+        const glm::vec2 size(a.styleAndSize.y, a.styleAndSize.z);
+        if (a.styleAndSize.x != b.styleAndSize.x ||
+            !Within(size, glm::vec2(b.styleAndSize.y, b.styleAndSize.z), kUnseenMovePixels) ||
+            !Within(a.position, b.position, kUnseenMovePixels) ||
+            !Within(a.uv * size, b.uv * size, kUnseenMovePixels) ||
+            !Within(a.color, b.color, kUnseenShade))
+            return false;
+    }
+    return true;
 }
 
 void UiRenderer::Submit() {

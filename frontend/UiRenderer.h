@@ -41,7 +41,7 @@ class UiRenderer {
     bool ok() const { return program_.ok(); }
     bool hasFont() const { return fontOk_; }
     // Works out what the UI shows on a framebuffer of `width` x `height` pixels now; false
-    // when that is exactly what the previous frame showed.
+    // when that looks the same as the last picture it called new (see UnseenChange.h).
     bool Prepare(engine::World& world, int width, int height, float scale);
     // Draws what was prepared into the bound framebuffer.
     void Submit();
@@ -64,7 +64,7 @@ class UiRenderer {
         float scale = 0;
         std::vector<Vertex> vertices;
         std::vector<Run> runs;
-        bool SameAs(const Frame& o) const;
+        bool LooksLike(const Frame& o) const;
     };
     struct TextTexture {
         GLuint texture = 0;
@@ -89,7 +89,8 @@ class UiRenderer {
     bool fontOk_ = false;
     GlProgram program_;
     GLuint vao_ = 0, buffer_ = 0;
-    Frame frame_, previous_;
+    Frame frame_;
+    Frame shown_;  // the last picture called new: what the window shows
     int width_ = 0, height_ = 0;
     float scale_ = 1;
     uint64_t frameNumber_ = 0;
