@@ -175,10 +175,11 @@ engine::MeshShape FallbackShape(const engine::GameObject& g) {
 
 // The camera: the player's first-person view, else the scene's camera object (tagged
 // "MainCamera", as a menu's showcase camera is), else a view over the scene.
-glm::mat4 ViewProjection(engine::World& world, float aspect) {
+glm::mat4 ViewProjection(engine::World& world, float aspect, bool& playerView) {
     const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), aspect, 0.05f, 300.0f);
-    if (auto* fpc = world.FindObjectOfType<engine::FirstPersonController>();
-        fpc && fpc->cameraObject) {
+    auto* fpc = world.FindObjectOfType<engine::FirstPersonController>();
+    playerView = fpc && fpc->cameraObject;
+    if (playerView) {
         const auto& t = fpc->camera().transform();
         const glm::vec3 eye = t.position();
         return projection * glm::lookAtLH(eye, eye + t.forward(), t.up());
@@ -330,7 +331,7 @@ bool SceneRenderer::Prepare(engine::World& world, int width, int height) {
     frame_.height = height;
     if (!ok() || width <= 0 || height <= 0) return true;
     frame_.viewProjection =
-        ViewProjection(world, static_cast<float>(width) / static_cast<float>(height));
+        ViewProjection(world, static_cast<float>(width) / static_cast<float>(height), playerView_);
     // The six planes of the view (inside where dot(plane, point) >= 0), normalised so that
     // a distance can be compared with a radius.
     const glm::mat4 m = glm::transpose(frame_.viewProjection);

@@ -34,6 +34,8 @@ class SceneRenderer {
     bool Prepare(engine::World& world, int width, int height);
     // Draws what was prepared into the bound framebuffer.
     void Submit();
+    // Whether the prepared frame is seen through a player's first-person view.
+    bool playerView() const { return playerView_; }
 
   private:
     struct Instance {
@@ -72,6 +74,7 @@ class SceneRenderer {
     std::vector<Instance> outlined_[5];  // the shells, drawn inside out
     Frame frame_;
     Frame shown_;  // the last picture called new: what the window shows
+    bool playerView_ = false;
 };
 
 }  // namespace frontend

@@ -41,21 +41,19 @@ void main() {
 }
 )";
 
-// Styles: 0 a flat quad, 1 a text picture, 2 a card with rounded corners and a rim, 3 a disc,
-// 4 a ring, 5 a cross.
+// Styles: 0 a flat quad, 2 a card with rounded corners and a rim, 3 a disc, 4 a ring, 5 a cross.
+// Texts (style 1) have a program of their own: the software renderer runs every branch of a
+// shader for every pixel, and a texture read on every pixel of every card costs it dearly.
 const char* kFragment = R"(#version 330 core
 in vec2 local;
 in vec4 tint;
 flat in int style;
 in vec2 size;  // pixels
-uniform sampler2D picture;
 out vec4 fragColor;
 void main() {
     vec4 c = tint;
     vec2 p = local * size;
-    if (style == 1) {
-        c.a *= texture(picture, local).a;
-    } else if (style == 2) {
+    if (style == 2) {
         float r = min(min(size.x, size.y) * 0.2, 18.0);
         vec2 q = abs(p - size * 0.5) - (size * 0.5 - vec2(r));
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
@@ -75,6 +73,18 @@ void main() {
 }
 )";
 
+const char* kTextFragment = R"(#version 330 core
+in vec2 local;
+in vec4 tint;
+uniform sampler2D picture;
+out vec4 fragColor;
+void main() {
+    float a = tint.a * texture(picture, local).a;
+    if (a <= 0.002) discard;
+    fragColor = vec4(tint.rgb, a);
+}
+)";
+
 bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 
 // The generated icon a sprite name stands for.
@@ -90,7 +100,9 @@ int IconStyle(const std::string& sprite) {
 }  // namespace
 
 UiRenderer::UiRenderer(std::string fontFile)
-    : fontFile_(std::move(fontFile)), program_("UI", kVertex, kFragment) {
+    : fontFile_(std::move(fontFile)),
+      program_("UI", kVertex, kFragment),
+      textProgram_("UI text", kVertex, kTextFragment) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         engine::LogError(std::string("texts cannot be drawn: the font library did not start (") +
                          TTF_GetError() + ")");
@@ -291,18 +303,22 @@ bool UiRenderer::Prepare(engine::World& world, int width, int height, float scal
     for (auto* root : world.roots())
         if (root->GetComponent<engine::RectTransform>()) DrawTree(*root, 1);
     DropUnusedTextures();
+    newContent_ = false;
     if (frame_.LooksLike(shown_)) return false;
+    newContent_ = !frame_.SameQuadsAs(shown_);
     shown_ = frame_;
     return true;
+}
+
+bool UiRenderer::Frame::SameQuadsAs(const Frame& o) const {
+    return runs.size() == o.runs.size() && vertices.size() == o.vertices.size() &&
+           std::memcmp(runs.data(), o.runs.data(), runs.size() * sizeof(Run)) == 0;
 }
 
 // The same quads on the same pictures, none moved, resized or recoloured by more than a player
 // can see.
 bool UiRenderer::Frame::LooksLike(const Frame& o) const {
-    if (width != o.width || height != o.height || scale != o.scale ||
-        runs.size() != o.runs.size() || vertices.size() != o.vertices.size() ||
-        std::memcmp(runs.data(), o.runs.data(), runs.size() * sizeof(Run)) != 0)
-        return false;
+    if (width != o.width || height != o.height || scale != o.scale || !SameQuadsAs(o)) return false;
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex &a = vertices[i], &b = o.vertices[i];
         const glm::vec2 size(a.styleAndSize.y, a.styleAndSize.z);
@@ -322,16 +338,22 @@ void UiRenderer::Submit() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_.id());
-    glUniform2f(program_.Uniform("viewport"), static_cast<float>(frame_.width),
-                static_cast<float>(frame_.height));
-    glUniform1i(program_.Uniform("picture"), 0);
+    glUseProgram(textProgram_.id());
+    glUniform1i(textProgram_.Uniform("picture"), 0);
+    for (const GlProgram* program : {&textProgram_, &program_}) {
+        glUseProgram(program->id());
+        glUniform2f(program->Uniform("viewport"), static_cast<float>(frame_.width),
+                    static_cast<float>(frame_.height));
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame_.vertices.size() * sizeof(Vertex)),
                  frame_.vertices.data(), GL_STREAM_DRAW);
+    const GlProgram* inUse = &program_;
     for (const Run& run : frame_.runs) {
+        const GlProgram* wanted = run.texture ? &textProgram_ : &program_;
+        if (wanted != inUse) glUseProgram((inUse = wanted)->id());
         if (run.texture) glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
     }
