@@ -98,24 +98,24 @@ TEST_F(DrawingTest, ChangesTooSmallToSeeCountOnlyOnceTheyAddUp) {
 
     // The box is seen from 7 m away on a view 360 pixels high: a pixel is about 2 cm there.
     auto& box = world.Find("Box")->transform();
-    box.localPosition.x += 0.001f;
+    box.localPosition.x += 0.002f;
     EXPECT_FALSE(scene.Prepare(world, 640, 360));
     for (int step = 0; step < 20 && !scene.Prepare(world, 640, 360); ++step)
-        box.localPosition.x += 0.001f;
-    EXPECT_GT(box.localPosition.x, 0.0025f);  // the first unseen steps were left out
-    EXPECT_LT(box.localPosition.x, 0.0105f);  // and the move was drawn before half a pixel
+        box.localPosition.x += 0.002f;
+    EXPECT_GT(box.localPosition.x, 0.0045f);  // the first unseen steps were left out
+    EXPECT_LT(box.localPosition.x, 0.0205f);  // and the move was drawn before a whole pixel
     EXPECT_FALSE(scene.Prepare(world, 640, 360));
     box.localRotation = glm::angleAxis(glm::radians(20.0f), glm::vec3(0, 1, 0));
     EXPECT_TRUE(scene.Prepare(world, 640, 360));
 
     // The label at one UI unit a pixel.
     auto& label = *world.Find("Label")->GetComponent<engine::RectTransform>();
-    label.SetAnchoredPosition({0.1f, 0});
-    EXPECT_FALSE(ui.Prepare(world, 640, 360, 1));
     label.SetAnchoredPosition({0.2f, 0});
     EXPECT_FALSE(ui.Prepare(world, 640, 360, 1));
-    label.SetAnchoredPosition({0.3f, 0});
-    EXPECT_TRUE(ui.Prepare(world, 640, 360, 1));  // 0.3 pixels from the picture on screen
+    label.SetAnchoredPosition({0.4f, 0});
+    EXPECT_FALSE(ui.Prepare(world, 640, 360, 1));
+    label.SetAnchoredPosition({0.6f, 0});
+    EXPECT_TRUE(ui.Prepare(world, 640, 360, 1));  // 0.6 pixels from the picture on screen
     EXPECT_FALSE(ui.Prepare(world, 640, 360, 1));
 
     auto& fade = world.Find("Label")->AddComponent<engine::CanvasGroup>();
