@@ -42,8 +42,8 @@ void main() {
 )";
 
 // Styles: 0 a flat quad, 2 a card with rounded corners and a rim, 3 a disc, 4 a ring, 5 a cross.
-// Texts (style 1) have a program of their own: the software renderer runs every branch of a
-// shader for every pixel, and a texture read on every pixel of every card costs it dearly.
+// Texts (style 1) have a program of their own: a software renderer runs every branch of a
+// shader for every pixel, so one program for all would read a texture for every card's pixel.
 const char* kFragment = R"(#version 330 core
 in vec2 local;
 in vec4 tint;
