@@ -158,7 +158,10 @@ void GameWindow::PumpEvents(engine::World& world) {
                 e.window.event == SDL_WINDOWEVENT_SHOWN)
                 minimised_ = false;
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) world.Quit();
+            // Uncovered, the window's picture may be gone even though nothing changed.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
         }
+        inputSeen_ = true;  // whatever the window is told wakes its full drawing rate
         // What the overlay works with (F1, a click on one of its panels) is not the game's.
         if (overlay_.HandleEvent(e)) continue;
         input_.Handle(world, e);
@@ -196,17 +199,28 @@ void GameWindow::Draw(engine::World& world, int width, int height) {
 void GameWindow::DrawWindow(engine::World& world) {
     // A minimised or shrunk-away window draws nothing; the game goes on.
     if (minimised_ || drawWidth_ <= 0 || drawHeight_ <= 0) return;
-    // A picture that has not changed is left on screen: an idle screen costs next to nothing.
-    // The overlay, while shown, changes every frame (its clock and frame graph), and showing
-    // or hiding it changes the picture.
+    // A picture that has not changed is left on screen, and a calm one is paced (see
+    // DrawPacer): an idle screen costs next to nothing. The overlay, while shown, changes every
+    // frame (its clock and frame graph), and showing or hiding it changes the picture.
     const bool changed = Prepare(world, drawWidth_, drawHeight_);
-    if (!changed && !overlay_.visible() && !overlayDrawn_) {
+    const bool overlayShows = overlay_.visible() || overlayDrawn_;
+    const int scene = world.sceneLoadPending() ? -1 : world.activeSceneBuildIndex();
+    FrameNews news;
+    news.changed = changed || overlayShows || exposed_;
+    news.newContent = ui_->newContent() || scene != sceneShown_;
+    news.input = inputSeen_ || overlayShows;
+    news.playerView = scene_->playerView();
+    sceneShown_ = scene;
+    inputSeen_ = false;
+    exposed_ = false;
+    if (!pacer_.ShouldDraw(Seconds() - runStartedAt_, news)) {
         overlay_.Draw(world);  // hidden, it only keeps listening for the log and events
         return;
     }
     Submit(drawWidth_, drawHeight_);
     DrawOverlay(world);
     SDL_GL_SwapWindow(window_);
+    ++framesDrawn_;
 }
 
 bool GameWindow::SavePng(const std::string& file, int width, int height, std::string& error) {
@@ -235,6 +249,7 @@ bool GameWindow::Run(engine::FrameDriver& driver, double seconds, std::ostream& 
     UpdateScreen(world);
     startedAt_ = world.time().unscaledTime;
     double frameStarted = Seconds();
+    runStartedAt_ = frameStarted;
     driver.UseRealClock();
     driver.onInput = [&] { PumpEvents(world); };
     driver.afterFrame = [&] {
@@ -260,8 +275,11 @@ bool GameWindow::Run(engine::FrameDriver& driver, double seconds, std::ostream& 
         saved = SavePng(options_.screenshot, drawWidth_, drawHeight_, error);
         if (!saved) engine::LogError(error);
     }
-    if (options_.fpsReport)
-        out << nlohmann::json{{"frameTimes", frameTimes_.Report()}}.dump() << '\n';
+    if (options_.fpsReport) {
+        nlohmann::json report = frameTimes_.Report();
+        report["drawn"] = framesDrawn_;  // frames that put a new picture on screen
+        out << nlohmann::json{{"frameTimes", report}}.dump() << '\n';
+    }
     return saved;
 }
 

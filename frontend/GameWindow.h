@@ -19,6 +19,7 @@
 #include "engine/RectTransform.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/DevOverlay.h"
+#include "frontend/DrawPacer.h"
 #include "frontend/FrameTimes.h"
 #include "frontend/InputReplay.h"
 #include "frontend/WindowInput.h"
@@ -112,6 +113,12 @@ class GameWindow {
     WindowInput input_;
     InputReplay replay_;
     FrameTimes frameTimes_;
+    int framesDrawn_ = 0;
+    DrawPacer pacer_;
+    bool inputSeen_ = false;   // since the last frame
+    bool exposed_ = false;     // since the last frame: uncovered, to be drawn again
+    int sceneShown_ = -2;      // the scene the last frame showed (-1: one being loaded)
+    double runStartedAt_ = 0;  // on the real clock
     int drawWidth_ = 0, drawHeight_ = 0;
     bool minimised_ = false;
     double startedAt_ = 0;  // the game's clock when the run began

@@ -20,6 +20,7 @@
 #include "engine/SphereCollider.h"
 #include "engine/Strings.h"
 #include "engine/World.h"
+#include "frontend/UnseenChange.h"
 
 namespace frontend {
 
@@ -174,10 +175,11 @@ engine::MeshShape FallbackShape(const engine::GameObject& g) {
 
 // The camera: the player's first-person view, else the scene's camera object (tagged
 // "MainCamera", as a menu's showcase camera is), else a view over the scene.
-glm::mat4 ViewProjection(engine::World& world, float aspect) {
+glm::mat4 ViewProjection(engine::World& world, float aspect, bool& playerView) {
     const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), aspect, 0.05f, 300.0f);
-    if (auto* fpc = world.FindObjectOfType<engine::FirstPersonController>();
-        fpc && fpc->cameraObject) {
+    auto* fpc = world.FindObjectOfType<engine::FirstPersonController>();
+    playerView = fpc && fpc->cameraObject;
+    if (playerView) {
         const auto& t = fpc->camera().transform();
         const glm::vec3 eye = t.position();
         return projection * glm::lookAtLH(eye, eye + t.forward(), t.up());
@@ -323,14 +325,13 @@ void SceneRenderer::DrawLists(std::vector<Instance>* lists) {
 }
 
 bool SceneRenderer::Prepare(engine::World& world, int width, int height) {
-    std::swap(previous_, frame_);
     for (auto& list : solid_) list.clear();
     for (auto& list : outlined_) list.clear();
     frame_.width = width;
     frame_.height = height;
     if (!ok() || width <= 0 || height <= 0) return true;
     frame_.viewProjection =
-        ViewProjection(world, static_cast<float>(width) / static_cast<float>(height));
+        ViewProjection(world, static_cast<float>(width) / static_cast<float>(height), playerView_);
     // The six planes of the view (inside where dot(plane, point) >= 0), normalised so that
     // a distance can be compared with a radius.
     const glm::mat4 m = glm::transpose(frame_.viewProjection);
@@ -347,23 +348,54 @@ bool SceneRenderer::Prepare(engine::World& world, int width, int height) {
         frame_.lightColor = glm::vec3(light->color) * light->intensity * 0.8f;
         break;
     }
-    // What is drawn is all in the frame's values and the lists: equal ones draw the same.
+    // What is drawn is all in the frame's values and the lists.
     frame_.instances.clear();
+    size_t list = 0;
     for (const auto* lists : {solid_, outlined_})
         for (int k = 0; k < kPrimitives; ++k) {
-            frame_.instances.push_back({glm::mat4(static_cast<float>(lists[k].size())), {}});
+            frame_.listSizes[list++] = lists[k].size();
             frame_.instances.insert(frame_.instances.end(), lists[k].begin(), lists[k].end());
         }
     const bool labelsChanged = labels_.Prepare(world, frame_.viewProjection);
-    return !frame_.SameAs(previous_) || labelsChanged;
+    if (frame_.LooksLike(shown_) && !labelsChanged) return false;
+    shown_ = frame_;
+    return true;
 }
 
-bool SceneRenderer::Frame::SameAs(const Frame& o) const {
-    return width == o.width && height == o.height && viewProjection == o.viewProjection &&
-           toLight == o.toLight && lightColor == o.lightColor &&
-           instances.size() == o.instances.size() &&
-           std::memcmp(instances.data(), o.instances.data(), instances.size() * sizeof(Instance)) ==
-               0;
+// The same shapes in the same colours, none moved on screen or turned (which changes its
+// shading) by more than a player can see.
+bool SceneRenderer::Frame::LooksLike(const Frame& o) const {
+    if (width != o.width || height != o.height || listSizes != o.listSizes ||
+        !Within(toLight, o.toLight, kUnseenShade) ||
+        !Within(lightColor, o.lightColor, kUnseenShade))
+        return false;
+    const bool sameView = viewProjection == o.viewProjection;
+    const glm::vec2 halfSize(static_cast<float>(width) / 2, static_cast<float>(height) / 2);
+    for (size_t i = 0; i < instances.size(); ++i) {
+        const Instance &a = instances[i], &b = o.instances[i];
+        if (sameView && std::memcmp(&a, &b, sizeof(Instance)) == 0) continue;
+        if (!Within(a.color, b.color, kUnseenShade)) return false;
+        for (int axis = 0; axis < 3; ++axis)
+            if (!Within(glm::normalize(glm::vec3(a.model[axis])),
+                        glm::normalize(glm::vec3(b.model[axis])), kUnseenShade))
+                return false;
+        // Every primitive lies inside the unit cube its model matrix places: its corners on
+        // screen bound how far the shape moved.
+        const glm::mat4 toScreenA = viewProjection * a.model,
+                        toScreenB = o.viewProjection * b.model;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec4 p(static_cast<float>(corner & 1) - 0.5f,
+                              static_cast<float>((corner >> 1) & 1) - 0.5f,
+                              static_cast<float>((corner >> 2) & 1) - 0.5f, 1);
+            const glm::vec4 pa = toScreenA * p, pb = toScreenB * p;
+            // A corner behind the eye has no place on screen to measure from.
+            if (pa.w <= 1e-4f || pb.w <= 1e-4f) return false;
+            if (!Within(glm::vec2(pa) / pa.w * halfSize, glm::vec2(pb) / pb.w * halfSize,
+                        kUnseenMovePixels))
+                return false;
+        }
+    }
+    return true;
 }
 
 void SceneRenderer::Submit() {

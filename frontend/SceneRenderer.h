@@ -7,6 +7,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -31,10 +32,12 @@ class SceneRenderer {
 
     bool ok() const { return program_.ok(); }
     // Works out what a framebuffer of `width` x `height` pixels shows of the world now;
-    // false when that is exactly what the previous frame showed.
+    // false when that looks the same as the last picture it called new (see UnseenChange.h).
     bool Prepare(engine::World& world, int width, int height);
     // Draws what was prepared into the bound framebuffer.
     void Submit();
+    // Whether the prepared frame is seen through a player's first-person view.
+    bool playerView() const { return playerView_; }
 
   private:
     struct Instance {
@@ -52,8 +55,9 @@ class SceneRenderer {
         int width = 0, height = 0;
         glm::mat4 viewProjection{1.0f};
         glm::vec3 toLight{0.0f}, lightColor{0.0f};
-        std::vector<Instance> instances;  // every list, each after its length
-        bool SameAs(const Frame& o) const;
+        std::array<size_t, 10> listSizes{};  // the solid lists, then the outlined ones
+        std::vector<Instance> instances;     // every list, one after the other
+        bool LooksLike(const Frame& o) const;
     };
 
     void Collect(engine::World& world);
@@ -70,7 +74,9 @@ class SceneRenderer {
     Range ranges_[5];
     std::vector<Instance> solid_[5];     // by primitive
     std::vector<Instance> outlined_[5];  // the shells, drawn inside out
-    Frame frame_, previous_;
+    Frame frame_;
+    Frame shown_;  // the last picture called new: what the window shows
+    bool playerView_ = false;
     WorldTextRenderer labels_;
 };
 

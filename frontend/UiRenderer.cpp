@@ -16,6 +16,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "frontend/UnseenChange.h"
 
 namespace frontend {
 
@@ -40,21 +41,19 @@ void main() {
 }
 )";
 
-// Styles: 0 a flat quad, 1 a text picture, 2 a card with rounded corners and a rim, 3 a disc,
-// 4 a ring, 5 a cross.
+// Styles: 0 a flat quad, 2 a card with rounded corners and a rim, 3 a disc, 4 a ring, 5 a cross.
+// Texts (style 1) have a program of their own: a software renderer runs every branch of a
+// shader for every pixel, so one program for all would read a texture for every card's pixel.
 const char* kFragment = R"(#version 330 core
 in vec2 local;
 in vec4 tint;
 flat in int style;
 in vec2 size;  // pixels
-uniform sampler2D picture;
 out vec4 fragColor;
 void main() {
     vec4 c = tint;
     vec2 p = local * size;
-    if (style == 1) {
-        c.a *= texture(picture, local).a;
-    } else if (style == 2) {
+    if (style == 2) {
         float r = min(min(size.x, size.y) * 0.2, 18.0);
         vec2 q = abs(p - size * 0.5) - (size * 0.5 - vec2(r));
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
@@ -74,6 +73,18 @@ void main() {
 }
 )";
 
+const char* kTextFragment = R"(#version 330 core
+in vec2 local;
+in vec4 tint;
+uniform sampler2D picture;
+out vec4 fragColor;
+void main() {
+    float a = tint.a * texture(picture, local).a;
+    if (a <= 0.002) discard;
+    fragColor = vec4(tint.rgb, a);
+}
+)";
+
 bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 
 // The generated icon a sprite name stands for.
@@ -89,7 +100,9 @@ int IconStyle(const std::string& sprite) {
 }  // namespace
 
 UiRenderer::UiRenderer(std::string fontFile)
-    : raster_(std::move(fontFile)), program_("UI", kVertex, kFragment) {
+    : raster_(std::move(fontFile)),
+      program_("UI", kVertex, kFragment),
+      textProgram_("UI text", kVertex, kTextFragment) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &buffer_);
@@ -208,8 +221,11 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& r, float
     if (!raster_.ok() || text.text.empty() || text.fontSize <= 0) return;
     const int pixels = std::clamp(static_cast<int>(std::lround(text.fontSize * scale_)), 4, 400);
     // A little in from the element's sides, so a caption never touches its button's edge.
-    const int wrap = std::max(static_cast<int>(r.width * scale_ * 0.92f), 8);
-    TextTexture* t = Texture(text.text, pixels, wrap, static_cast<int>(r.height * scale_));
+    // Whole pixels, with a hair of room: a width a hair under a whole pixel (as a rect's
+    // corners can give it) must not make a new picture of the same text.
+    const auto pixelsOf = [](float f) { return static_cast<int>(f + 1e-3f); };
+    const int wrap = std::max(pixelsOf(r.width * scale_ * 0.92f), 8);
+    TextTexture* t = Texture(text.text, pixels, wrap, pixelsOf(r.height * scale_));
     if (!t) return;
     glm::vec4 c = text.color;
     c.a *= alpha;
@@ -238,7 +254,6 @@ void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha) {
 }
 
 bool UiRenderer::Prepare(engine::World& world, int width, int height, float scale) {
-    std::swap(previous_, frame_);
     frame_.vertices.clear();
     frame_.runs.clear();
     frame_.width = width;
@@ -252,14 +267,33 @@ bool UiRenderer::Prepare(engine::World& world, int width, int height, float scal
     for (auto* root : world.roots())
         if (root->GetComponent<engine::RectTransform>()) DrawTree(*root, 1);
     DropUnusedTextures();
-    return !frame_.SameAs(previous_);
+    newContent_ = false;
+    if (frame_.LooksLike(shown_)) return false;
+    newContent_ = !frame_.SameQuadsAs(shown_);
+    shown_ = frame_;
+    return true;
 }
 
-bool UiRenderer::Frame::SameAs(const Frame& o) const {
-    return width == o.width && height == o.height && scale == o.scale &&
-           runs.size() == o.runs.size() && vertices.size() == o.vertices.size() &&
-           std::memcmp(runs.data(), o.runs.data(), runs.size() * sizeof(Run)) == 0 &&
-           std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+bool UiRenderer::Frame::SameQuadsAs(const Frame& o) const {
+    return runs.size() == o.runs.size() && vertices.size() == o.vertices.size() &&
+           std::memcmp(runs.data(), o.runs.data(), runs.size() * sizeof(Run)) == 0;
+}
+
+// The same quads on the same pictures, none moved, resized or recoloured by more than a player
+// can see.
+bool UiRenderer::Frame::LooksLike(const Frame& o) const {
+    if (width != o.width || height != o.height || scale != o.scale || !SameQuadsAs(o)) return false;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex &a = vertices[i], &b = o.vertices[i];
+        const glm::vec2 size(a.styleAndSize.y, a.styleAndSize.z);
+        if (a.styleAndSize.x != b.styleAndSize.x ||
+            !Within(size, glm::vec2(b.styleAndSize.y, b.styleAndSize.z), kUnseenMovePixels) ||
+            !Within(a.position, b.position, kUnseenMovePixels) ||
+            !Within(a.uv * size, b.uv * size, kUnseenMovePixels) ||
+            !Within(a.color, b.color, kUnseenShade))
+            return false;
+    }
+    return true;
 }
 
 void UiRenderer::Submit() {
@@ -268,16 +302,22 @@ void UiRenderer::Submit() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_.id());
-    glUniform2f(program_.Uniform("viewport"), static_cast<float>(frame_.width),
-                static_cast<float>(frame_.height));
-    glUniform1i(program_.Uniform("picture"), 0);
+    glUseProgram(textProgram_.id());
+    glUniform1i(textProgram_.Uniform("picture"), 0);
+    for (const GlProgram* program : {&textProgram_, &program_}) {
+        glUseProgram(program->id());
+        glUniform2f(program->Uniform("viewport"), static_cast<float>(frame_.width),
+                    static_cast<float>(frame_.height));
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame_.vertices.size() * sizeof(Vertex)),
                  frame_.vertices.data(), GL_STREAM_DRAW);
+    const GlProgram* inUse = &program_;
     for (const Run& run : frame_.runs) {
+        const GlProgram* wanted = run.texture ? &textProgram_ : &program_;
+        if (wanted != inUse) glUseProgram((inUse = wanted)->id());
         if (run.texture) glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
     }

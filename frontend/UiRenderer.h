@@ -37,13 +37,16 @@ class UiRenderer {
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    bool ok() const { return program_.ok(); }
+    bool ok() const { return program_.ok() && textProgram_.ok(); }
     bool hasFont() const { return raster_.ok(); }
     // Works out what the UI shows on a framebuffer of `width` x `height` pixels now; false
-    // when that is exactly what the previous frame showed.
+    // when that looks the same as the last picture it called new (see UnseenChange.h).
     bool Prepare(engine::World& world, int width, int height, float scale);
     // Draws what was prepared into the bound framebuffer.
     void Submit();
+    // Whether the last Prepare's new picture has quads or text pictures the one before did not
+    // (a panel, a dialog or a text came, went or changed), not only moves and fades.
+    bool newContent() const { return newContent_; }
 
   private:
     struct Vertex {
@@ -63,7 +66,8 @@ class UiRenderer {
         float scale = 0;
         std::vector<Vertex> vertices;
         std::vector<Run> runs;
-        bool SameAs(const Frame& o) const;
+        bool SameQuadsAs(const Frame& o) const;
+        bool LooksLike(const Frame& o) const;
     };
     struct TextTexture {
         GLuint texture = 0;
@@ -84,9 +88,12 @@ class UiRenderer {
     void DropUnusedTextures();
 
     TextRaster raster_;
-    GlProgram program_;
+    GlProgram program_;      // the cards, icons and flat quads
+    GlProgram textProgram_;  // the texts' pictures
     GLuint vao_ = 0, buffer_ = 0;
-    Frame frame_, previous_;
+    Frame frame_;
+    Frame shown_;  // the last picture called new: what the window shows
+    bool newContent_ = false;
     int width_ = 0, height_ = 0;
     float scale_ = 1;
     uint64_t frameNumber_ = 0;

@@ -3,7 +3,10 @@
 // last frame is known to be the same, while any change to what shows is not.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "../LogCapture.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -82,6 +85,48 @@ TEST_F(DrawingTest, OnlyAChangedPictureIsDrawnAgain) {
     world.Find("Box")->SetActive(false);
     EXPECT_TRUE(scene.Prepare(world, 640, 360));
     EXPECT_FALSE(scene.Prepare(world, 640, 360));
+}
+
+// A camera or a panel that settles ever more slowly, or a fade that ends in steps too small to
+// show, must not keep the window drawing: such changes count only once they add up, from the
+// picture on screen, to something a player sees.
+TEST_F(DrawingTest, ChangesTooSmallToSeeCountOnlyOnceTheyAddUp) {
+    frontend::UiRenderer ui;
+    frontend::SceneRenderer scene;
+    ASSERT_TRUE(ui.Prepare(world, 640, 360, 1));
+    ASSERT_TRUE(scene.Prepare(world, 640, 360));
+
+    // The box is seen from 7 m away on a view 360 pixels high: a pixel is about 2 cm there.
+    auto& box = world.Find("Box")->transform();
+    box.localPosition.x += 0.002f;
+    EXPECT_FALSE(scene.Prepare(world, 640, 360));
+    for (int step = 0; step < 20 && !scene.Prepare(world, 640, 360); ++step)
+        box.localPosition.x += 0.002f;
+    EXPECT_GT(box.localPosition.x, 0.0045f);  // the first unseen steps were left out
+    EXPECT_LT(box.localPosition.x, 0.0205f);  // and the move was drawn before a whole pixel
+    EXPECT_FALSE(scene.Prepare(world, 640, 360));
+    box.localRotation = glm::angleAxis(glm::radians(20.0f), glm::vec3(0, 1, 0));
+    EXPECT_TRUE(scene.Prepare(world, 640, 360));
+
+    // The label at one UI unit a pixel.
+    auto& label = *world.Find("Label")->GetComponent<engine::RectTransform>();
+    label.SetAnchoredPosition({0.2f, 0});
+    EXPECT_FALSE(ui.Prepare(world, 640, 360, 1));
+    label.SetAnchoredPosition({0.4f, 0});
+    EXPECT_FALSE(ui.Prepare(world, 640, 360, 1));
+    label.SetAnchoredPosition({0.6f, 0});
+    EXPECT_TRUE(ui.Prepare(world, 640, 360, 1));  // 0.6 pixels from the picture on screen
+    EXPECT_FALSE(ui.Prepare(world, 640, 360, 1));
+
+    auto& fade = world.Find("Label")->AddComponent<engine::CanvasGroup>();
+    fade.alpha = 0.999f;
+    EXPECT_FALSE(ui.Prepare(world, 640, 360, 1));
+    fade.alpha = 0.99f;
+    EXPECT_TRUE(ui.Prepare(world, 640, 360, 1));
+    fade.alpha = 0;
+    EXPECT_TRUE(ui.Prepare(world, 640, 360, 1));  // faded out: the label goes
+    text->text = "LEVEL 3";                       // what cannot show does not count
+    EXPECT_FALSE(ui.Prepare(world, 640, 360, 1));
 }
 
 }  // namespace
