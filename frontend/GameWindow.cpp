@@ -33,6 +33,12 @@ bool Set(const char* name) {
     return v && *v;
 }
 
+// Mesa's software renderer starts a drawing thread per core. The game's pictures are small:
+// waking fifteen threads for each costs more than the drawing (an idle menu took 5.9 % of a
+// core with fifteen and 4.5 % with four, while the level still draws in about 4 ms). A
+// hardware driver ignores this, and a player's own setting is kept.
+void LimitSoftwareRendererThreads() { setenv("LP_NUM_THREADS", "4", /*overwrite=*/0); }
+
 }  // namespace
 
 ScreenMapping ScreenMapping::For(int width, int height) {
@@ -83,6 +89,7 @@ bool GameWindow::OpenWindow(const WindowOptions& options, std::string& error) {
     options_ = options;
     if (!DisplayAvailable(error)) return false;
     if (!options.inputFile.empty() && !replay_.Load(options.inputFile, error)) return false;
+    LimitSoftwareRendererThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("the window cannot open: ") + SDL_GetError();
         return false;

@@ -356,9 +356,10 @@ bool SceneRenderer::Prepare(engine::World& world, int width, int height) {
             frame_.listSizes[list++] = lists[k].size();
             frame_.instances.insert(frame_.instances.end(), lists[k].begin(), lists[k].end());
         }
-    const bool labelsChanged = labels_.Prepare(world, frame_.viewProjection);
+    const bool labelsChanged = labels_.Prepare(world, frame_.viewProjection, width, height);
     if (frame_.LooksLike(shown_) && !labelsChanged) return false;
     shown_ = frame_;
+    labels_.Shown();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "frontend/UnseenChange.h"
 
 namespace frontend {
 
@@ -115,12 +116,14 @@ void WorldTextRenderer::Add(const engine::Text& text, const glm::mat4& model) {
         frame_.vertices.push_back(v);
 }
 
-bool WorldTextRenderer::Prepare(engine::World& world, const glm::mat4& viewProjection) {
-    std::swap(previous_, frame_);
+bool WorldTextRenderer::Prepare(engine::World& world, const glm::mat4& viewProjection, int width,
+                                int height) {
     frame_.vertices.clear();
     frame_.runs.clear();
     frame_.viewProjection = viewProjection;
-    if (!ok()) return !frame_.SameAs(previous_);
+    frame_.width = width;
+    frame_.height = height;
+    if (!ok()) return !frame_.LooksLike(shown_);
     ++frameNumber_;
     for (const auto& g : world.objects()) {
         // Most objects have no text: passed over without a list. A text with a rectangle is
@@ -134,16 +137,32 @@ bool WorldTextRenderer::Prepare(engine::World& world, const glm::mat4& viewProje
                 Add(*text, g->transform().localToWorld());
     }
     DropUnusedPictures();
-    return !frame_.SameAs(previous_);
+    return !frame_.LooksLike(shown_);
 }
 
-bool WorldTextRenderer::Frame::SameAs(const Frame& o) const {
-    if (viewProjection != o.viewProjection || runs.size() != o.runs.size() ||
-        vertices.size() != o.vertices.size())
+// The same labels on the same pictures in the same colours, none moved on screen by more than a
+// player can see (a camera creeping towards its subject moves them by far less for seconds).
+bool WorldTextRenderer::Frame::LooksLike(const Frame& o) const {
+    if (width != o.width || height != o.height || runs.size() != o.runs.size() ||
+        vertices.size() != o.vertices.size() ||
+        (!runs.empty() && std::memcmp(runs.data(), o.runs.data(), runs.size() * sizeof(Run)) != 0))
         return false;
-    return runs.empty() ||
-           (std::memcmp(runs.data(), o.runs.data(), runs.size() * sizeof(Run)) == 0 &&
-            std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) == 0);
+    const glm::vec2 halfSize(static_cast<float>(width) / 2, static_cast<float>(height) / 2);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex &a = vertices[i], &b = o.vertices[i];
+        if (a.uv != b.uv || !Within(a.color, b.color, kUnseenShade)) return false;
+        const glm::vec4 pa = viewProjection * glm::vec4(a.position, 1),
+                        pb = o.viewProjection * glm::vec4(b.position, 1);
+        // A corner behind the eye has no place on screen to measure from.
+        if (pa.w <= 1e-4f || pb.w <= 1e-4f) {
+            if (a.position != b.position || viewProjection != o.viewProjection) return false;
+            continue;
+        }
+        if (!Within(glm::vec2(pa) / pa.w * halfSize, glm::vec2(pb) / pb.w * halfSize,
+                    kUnseenMovePixels))
+            return false;
+    }
+    return true;
 }
 
 void WorldTextRenderer::Submit() {

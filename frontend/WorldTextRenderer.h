@@ -35,9 +35,12 @@ class WorldTextRenderer {
     WorldTextRenderer& operator=(const WorldTextRenderer&) = delete;
 
     bool ok() const { return program_.ok() && raster_.ok(); }
-    // Works out which labels show and where; false when that is exactly what the previous
-    // frame showed.
-    bool Prepare(engine::World& world, const glm::mat4& viewProjection);
+    // Works out which labels show and where; false when they look, in a picture of `width` by
+    // `height` pixels, as they did when last shown (no move a player could see, the same
+    // texts and colours).
+    bool Prepare(engine::World& world, const glm::mat4& viewProjection, int width, int height);
+    // The labels just prepared are the ones on screen now.
+    void Shown() { shown_ = frame_; }
     // Draws them into the bound framebuffer, over the scene drawn with the same view.
     void Submit();
     // How many labels the last Prepare found to draw.
@@ -56,9 +59,10 @@ class WorldTextRenderer {
     };
     struct Frame {
         glm::mat4 viewProjection{1.0f};
+        int width = 0, height = 0;
         std::vector<Vertex> vertices;
         std::vector<Run> runs;
-        bool SameAs(const Frame& o) const;
+        bool LooksLike(const Frame& o) const;
     };
     struct Picture {
         TextPicture picture;
@@ -72,7 +76,7 @@ class WorldTextRenderer {
     TextRaster raster_;
     GlProgram program_;
     GLuint vao_ = 0, buffer_ = 0;
-    Frame frame_, previous_;
+    Frame frame_, shown_;
     uint64_t frameNumber_ = 0;
     std::map<std::string, Picture> pictures_;
 };

@@ -175,4 +175,16 @@ TEST_F(WorldTextTest, AChangedTextOrColourIsDrawnAgain) {
     EXPECT_EQ(Draw().All(), 0) << "a green label drawn red";
 }
 
+// A menu camera easing towards its subject creeps by far less than a pixel for seconds: with a
+// label in view that is still the picture on screen, while a turn that shows is not.
+TEST_F(WorldTextTest, ALabelInViewOfACreepingCameraAsksForNoNewPicture) {
+    engine::GameObject* camera = world->Find("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(scene->Prepare(*world, kWidth, kHeight));
+    camera->transform().localPosition.x += 1e-5f;
+    EXPECT_FALSE(scene->Prepare(*world, kWidth, kHeight));
+    camera->transform().localRotation = engine::Euler(0, 5, 0);
+    EXPECT_TRUE(scene->Prepare(*world, kWidth, kHeight));
+}
+
 }  // namespace
