@@ -11,6 +11,7 @@
 #include "LevelBenchScene.h"
 #include "engine/Screen.h"
 #include "frontend/GameWindow.h"
+#include "frontend/OffscreenTarget.h"
 
 namespace {
 
@@ -29,18 +30,8 @@ void BM_RenderFrame(benchmark::State& state) {
     engine::Screen::Of(scene.world())
         .Set(screen.width, screen.height, engine::ScreenOrientation::LandscapeLeft);
 
-    GLuint target = 0, color = 0, depth = 0;
-    glGenFramebuffers(1, &target);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glGenRenderbuffers(1, &color);
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kWidth, kHeight);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    const frontend::OffscreenTarget target(kWidth, kHeight);
+    if (!target.ok()) {
         state.SkipWithError("the off-screen target is not complete");
         return;
     }
@@ -49,10 +40,6 @@ void BM_RenderFrame(benchmark::State& state) {
         glFinish();
     }
     state.counters["objects"] = static_cast<double>(scene.world().objects().size());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteRenderbuffers(1, &depth);
-    glDeleteRenderbuffers(1, &color);
-    glDeleteFramebuffers(1, &target);
 }
 BENCHMARK(BM_RenderFrame)->Name("RenderFrame")->Unit(benchmark::kMillisecond)->MinTime(3);
 

@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <string>
 
 namespace frontend {
@@ -24,5 +25,13 @@ class GlProgram {
   private:
     GLuint id_ = 0;
 };
+
+// Feeds attribute `location` of the bound vertex array with `components` floats, read `offset`
+// bytes into each `stride`-byte record of the bound buffer.
+inline void FloatAttribute(GLuint location, GLint components, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset));
+}
 
 }  // namespace frontend

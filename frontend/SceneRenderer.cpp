@@ -220,18 +220,13 @@ SceneRenderer::SceneRenderer() : program_("scene", kVertex, kFragment) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
                  indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(sizeof(glm::vec3)));
+    FloatAttribute(0, 3, sizeof(Vertex), 0);
+    FloatAttribute(1, 3, sizeof(Vertex), sizeof(glm::vec3));
     glGenBuffers(1, &instances_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     for (int c = 0; c < 5; ++c) {
         const GLuint loc = static_cast<GLuint>(2 + c);
-        glEnableVertexAttribArray(loc);
-        glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<void*>(sizeof(glm::vec4) * static_cast<size_t>(c)));
+        FloatAttribute(loc, 4, sizeof(Instance), sizeof(glm::vec4) * static_cast<size_t>(c));
         glVertexAttribDivisor(loc, 1);
     }
     glBindVertexArray(0);
@@ -388,12 +383,7 @@ bool SceneRenderer::Frame::LooksLike(const Frame& o) const {
             const glm::vec4 p(static_cast<float>(corner & 1) - 0.5f,
                               static_cast<float>((corner >> 1) & 1) - 0.5f,
                               static_cast<float>((corner >> 2) & 1) - 0.5f, 1);
-            const glm::vec4 pa = toScreenA * p, pb = toScreenB * p;
-            // A corner behind the eye has no place on screen to measure from.
-            if (pa.w <= 1e-4f || pb.w <= 1e-4f) return false;
-            if (!Within(glm::vec2(pa) / pa.w * halfSize, glm::vec2(pb) / pb.w * halfSize,
-                        kUnseenMovePixels))
-                return false;
+            if (!SeenInPlace(toScreenA * p, toScreenB * p, halfSize)) return false;
         }
     }
     return true;

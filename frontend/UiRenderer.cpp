@@ -108,17 +108,10 @@ UiRenderer::UiRenderer(std::string fontFile)
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, styleAndSize)));
+    FloatAttribute(0, 2, stride, 0);
+    FloatAttribute(1, 2, stride, offsetof(Vertex, uv));
+    FloatAttribute(2, 4, stride, offsetof(Vertex, color));
+    FloatAttribute(3, 3, stride, offsetof(Vertex, styleAndSize));
     glBindVertexArray(0);
 }
 

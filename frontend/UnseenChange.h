@@ -18,4 +18,12 @@ bool Within(const glm::vec<N, float>& a, const glm::vec<N, float>& b, float by) 
     return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec<N, float>(by)));
 }
 
+// Whether a point at clip positions `a` (now) and `b` (on screen) has moved by no more than a
+// player can see, on a picture `halfSize` (half its width and height in pixels). A point behind
+// the eye has no place on screen to measure from, so it counts as moved.
+inline bool SeenInPlace(const glm::vec4& a, const glm::vec4& b, const glm::vec2& halfSize) {
+    if (a.w <= 1e-4f || b.w <= 1e-4f) return false;
+    return Within(glm::vec2(a) / a.w * halfSize, glm::vec2(b) / b.w * halfSize, kUnseenMovePixels);
+}
+
 }  // namespace frontend

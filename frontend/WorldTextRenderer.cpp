@@ -54,14 +54,9 @@ WorldTextRenderer::WorldTextRenderer(std::string fontFile)
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    FloatAttribute(0, 3, stride, 0);
+    FloatAttribute(1, 2, stride, offsetof(Vertex, uv));
+    FloatAttribute(2, 4, stride, offsetof(Vertex, color));
     glBindVertexArray(0);
 }
 
@@ -151,15 +146,9 @@ bool WorldTextRenderer::Frame::LooksLike(const Frame& o) const {
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex &a = vertices[i], &b = o.vertices[i];
         if (a.uv != b.uv || !Within(a.color, b.color, kUnseenShade)) return false;
-        const glm::vec4 pa = viewProjection * glm::vec4(a.position, 1),
-                        pb = o.viewProjection * glm::vec4(b.position, 1);
-        // A corner behind the eye has no place on screen to measure from.
-        if (pa.w <= 1e-4f || pb.w <= 1e-4f) {
-            if (a.position != b.position || viewProjection != o.viewProjection) return false;
-            continue;
-        }
-        if (!Within(glm::vec2(pa) / pa.w * halfSize, glm::vec2(pb) / pb.w * halfSize,
-                    kUnseenMovePixels))
+        if (a.position == b.position && viewProjection == o.viewProjection) continue;
+        if (!SeenInPlace(viewProjection * glm::vec4(a.position, 1),
+                         o.viewProjection * glm::vec4(b.position, 1), halfSize))
             return false;
     }
     return true;

@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "frontend/GameWindow.h"
+#include "frontend/OffscreenTarget.h"
 #include "frontend/SceneRenderer.h"
 
 namespace {
@@ -49,18 +50,8 @@ class WorldTextTest : public ::testing::Test {
         options.hidden = true;
         std::string why;
         ASSERT_TRUE(window.Open(options, why)) << why;
-        glGenFramebuffers(1, &target);
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        glGenRenderbuffers(1, &color);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kWidth, kHeight);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-        ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER),
-                  static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+        target = std::make_unique<frontend::OffscreenTarget>(kWidth, kHeight);
+        ASSERT_TRUE(target->ok());
 
         scene = std::make_unique<frontend::SceneRenderer>();
         NewWorld();
@@ -83,10 +74,7 @@ class WorldTextTest : public ::testing::Test {
     }
     void TearDown() override {
         scene.reset();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteRenderbuffers(1, &depth);
-        glDeleteRenderbuffers(1, &color);
-        glDeleteFramebuffers(1, &target);
+        target.reset();
         engine::Log::Main().SetConsole(true);
     }
     Hits Draw() {
@@ -104,7 +92,7 @@ class WorldTextTest : public ::testing::Test {
     engine::GameObject& Tag() { return label->gameObject(); }
 
     frontend::GameWindow window;
-    GLuint target = 0, color = 0, depth = 0;
+    std::unique_ptr<frontend::OffscreenTarget> target;  // made once the window gives OpenGL
     std::unique_ptr<engine::World> world;
     std::unique_ptr<frontend::SceneRenderer> scene;  // made once the window gives it OpenGL
     engine::Text* label = nullptr;
