@@ -74,6 +74,9 @@ struct PreferenceStore::Impl {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
     Mirror mirror;
     bool loaded = false;  // the file's values are in `mirror` (or it had none)
 
@@ -81,7 +84,10 @@ struct PreferenceStore::Impl {
         sqlite3_finalize(upsert);
         sqlite3_finalize(remove);
         sqlite3_finalize(removeAll);
-        upsert = remove = removeAll = nullptr;
+        sqlite3_finalize(begin);
+        sqlite3_finalize(commit);
+        sqlite3_finalize(rollback);
+        upsert = remove = removeAll = begin = commit = rollback = nullptr;
         if (db) {
             // Closing the last connection folds the WAL into the main file. On a damaged
             // file that would rewrite the very bytes we are about to set aside.
@@ -278,6 +284,9 @@ struct PreferenceStore::Impl {
         if (rc == SQLITE_OK) {
             rc = sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, flags, &removeAll, nullptr);
         }
+        if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, "BEGIN IMMEDIATE", -1, flags, &begin, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, "COMMIT", -1, flags, &commit, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, "ROLLBACK", -1, flags, &rollback, nullptr);
         if (rc != SQLITE_OK) return Fail(OpenError::Unusable, "cannot prepare statements", rc);
         return {};
     }
@@ -328,7 +337,31 @@ struct PreferenceStore::Impl {
     // True when the value reached the file.
     bool Set(PreferenceStore& owner, std::string_view key, Value v) {
         const bool saved = WriteValue(key, v);
-        // The mirror takes the value even when the disk refused it, so the session plays on.
+        Remember(owner, key, std::move(v), saved);
+        return saved && db;
+    }
+
+    // True when every value reached the file, in one transaction: all of them or none.
+    bool SetAll(PreferenceStore& owner, const std::vector<Entry>& entries) {
+        bool saved = !db || Step(begin, "a group of values");
+        if (saved && db) {
+            for (const Entry& e : entries) {
+                saved = WriteValue(e.key, e.value);
+                if (!saved) break;
+            }
+            if (saved) saved = Step(commit, "a group of values");
+            if (!saved && !sqlite3_get_autocommit(db)) {
+                sqlite3_step(rollback);
+                sqlite3_reset(rollback);
+            }
+        }
+        for (const Entry& e : entries) Remember(owner, e.key, e.value, saved);
+        return saved && db;
+    }
+
+    // The mirror takes the value even when the disk refused it, so the session plays on; the
+    // write listener hears of what was saved.
+    void Remember(PreferenceStore& owner, std::string_view key, Value v, bool saved) {
         auto it = mirror.find(key);
         if (it == mirror.end()) {
             it = mirror.emplace(std::string(key), std::move(v)).first;
@@ -342,7 +375,6 @@ struct PreferenceStore::Impl {
                 Report(log, LogLevel::Error, "preferences: a write listener threw");
             }
         }
-        return saved && db;
     }
 
     void NotifyDelete(PreferenceStore& owner, const std::string& key) {
@@ -488,6 +520,16 @@ bool PreferenceStore::Set(std::string_view key, const Value& value) {
         return impl_->Set(*this, key, value);
     } catch (...) {
         Report(impl_->log, LogLevel::Error, "preferences: could not set a value");
+        return false;
+    }
+}
+
+bool PreferenceStore::SetAll(const std::vector<Entry>& entries) {
+    if (!impl_) return false;
+    try {
+        return impl_->SetAll(*this, entries);
+    } catch (...) {
+        Report(impl_->log, LogLevel::Error, "preferences: could not set a group of values");
         return false;
     }
 }

@@ -50,6 +50,9 @@ public:
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
     bool Set(std::string_view key, const Value& value);
+    // Writes several values in one go, cheaper than one by one: true when all of them reached
+    // the file, false when none did (each is then kept for this session only).
+    bool SetAll(const std::vector<Entry>& entries);
     bool DeleteKey(std::string_view key);  // true too when there was nothing to delete
     bool DeleteAll();
     void Flush();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "engine/Animator.h"
 #include "engine/AudioClip.h"
@@ -402,8 +403,9 @@ bool AI_Info::IsCurrentAI() const {
 
 void AI_Info::ResetUnlockFlags() {
     if (!world().prefs()) return;
-    for (const char* suffix : kUnlockSuffixes)
-        engine::Prefs().SetInt(gameObject().name + suffix, 0);
+    std::vector<engine::PreferenceStore::Entry> flags;
+    for (const char* suffix : kUnlockSuffixes) flags.push_back({gameObject().name + suffix, 0});
+    engine::Prefs().SetAll(flags);
 }
 
 void AI_Info::GoTo_Observation_Postion() {

@@ -356,6 +356,26 @@ TEST_F(PreferenceStoreTest, CallbacksFireAfterEachWriteAndDelete) {
     EXPECT_EQ(deletes, (std::vector<std::string>{"a", "b", "c", "d"}));
 }
 
+TEST_F(PreferenceStoreTest, GroupWriteSavesEveryValueAndTellsEachInOrder) {
+    {
+        PreferenceStore store(file_, log_);
+        store.SetInt("b", 7);
+        std::vector<std::string> writes;
+        store.onWrite = [&](const PreferenceStore::Entry& e) {
+            EXPECT_TRUE(store.HasKey(e.key));
+            writes.push_back(e.key);
+        };
+        EXPECT_TRUE(store.SetAll({{"c", 1}, {"b", std::string("now text")}, {"a", 0.25f}}));
+        EXPECT_EQ(writes, (std::vector<std::string>{"c", "b", "a"}));
+        EXPECT_TRUE(store.SetAll({})) << "nothing to write is not a failure";
+    }
+    PreferenceStore store(file_, log_);
+    EXPECT_EQ(store.GetInt("c"), 1);
+    EXPECT_EQ(store.GetString("b"), "now text");
+    EXPECT_EQ(store.GetFloat("a"), 0.25f);
+    EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(PreferenceStoreTest, ThrowingListenerDoesNotEscape) {
     PreferenceStore store(file_, log_);
     store.onWrite = [](const PreferenceStore::Entry&) { throw std::runtime_error("trace"); };
@@ -474,6 +494,11 @@ int RunDiskFullWriter(const fs::path& file) {
     if (errors != 2) return 15;
     if (store.GetString("big") != big + "y") return 16;
     if (store.GetInt("small") != 1) return 17;
+    // A group with one value too big for the disk saves none of them.
+    if (store.SetAll({{"group", 1}, {"group-big", big}})) return 20;
+    if (errors != 3 || writes != 1) return 21;
+    if (store.GetInt("group") != 1 || store.GetString("group-big") != big) return 22;
+    if (!store.SetAll({{"after", 2}})) return 23;  // the store goes on taking writes
     return 0;
 }
 
@@ -490,6 +515,9 @@ TEST_F(PreferenceStoreTest, FailedWriteLogsOnceAndKeepsValueForTheSession) {
     EXPECT_FALSE(store.setAside().has_value());
     EXPECT_EQ(store.GetInt("small"), 1);
     EXPECT_FALSE(store.HasKey("big"));
+    EXPECT_FALSE(store.HasKey("group")) << "the failed group left nothing half-written";
+    EXPECT_FALSE(store.HasKey("group-big"));
+    EXPECT_EQ(store.GetInt("after"), 2);
     EXPECT_TRUE(errors_.empty());
 }
 
@@ -617,10 +645,12 @@ TEST_F(PreferenceStoreTest, UnwritableLocationWorksInMemoryOnly) {
     EXPECT_FALSE(store.loaded());
     EXPECT_FALSE(store.SetInt("coins", 5)) << "kept in memory, not saved";
     EXPECT_FALSE(store.SetString("name", "guard"));
+    EXPECT_FALSE(store.SetAll({{"level", 3}}));
     store.Flush();
     EXPECT_EQ(store.GetInt("coins"), 5);
     EXPECT_EQ(store.GetString("name"), "guard");
-    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(store.GetInt("level"), 3);
+    EXPECT_EQ(writes, 3);
     EXPECT_FALSE(store.DeleteKey("coins"));
     EXPECT_FALSE(store.HasKey("coins"));
     EXPECT_FALSE(store.DeleteKey("never-there")) << "the file may hold it; nothing was removed";
