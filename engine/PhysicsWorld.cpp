@@ -626,8 +626,17 @@ void PhysicsWorld::Prepare() {
 // an object whose world values have not changed since it was last placed costs no more than
 // reading its transform's version.
 void PhysicsWorld::SyncColliders() {
-    for (auto& up : colliders_) {
-        ColliderState& s = *up;
+    const size_t n = colliders_.size();
+    for (size_t i = 0; i < n; ++i) {
+        // The states, components and transforms lie apart in memory: ask for those a few
+        // colliders ahead while this one is checked.
+        if (i + 4 < n) __builtin_prefetch(colliders_[i + 4].get());
+        if (i + 2 < n) {
+            const ColliderState& ahead = *colliders_[i + 2];
+            __builtin_prefetch(ahead.transform);
+            __builtin_prefetch(ahead.collider);
+        }
+        ColliderState& s = *colliders_[i];
         if (s.dirty) continue;
         const Collider& c = *s.collider;
         const Transform::WorldValues& w = s.transform->worldValues();
