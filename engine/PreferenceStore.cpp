@@ -284,9 +284,10 @@ struct PreferenceStore::Impl {
         if (rc == SQLITE_OK) {
             rc = sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, flags, &removeAll, nullptr);
         }
-        if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, "BEGIN IMMEDIATE", -1, flags, &begin, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, "COMMIT", -1, flags, &commit, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, "ROLLBACK", -1, flags, &rollback, nullptr);
+        // A group of values is written in one transaction.
+        for (auto [sql, st] : {std::pair{"BEGIN IMMEDIATE", &begin}, std::pair{"COMMIT", &commit},
+                               std::pair{"ROLLBACK", &rollback}})
+            if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, sql, -1, flags, st, nullptr);
         if (rc != SQLITE_OK) return Fail(OpenError::Unusable, "cannot prepare statements", rc);
         return {};
     }
