@@ -66,4 +66,18 @@ TextPicture TextRaster::Draw(const std::string& text, int pixels, int wrapWidth,
     return t;
 }
 
+std::string TextPictureShader(const char* alphaCut) {
+    return std::string(R"(#version 330 core
+in vec2 local;
+in vec4 tint;
+uniform sampler2D picture;
+out vec4 fragColor;
+void main() {
+    float a = tint.a * texture(picture, local).a;
+    if (a <= )") + alphaCut + R"() discard;
+    fragColor = vec4(tint.rgb, a);
+}
+)";
+}
+
 }  // namespace frontend

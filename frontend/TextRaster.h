@@ -42,4 +42,8 @@ class TextRaster {
     std::map<int, _TTF_Font*> fonts_;
 };
 
+// The fragment shader that paints a text picture in its vertices' colour (inputs `local` and
+// `tint`, the picture as `picture`), dropping fragments fainter than `alphaCut` (GLSL text).
+std::string TextPictureShader(const char* alphaCut);
+
 }  // namespace frontend

@@ -73,18 +73,6 @@ void main() {
 }
 )";
 
-const char* kTextFragment = R"(#version 330 core
-in vec2 local;
-in vec4 tint;
-uniform sampler2D picture;
-out vec4 fragColor;
-void main() {
-    float a = tint.a * texture(picture, local).a;
-    if (a <= 0.002) discard;
-    fragColor = vec4(tint.rgb, a);
-}
-)";
-
 bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 
 // The generated icon a sprite name stands for.
@@ -102,7 +90,7 @@ int IconStyle(const std::string& sprite) {
 UiRenderer::UiRenderer(std::string fontFile)
     : raster_(std::move(fontFile)),
       program_("UI", kVertex, kFragment),
-      textProgram_("UI text", kVertex, kTextFragment) {
+      textProgram_("UI text", kVertex, TextPictureShader("0.002").c_str()) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &buffer_);

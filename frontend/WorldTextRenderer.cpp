@@ -33,22 +33,10 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
-in vec2 local;
-in vec4 tint;
-uniform sampler2D picture;
-out vec4 fragColor;
-void main() {
-    float a = tint.a * texture(picture, local).a;
-    if (a <= 0.02) discard;
-    fragColor = vec4(tint.rgb, a);
-}
-)";
-
 }  // namespace
 
 WorldTextRenderer::WorldTextRenderer(std::string fontFile)
-    : raster_(std::move(fontFile)), program_("world text", kVertex, kFragment) {
+    : raster_(std::move(fontFile)), program_("world text", kVertex, TextPictureShader("0.02").c_str()) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &buffer_);

@@ -23,6 +23,17 @@ std::string ColumnText(sqlite3_stmt* st, int col) {
 
 int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
+// The one number a query such as "SELECT count(*) ..." gives, or 0 when it gives none.
+int64_t QueryNumber(sqlite3* db, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    int64_t n = 0;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return n;
+}
+
 std::string NewOutboxId() {
     std::random_device rd;
     std::mt19937_64 gen((static_cast<uint64_t>(rd()) << 32) ^ rd());
@@ -256,15 +267,7 @@ int64_t EventOutbox::Append(const OutboxEvent& e) {
     return nextSeq_++;
 }
 
-int64_t EventOutbox::HighestSeq() const {
-    sqlite3_stmt* st = nullptr;
-    int64_t n = 0;
-    if (sqlite3_prepare_v2(db_, "SELECT max(seq) FROM events", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        n = sqlite3_column_int64(st, 0);
-    sqlite3_finalize(st);
-    return n;
-}
+int64_t EventOutbox::HighestSeq() const { return QueryNumber(db_, "SELECT max(seq) FROM events"); }
 
 void EventOutbox::KeepSeqMark() {
     // Inside the delete's transaction: the mark and the deletion land together.
@@ -376,13 +379,7 @@ int64_t EventOutbox::DropOldest(int64_t keep) {
 int64_t EventOutbox::Count() const {
     std::lock_guard lock(mutex_);
     if (!db_) return 0;
-    sqlite3_stmt* st = nullptr;
-    int64_t n = 0;
-    if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM events", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        n = sqlite3_column_int64(st, 0);
-    sqlite3_finalize(st);
-    return n;
+    return QueryNumber(db_, "SELECT count(*) FROM events");
 }
 
 }  // namespace sdk

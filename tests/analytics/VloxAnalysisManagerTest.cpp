@@ -37,6 +37,12 @@ class ManagerTest : public AnalyticsFixture {
     void WriteRemoteFile(const std::string& text) {
         std::ofstream(dir_ / "remote-config.json") << text;
     }
+    // Services that fetch their remote values from the file WriteRemoteFile writes.
+    sdk::DurableAnalyticsService::Options RemoteOptions() const {
+        sdk::DurableAnalyticsService::Options o;
+        o.remoteFile = dir_ / "remote-config.json";
+        return o;
+    }
 };
 
 TEST_F(ManagerTest, StartsTheServiceWithConsentAndThenSendsItsEvents) {
@@ -142,11 +148,7 @@ TEST_F(ManagerTest, ASecondManagerRemovesItself) {
 TEST_F(ManagerTest, FetchedValuesFillEveryEntryWhoseNameHoldsTheKey) {
     WriteRemoteFile(
         R"({"Ads": "{\"Ad_Timer_MAX\": 30}", "Count": 7.9, "Neg": -7.9, "Flag": "true"})");
-    StartServices([this] {
-        sdk::DurableAnalyticsService::Options o;
-        o.remoteFile = dir_ / "remote-config.json";
-        return o;
-    }());
+    StartServices(RemoteOptions());
     std::vector<FirebaseRemoteData> entries = {
         Entry("Ads_Settings", FirebaseRemoteData::DataType::JSON),
         Entry("Low_End_Ads_Settings", FirebaseRemoteData::DataType::JSON),
@@ -172,11 +174,7 @@ TEST_F(ManagerTest, FetchedValuesFillEveryEntryWhoseNameHoldsTheKey) {
 TEST_F(ManagerTest, AValueThatDoesNotReadAsItsTypeKeepsTheDefaultAndTheOthersStillArrive) {
     WriteRemoteFile(
         R"({"Ads_Settings": "{not json", "Count": "lots", "Flag": "maybe", "Name": "x"})");
-    StartServices([this] {
-        sdk::DurableAnalyticsService::Options o;
-        o.remoteFile = dir_ / "remote-config.json";
-        return o;
-    }());
+    StartServices(RemoteOptions());
     std::vector<FirebaseRemoteData> entries = {
         Entry("Ads_Settings", FirebaseRemoteData::DataType::JSON),
         Entry("Count", FirebaseRemoteData::DataType::NUMBER),
@@ -212,8 +210,7 @@ class FetchOutcomes : public ManagerTest, public ::testing::WithParamInterface<F
 TEST_P(FetchOutcomes, DefaultsStandUntilAFetchSucceedsAndFailuresAreRetriedCalmly) {
     const auto& c = GetParam();
     if (*c.file) WriteRemoteFile(c.file);
-    sdk::DurableAnalyticsService::Options o;
-    o.remoteFile = dir_ / "remote-config.json";
+    sdk::DurableAnalyticsService::Options o = RemoteOptions();
     o.fetchFails = c.fails;
     o.throttledForSeconds = c.throttledFor;
     o.fetchLatencySeconds = c.latency;
@@ -249,8 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ManagerTest, RemoteValuesThatArriveAfterTheManagerIsGoneAreDropped) {
     WriteRemoteFile(R"({"Name": "remote"})");
-    sdk::DurableAnalyticsService::Options o;
-    o.remoteFile = dir_ / "remote-config.json";
+    sdk::DurableAnalyticsService::Options o = RemoteOptions();
     o.fetchLatencySeconds = 5;
     StartServices(o);
     int fetched = 0;
