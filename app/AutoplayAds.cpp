@@ -37,7 +37,8 @@ void AutoplayAds::Update() {
     // scene by name every look cost more than the rest of the bot.
     auto& sandbox = sdk::SandboxServices::Of(world());
     if (const engine::GameObject* form = sandbox.consent().form())
-        if (engine::Button* accept = ActiveButton(*form, std::string(names::kConsentCard) + "/" + names::kConsentAcceptButton);
+        if (engine::Button* accept = ActiveButton(
+                *form, std::string(names::kConsentCard) + "/" + names::kConsentAcceptButton);
             accept && accept->Press())
             ++formsAccepted;
     const sdk::SandboxOverlay* overlay = sandbox.core().overlay();

@@ -36,7 +36,8 @@ void main() {
 }  // namespace
 
 WorldTextRenderer::WorldTextRenderer(std::string fontFile)
-    : raster_(std::move(fontFile)), program_("world text", kVertex, TextPictureShader("0.02").c_str()) {
+    : raster_(std::move(fontFile)),
+      program_("world text", kVertex, TextPictureShader("0.02").c_str()) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &buffer_);

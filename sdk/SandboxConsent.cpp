@@ -148,7 +148,8 @@ void SandboxConsent::ShowForm(std::shared_ptr<bool> live, Callback done) {
     rt.SetAnchors({0, 0}, {1, 1});
     rt.SetSizeDelta({0, 0});
     root.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
-    auto& card = engine::CreateUiElement(sandbox_names::kConsentCard, root, {0.5f, 0.5f}, {0, 0}, {1100, 600});
+    auto& card = engine::CreateUiElement(sandbox_names::kConsentCard, root, {0.5f, 0.5f}, {0, 0},
+                                         {1100, 600});
     card.AddComponent<engine::Image>().color = {0.97f, 0.97f, 0.97f, 1};
     Words(card, "Title", {0, 200}, "This game asks for your consent", 48);
     Words(card, "Body", {0, 60},

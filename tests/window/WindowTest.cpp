@@ -93,9 +93,9 @@ class WindowTest : public ::testing::Test {
 
 TEST_F(WindowTest, TheLevelShowsTheRulesPanelTheCoinsAndTheClientAtTheCounter) {
     // The first client of the tutorial reaches the counter after about ten seconds.
-    ASSERT_EQ(
-        Checkpoint("--seed 3 run --scene GamePlay --seconds 13 --screenshot '" + (dir / "level.png").string() + "'"),
-        0)
+    ASSERT_EQ(Checkpoint("--seed 3 run --scene GamePlay --seconds 13 --screenshot '" +
+                         (dir / "level.png").string() + "'"),
+              0)
         << err;
     Picture shot;
     ASSERT_TRUE(shot.Load(dir / "level.png"));
@@ -129,9 +129,9 @@ std::vector<std::string> Clicks(const std::string& trace) {
 TEST_F(WindowTest, ARecordedSessionScansAndStampsTheClientAndTheJudgementIsSaved) {
     const std::string session = CHECKPOINT_WINDOW_TESTS "/stamp_session.jsonl";
     const std::string trace = (dir / "trace.jsonl").string();
-    ASSERT_EQ(
-        Checkpoint("--seed 3 --trace '" + trace + "' run --scene GamePlay --seconds 22 --input '" + session + "'"),
-        0)
+    ASSERT_EQ(Checkpoint("--seed 3 --trace '" + trace +
+                         "' run --scene GamePlay --seconds 22 --input '" + session + "'"),
+              0)
         << err;
     EXPECT_NE(out.find("\"scene\":\"GamePlay\""), std::string::npos) << out;
     EXPECT_EQ(Clicks(ReadAll(trace)),
@@ -155,9 +155,10 @@ TEST_F(WindowTest, AKeyPressesItsButtonOnlyWhileTheButtonShows) {
 TEST_F(WindowTest, AWindowTurnedUprightLaysTheScreenOutForIt) {
     std::ofstream(dir / "turn.jsonl") << "{\"t\": 0.5, \"kind\": \"resize\", \"width\": 720, "
                                          "\"height\": 1280}\n";
-    ASSERT_EQ(Checkpoint("run --scene GamePlay --seconds 3 --input '" + (dir / "turn.jsonl").string() +
-                         "' --screenshot '" + (dir / "upright.png").string() + "'"),
-              0)
+    ASSERT_EQ(
+        Checkpoint("run --scene GamePlay --seconds 3 --input '" + (dir / "turn.jsonl").string() +
+                   "' --screenshot '" + (dir / "upright.png").string() + "'"),
+        0)
         << err;
     Picture shot;
     ASSERT_TRUE(shot.Load(dir / "upright.png"));
@@ -195,8 +196,9 @@ TEST_F(WindowTest, AOnePixelWindowKeepsTheGameRunning) {
 }
 
 TEST_F(WindowTest, AScreenshotThatCannotBeWrittenFailsTheRunButNotTheGame) {
-    EXPECT_EQ(
-        Checkpoint("run --scene GamePlay --seconds 1 --screenshot '" + (dir / "no" / "such.png").string() + "'"), 1);
+    EXPECT_EQ(Checkpoint("run --scene GamePlay --seconds 1 --screenshot '" +
+                         (dir / "no" / "such.png").string() + "'"),
+              1);
     EXPECT_NE(err.find("cannot write the screenshot"), std::string::npos) << err;
     EXPECT_NE(out.find("\"scene\":\"GamePlay\""), std::string::npos) << out;
 }
