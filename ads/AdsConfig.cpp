@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/OutsideInput.h"
+
 namespace ads {
 
 const char* AdsConfig::SlotOrdinal(int slot) {
@@ -48,9 +50,12 @@ struct Reader {
 
 AdsConfig AdsConfig::FromJson(const std::string& text, std::string* problem) {
     AdsConfig c;
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        if (problem) *problem = "the advertising settings are not a JSON object";
+    nlohmann::json j;
+    std::string why;
+    if (!engine::ParseOutsideJson(text, j, why) || !j.is_object()) {
+        if (problem)
+            *problem = "the advertising settings are not a JSON object" +
+                       (why.empty() ? std::string() : " (" + why + ")");
         return c;
     }
     Reader r{j, {}};

@@ -2,12 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/OutsideInput.h"
+
 namespace analytics {
 
 GeoLocation::IpApiData GeoLocation::IpApiData::CreateFromJSON(const std::string& jsonString) {
     IpApiData d;
-    const auto j = nlohmann::json::parse(jsonString, nullptr, false);
-    if (!j.is_object()) return d;
+    nlohmann::json j;
+    std::string why;
+    if (!engine::ParseOutsideJson(jsonString, j, why) || !j.is_object()) return d;
     auto text = [&](const char* key) {
         const auto it = j.find(key);
         return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/OutsideInput.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
 #include "sdk/AnalyticsService.h"
@@ -254,12 +255,14 @@ void VloxAnalysisManager::OnRemoteDataFetched() {
                     case FirebaseRemoteData::DataType::BOOLEAN:
                         entry.DefaultValue_Boolean = value.BooleanValue();
                         break;
-                    case FirebaseRemoteData::DataType::JSON:
-                        if (nlohmann::json::parse(value.StringValue(), nullptr, false)
-                                .is_discarded())
-                            throw std::invalid_argument("the text is not JSON");
+                    case FirebaseRemoteData::DataType::JSON: {
+                        nlohmann::json parsed;
+                        std::string why;
+                        if (!engine::ParseOutsideJson(value.StringValue(), parsed, why))
+                            throw std::invalid_argument("the text is not JSON (" + why + ")");
                         entry.DefaultValue_Json = value.StringValue();
                         break;
+                    }
                 }
             } catch (const std::exception& e) {
                 engine::LogWarning(

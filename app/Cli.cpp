@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "app/AnalyticsCommand.h"
@@ -20,6 +19,7 @@
 #include "app/TextBytes.h"
 #include "content/CombatDemoScene.h"
 #include "engine/FrameDriver.h"
+#include "engine/OutsideInput.h"
 #include "frontend/GameWindow.h"
 #include "frontend/InputReplay.h"
 #include "gameplay/Data.h"
@@ -159,38 +159,12 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
 }
 
 // Scripts are written by hand; anything larger is not one (or is a device that never ends).
-constexpr std::streamsize kMaxScriptBytes = 16 << 20;
-
-// Reads a whole script, or says why not.
-bool ReadScript(const std::string& file, std::string& text, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        error = "'" + file + "' is a directory, not a script";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read '" + file + "'";
-        return false;
-    }
-    text.resize(kMaxScriptBytes + 1);
-    in.read(text.data(), kMaxScriptBytes + 1);
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (in.bad()) {
-        error = "cannot read '" + file + "'";
-        return false;
-    }
-    if (text.size() > kMaxScriptBytes) {
-        error = "'" + file + "' is larger than 16 MiB, too large for a script";
-        return false;
-    }
-    return true;
-}
+constexpr size_t kMaxScriptBytes = 16 << 20;
 
 int Script(const GlobalOptions& global, const std::string& file, std::ostream& out,
            std::ostream& err) {
     std::string text, error;
-    if (!ReadScript(file, text, error)) {
+    if (!engine::ReadOutsideFile(file, kMaxScriptBytes, text, error)) {
         err << "checkpoint script: " << error << '\n';
         return ScenarioScript::kBadScript;
     }

@@ -17,8 +17,9 @@
 #include "engine/Bindings.h"
 #include "engine/Button.h"
 #include "engine/DeviceServices.h"
-#include "engine/FirstPersonController.h"
 #include "engine/FieldValues.h"
+#include "engine/FirstPersonController.h"
+#include "engine/OutsideInput.h"
 #include "engine/WallClockText.h"
 #include "engine/World.h"
 #include "sdk/SandboxCore.h"
@@ -122,6 +123,7 @@ std::string CheckSetLine(const std::vector<std::string>& w) {
         return "'" + w[2] + "' is not TYPE.FIELD";
     const std::string type = w[2].substr(0, dot);
     if (type == "GameObject") return "GameObject fields are read-only: set writes component fields";
+    if (auto deep = engine::JsonDepthProblem(w[3]); !deep.empty()) return "the value is " + deep;
     if (!engine::BindingTable::Global().TypeRegistered(type)) return {};
     return engine::CheckSetField(type, w[2].substr(dot + 1), ParseValue(w[3]));
 }
@@ -249,6 +251,8 @@ std::string ScenarioScript::CheckLine(const ScriptLine& line) const {
             (w[2].find('.') == std::string::npos || w[2].front() == '.' || w[2].back() == '.'))
             return "'" + w[2] + "' is not TYPE.FIELD";
         if (!kOps.contains(w[3])) return "unknown comparison '" + w[3] + "'";
+        if (auto deep = engine::JsonDepthProblem(w[4]); !deep.empty())
+            return "the value is " + deep;
     } else if (cmd == "clock") {
         engine::DeviceServices::WallTime t;
         if (n == 3 && w[1] == "set") {

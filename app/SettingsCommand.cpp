@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "content/ServiceSettingsDefaults.h"
+#include "engine/DatabaseFiles.h"
 
 namespace app {
 
@@ -12,9 +13,9 @@ sdk::ServiceSettings LoadServiceSettings(const std::string& option,
     sdk::ServiceSettings settings(content::DefaultServiceSettings());
     std::filesystem::path file = option;
     if (file.empty()) {
-        std::error_code ec;
         file = dataDir / kSettingsFileName;
-        if (dataDir.empty() || !std::filesystem::exists(file, ec)) return settings;
+        // A dangling or looping link is there too, and named by ApplyFile.
+        if (dataDir.empty() || !engine::PathExists(file)) return settings;
     }
     problems = settings.ApplyFile(file);
     return settings;

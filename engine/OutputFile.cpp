@@ -37,9 +37,14 @@ bool OutputFile::WriteLine(std::string_view line) {
     text += line;
     text += '\n';
     // One write per line, so lines from two processes appending to one log do not interleave.
+    return Write(text);
+}
+
+bool OutputFile::Write(std::string_view bytes) {
+    if (failed()) return false;
     size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             failure_ = n < 0 ? std::strerror(errno) : "nothing was written";

@@ -1,4 +1,4 @@
-// A text file the game writes lines to as it plays: the log file and the trace. It is opened
+// A file the game writes to: the log file and the trace as it plays, a screenshot. It is opened
 // without blocking, so a FIFO nobody reads is refused instead of hanging the game, and the first
 // failed write (a full disk, /dev/full) is kept as the reason while every later line is dropped:
 // the owner reports it once and the run ends with a failure status.
@@ -12,7 +12,7 @@
 namespace engine {
 
 class OutputFile {
-public:
+  public:
     enum class Mode { Append, Truncate };
 
     // Returns null, with the reason in `why`, when the file cannot be opened for writing.
@@ -23,13 +23,15 @@ public:
 
     // Writes `line` and a newline. False when this write failed or an earlier one did.
     bool WriteLine(std::string_view line);
+    // Writes `bytes` as they are, in as few writes as the system takes. False likewise.
+    bool Write(std::string_view bytes);
 
     bool failed() const { return !failure_.empty(); }
     // Why the first failed write failed; empty while every write has succeeded.
     const std::string& failure() const { return failure_; }
     const std::string& path() const { return path_; }
 
-private:
+  private:
     OutputFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
 
     int fd_;

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/FrameDriver.h"
 #include "engine/Log.h"
+#include "engine/OutputFile.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "frontend/SceneRenderer.h"
@@ -244,8 +246,23 @@ bool GameWindow::SavePng(const std::string& file, int width, int height, std::st
     for (int y = 0; y < height; ++y)
         std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * row], row,
                     &flipped[static_cast<size_t>(y) * row]);
-    if (!stbi_write_png(file.c_str(), width, height, 3, flipped.data(), static_cast<int>(row))) {
-        error = "cannot write the screenshot '" + file + "'";
+    // Encoded in memory and written as the trace is: a FIFO nobody reads is refused rather than
+    // waited on, and a write that fails (a full disk, /dev/full) is seen.
+    std::string png;
+    const auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data),
+                                              static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 3, flipped.data(),
+                                static_cast<int>(row))) {
+        error = "cannot encode the screenshot '" + file + "'";
+        return false;
+    }
+    std::string why;
+    auto out = engine::OutputFile::Open(file, engine::OutputFile::Mode::Truncate, why);
+    if (out && !out->Write(png)) why = out->failure();
+    if (!out || out->failed()) {
+        error = "cannot write the screenshot '" + file + "': " + why;
         return false;
     }
     return true;

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/OutsideInput.h"
 
 namespace frontend {
 
@@ -15,13 +17,21 @@ namespace {
 bool Number(const nlohmann::json& j, const char* name, float& out, bool required) {
     auto it = j.find(name);
     if (it == j.end()) return !required;
-    if (!it->is_number() || !std::isfinite(it->get<double>())) return false;
+    if (!it->is_number() || !(std::abs(it->get<double>()) <= FLT_MAX)) return false;
     out = it->get<float>();
     return true;
 }
 
+// The text at `name`, or empty when there is none or it is not text.
+std::string Text(const nlohmann::json& j, const char* name) {
+    auto it = j.find(name);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 // Why `line` is not a recorded event, or empty.
 std::string ReadEvent(const std::string& line, RecordedInput& e) {
+    if (auto deep = engine::JsonDepthProblem(line); !deep.empty())
+        return "not a JSON object: " + deep;
     const auto j = nlohmann::json::parse(line, nullptr, false);
     if (!j.is_object()) return "not a JSON object";
     auto t = j.find("t");
@@ -29,10 +39,10 @@ std::string ReadEvent(const std::string& line, RecordedInput& e) {
         !std::isfinite(t->get<double>()))
         return "\"t\" must be a number of seconds from 0";
     e.t = t->get<double>();
-    const std::string kind = j.value("kind", std::string());
+    const std::string kind = Text(j, "kind");
     if (kind == "key") {
         e.kind = RecordedInput::Kind::Key;
-        e.key = j.value("key", std::string());
+        e.key = Text(j, "key");
         if (e.key.empty() || SDL_GetKeyFromName(e.key.c_str()) == SDLK_UNKNOWN)
             return "\"key\" must name a key (\"E\", \"Escape\", \"Space\"...)";
         return {};
@@ -107,14 +117,9 @@ bool InputReplay::Parse(const std::string& text, std::string& error) {
 }
 
 bool InputReplay::Load(const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read '" + file + "'";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!Parse(text.str(), error)) {
+    std::string text;
+    if (!engine::ReadOutsideFile(file, kMaxFileBytes, text, error)) return false;
+    if (!Parse(text, error)) {
         error = "'" + file + "' " + error;
         return false;
     }

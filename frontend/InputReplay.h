@@ -11,6 +11,7 @@
 // lines and lines starting with # are skipped.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ class InputReplay {
   public:
     // Reads `text`; false with `error` naming the line when a line is not a recorded event.
     bool Parse(const std::string& text, std::string& error);
+    // Recordings are of one play session; anything larger is not one.
+    static constexpr size_t kMaxFileBytes = 16 << 20;
+
+    // Reads a recording: a regular file of at most kMaxFileBytes.
     bool Load(const std::string& file, std::string& error);
 
     const std::vector<RecordedInput>& events() const { return events_; }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/OutsideInput.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
 
@@ -15,8 +16,10 @@ std::string CharacterCustomization::ToJson() const {
 }
 
 bool CharacterCustomization::FromJson(const std::string& json) {
-    const auto j = nlohmann::json::parse(json, nullptr, false);
-    if (!j.is_object() || !j.contains("selectedOptions") || !j["selectedOptions"].is_object())
+    nlohmann::json j;
+    std::string why;
+    if (!engine::ParseOutsideJson(json, j, why) || !j.is_object() ||
+        !j.contains("selectedOptions") || !j["selectedOptions"].is_object())
         return false;
     std::map<std::string, std::string> read;
     for (const auto& [k, v] : j["selectedOptions"].items()) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <regex>
 
+#include "engine/DatabaseFiles.h"
 #include "sdk/EventRecorder.h"
 #include "sdk/RemoteConfigSource.h"
 #include "sdk/ServiceSettings.h"
@@ -125,11 +126,11 @@ std::shared_ptr<Pending<bool>> DurableAnalyticsService::Fetch() {
         auto work = [pending, o, readyAt] {
             FetchResult r;
             RemoteConfigSource::Result got;
-            std::error_code ec;
             if (!o.remoteUrl.empty()) {
                 got = RemoteConfigSource::FromUrl(o.remoteUrl, o.fetchTimeoutSeconds);
                 r.source = ValueSource::Remote;
-            } else if (!o.remoteFile.empty() && std::filesystem::exists(o.remoteFile, ec)) {
+            } else if (!o.remoteFile.empty() && engine::PathExists(o.remoteFile)) {
+                // A dangling link counts as there, so that the fetch names it.
                 got = RemoteConfigSource::FromFile(o.remoteFile);
                 r.source = ValueSource::File;
             } else {
@@ -143,9 +144,10 @@ std::shared_ptr<Pending<bool>> DurableAnalyticsService::Fetch() {
             pending->Complete(got.ok, got.error);
             return r;
         };
-        // Only the network is waited on off the game's thread. A local file is read at once,
-        // so a headless run on virtual time sees it on the clock the settings' latency gives,
-        // however fast its frames go.
+        // Only the network is waited on off the game's thread. A local file (bounded by
+        // RemoteConfigSource::kMaxFileBytes, so it takes milliseconds) is read at once, so a
+        // headless run on virtual time sees it on the clock the settings' latency gives, however
+        // fast its frames go.
         if (!o.remoteUrl.empty()) {
             work_ = std::async(std::launch::async, std::move(work));
         } else {
@@ -160,6 +162,11 @@ std::shared_ptr<Pending<bool>> DurableAnalyticsService::Fetch() {
 void DurableAnalyticsService::Publish() {
     if (!fetch_ || !fetch_->ready() || !work_.valid()) return;
     FetchResult r = work_.get();
+    // A remote-values file or answer that cannot be used is named once, not every retry.
+    const bool unusable = r.info.status == FetchStatus::Failure && r.source != ValueSource::Default;
+    if (unusable && r.info.error != sourceProblem_)
+        engine::LogWarning("remote values: " + r.info.error + "; the defaults stand");
+    sourceProblem_ = unusable ? r.info.error : std::string();
     const FetchInfo previous = last_.info;
     if (r.info.status == FetchStatus::Success) {
         last_ = std::move(r);

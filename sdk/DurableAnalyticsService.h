@@ -80,6 +80,7 @@ class DurableAnalyticsService : public AnalyticsService {
     std::future<FetchResult> work_;
     FetchResult last_;  // the fetch taken up last
     bool haveFetched_ = false;
+    std::string sourceProblem_;  // the unusable file or answer warned about last
 };
 
 }  // namespace sdk

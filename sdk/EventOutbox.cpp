@@ -11,6 +11,7 @@
 #include "engine/DatabaseFiles.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
+#include "engine/OutsideInput.h"
 
 namespace sdk {
 
@@ -311,10 +312,22 @@ std::vector<OutboxEvent> EventOutbox::Oldest(size_t n) const {
     return rows;
 }
 
-void EventOutbox::ParseParameters(std::vector<OutboxEvent>& rows) {
+void EventOutbox::ParseParameters(std::vector<OutboxEvent>& rows) const {
     for (auto& e : rows) {
-        auto parsed = nlohmann::json::parse(e.parameters.get<std::string>(), nullptr, false);
-        e.parameters = parsed.is_object() ? std::move(parsed) : nlohmann::json::object();
+        nlohmann::json parsed;
+        std::string why;
+        if (!engine::ParseOutsideJson(e.parameters.get<std::string>(), parsed, why)) {
+            why = "not JSON (" + why + ")";
+            parsed = nullptr;
+        } else {
+            why = "not a JSON object";
+        }
+        if (!parsed.is_object()) {
+            Warn("analytics: '" + file_.string() + "': the parameters of event " +
+                 std::to_string(e.seq) + " are " + why + "; it is sent without them");
+            parsed = nlohmann::json::object();
+        }
+        e.parameters = std::move(parsed);
     }
 }
 

@@ -80,7 +80,9 @@ class EventOutbox {
     std::string Meta(const char* key) const;
     bool SetMeta(const char* key, const std::string& value);
     std::vector<OutboxEvent> Rows(sqlite3_stmt* st) const;
-    static void ParseParameters(std::vector<OutboxEvent>& rows);
+    // Rows are read back from a file anything may have written to: parameters that are not a
+    // JSON object are sent as none, with a warning naming the row.
+    void ParseParameters(std::vector<OutboxEvent>& rows) const;
     int64_t HighestSeq() const;
     void KeepSeqMark();
     void Warn(const std::string& message) const;

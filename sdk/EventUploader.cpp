@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/JsonText.h"
+#include "engine/OutsideInput.h"
 #include "sdk/EventOutbox.h"
 
 namespace sdk {
@@ -100,6 +101,12 @@ bool EventUploader::SendBatch(double timeoutSeconds) {
         return false;
     }
     std::vector<int64_t> acked;
+    // An answer nested too deep to read might be a list that leaves events out: it
+    // acknowledges nothing. Any other answer that is not a list acknowledges the whole batch.
+    if (!engine::JsonDepthProblem(res->body).empty()) {
+        ++failures_;
+        return false;
+    }
     const auto answer = nlohmann::json::parse(res->body, nullptr, false);
     if (answer.is_object() && answer.contains("acknowledged") &&
         answer["acknowledged"].is_array()) {

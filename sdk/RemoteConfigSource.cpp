@@ -2,11 +2,10 @@
 
 #include <httplib.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/JsonText.h"
+#include "engine/OutsideInput.h"
 #include "sdk/EventUploader.h"
 
 namespace sdk {
@@ -14,8 +13,13 @@ namespace sdk {
 RemoteConfigSource::Result RemoteConfigSource::FromJsonText(const std::string& text,
                                                             const std::string& what) {
     Result r;
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    nlohmann::json j;
+    std::string why;
+    if (!engine::ParseOutsideJson(text, j, why)) {
+        r.error = what + " is not JSON (" + why + ")";
+        return r;
+    }
+    if (!j.is_object()) {
         r.error = what + " is not a JSON object of key to value";
         return r;
     }
@@ -26,11 +30,9 @@ RemoteConfigSource::Result RemoteConfigSource::FromJsonText(const std::string& t
 }
 
 RemoteConfigSource::Result RemoteConfigSource::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {false, {}, "cannot read '" + file.string() + "'"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromJsonText(text.str(), "'" + file.string() + "'");
+    std::string text, why;
+    if (!engine::ReadOutsideFile(file, kMaxFileBytes, text, why)) return {false, {}, why};
+    return FromJsonText(text, "'" + file.string() + "'");
 }
 
 RemoteConfigSource::Result RemoteConfigSource::FromUrl(const std::string& url,

@@ -17,8 +17,12 @@ class RemoteConfigSource {
         std::string error;  // when not ok
     };
 
+    // Far more than any game's remote values; small enough to read on the game's thread.
+    static constexpr size_t kMaxFileBytes = 4 << 20;
+
     // Blocks for at most about `timeoutSeconds`; call it off the game's thread.
     static Result FromUrl(const std::string& url, double timeoutSeconds);
+    // A regular file of at most kMaxFileBytes.
     static Result FromFile(const std::filesystem::path& file);
     // The values of one JSON object text; `what` names its origin in errors.
     static Result FromJsonText(const std::string& text, const std::string& what);

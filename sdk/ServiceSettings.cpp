@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "engine/OutsideInput.h"
 
 namespace sdk {
 
@@ -99,26 +99,20 @@ std::vector<std::string> ServiceSettings::Apply(const nlohmann::json& overrides)
 }
 
 std::vector<std::string> ServiceSettings::ApplyFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec))
-        return {"'" + file.string() + "' is a directory, not a settings file; the defaults stand"};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {"cannot read '" + file.string() + "'; the defaults stand"};
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text, why;
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {
-        // Not JSON, or a number too large for any setting (1e999).
-        return {"'" + file.string() + "' is not valid JSON (" + e.what() + "); the defaults stand"};
-    }
+    if (!engine::ReadOutsideFile(file, kMaxFileBytes, text, why))
+        return {why + "; the defaults stand"};
+    // Not JSON, too deep, or a number too large for any setting (1e999).
+    if (!engine::ParseOutsideJson(text, doc, why))
+        return {"'" + file.string() + "' is not valid JSON (" + why + "); the defaults stand"};
     auto problems = Apply(doc);
     for (auto& p : problems) p = file.string() + ": " + p + "; it keeps its default";
     return problems;
 }
 
 std::string ServiceSettings::Set(std::string_view path, std::string_view text) {
+    if (auto deep = engine::JsonDepthProblem(text); !deep.empty()) return "the value is " + deep;
     nlohmann::json value;
     try {
         value = nlohmann::json::parse(text);

@@ -20,8 +20,12 @@ class ServiceSettings {
 
     // Lays `overrides` (an object) over the values. Returns one message per value left alone.
     std::vector<std::string> Apply(const nlohmann::json& overrides);
+    // A settings file is written by hand; anything larger is not one.
+    static constexpr size_t kMaxFileBytes = 4 << 20;
+
     // Reads a settings file and applies it. Returns what was wrong, each problem once; a file
-    // that cannot be read or is not JSON changes nothing.
+    // that cannot be read (not a regular file, larger than kMaxFileBytes) or is not JSON
+    // changes nothing.
     std::vector<std::string> ApplyFile(const std::filesystem::path& file);
 
     // Changes one value by its dotted path ("sandbox.mediation.rewarded.fill") from text: JSON

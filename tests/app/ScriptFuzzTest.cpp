@@ -222,7 +222,11 @@ class ScriptFuzzer {
                                                         "~=",
                                                         "--deep",
                                                         std::string(300, 'a'),
-                                                        std::string(4000, '9')};
+                                                        std::string(4000, '9'),
+                                                        std::string(64, '[') + std::string(64, ']'),
+                                                        std::string(65, '['),
+                                                        std::string(100000, '{'),
+                                                        "\"" + std::string(100, '[') + "\""};
         return values[Pick(values.size())];
     }
 

@@ -3,7 +3,10 @@
 // how recorded input is read, how a window maps onto the engine's screen, and the frame-time
 // report.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/Button.h"
@@ -161,6 +164,10 @@ TEST(InputReplayTest, RefusesWhatIsNotARecordedEventAndNamesTheLine) {
         {"{\"t\": 1, \"kind\": \"drag\", \"x\": 1, \"y\": 1, \"dx\": true}", "\"dx\""},
         {"{\"t\": 1, \"kind\": \"key\", \"key\": \"NoSuchKey\"}", "\"key\""},
         {"{\"t\": 1, \"kind\": \"resize\", \"width\": 0, \"height\": 10}", "\"width\""},
+        // Values of the wrong type are a bad recording, not an exception out of the reader.
+        {"{\"t\": 1, \"kind\": \"key\", \"key\": 5}", "\"key\""},
+        {"{\"t\": 1, \"kind\": 3, \"x\": 1, \"y\": 1}", "\"kind\""},
+        {"{\"t\": 1, \"kind\": \"tap\", \"x\": 1e300, \"y\": 1}", "\"x\""},
     };
     for (const auto& c : cases) {
         frontend::InputReplay replay;
@@ -171,6 +178,28 @@ TEST(InputReplayTest, RefusesWhatIsNotARecordedEventAndNamesTheLine) {
         EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
+}
+
+TEST(InputReplayTest, ALineNestedTooDeepIsRefusedWithoutExhaustingTheStack) {
+    frontend::InputReplay replay;
+    std::string error;
+    EXPECT_FALSE(replay.Parse(std::string(100000, '[') + "\n", error));
+    EXPECT_EQ(error, "line 1: not a JSON object: nested deeper than 64 levels");
+}
+
+TEST(InputReplayTest, OnlyARegularFileIsARecording) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("checkpoint-replay-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    frontend::InputReplay replay;
+    std::string error;
+    EXPECT_FALSE(replay.Load(dir.string(), error));
+    EXPECT_NE(error.find("is a directory"), std::string::npos) << error;
+    // Nobody writes to the FIFO: waiting on it would never end.
+    EXPECT_FALSE(replay.Load((dir / "fifo").string(), error));
+    EXPECT_NE(error.find("is a FIFO"), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ScreenMappingTest, TheShortSideIs1080UnitsAndAnUprightWindowKeepsClearOfTheNotch) {

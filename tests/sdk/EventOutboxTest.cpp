@@ -158,6 +158,44 @@ TEST_F(OutboxTest, AnotherDatabaseIsNotTakenForAnOutbox) {
     EXPECT_EQ(events, 0) << "the outbox wrote its tables into someone else's database";
 }
 
+TEST_F(OutboxTest, RowsWrittenByAnythingElseAreReadBackWithoutTheirUnreadableParameters) {
+    sdk::EventOutbox outbox(file(), log_);
+    for (const char* name : {"deep", "junk", "list", "kept"})
+        outbox.Append(Event(name, {{"n", 1}}));
+    // Another program edits the rows under the game's feet.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE events SET parameters = ?1 WHERE name = ?2", -1, &st,
+                                 nullptr),
+              SQLITE_OK);
+    const std::pair<std::string, const char*> edits[] = {
+        {std::string(100000, '{'), "deep"}, {"{\"n\": ", "junk"}, {"[1, 2]", "list"}};
+    for (const auto& [text, name] : edits) {
+        sqlite3_bind_text(st, 1, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, name, -1, SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+
+    for (const auto& rows : {outbox.Oldest(10), outbox.List()}) {
+        ASSERT_EQ(rows.size(), 4u);
+        for (const auto& e : rows) {
+            const nlohmann::json expected =
+                e.name == "kept" ? nlohmann::json{{"n", 1}} : nlohmann::json::object();
+            EXPECT_EQ(e.parameters, expected) << e.name;
+            EXPECT_FALSE(e.ToJson().dump().empty());
+        }
+    }
+    const std::string named = "'" + file().string() + "': the parameters of event ";
+    EXPECT_TRUE(Logged(named + "1 are not JSON (nested deeper than 64 levels)"));
+    EXPECT_TRUE(Logged(named + "2 are not JSON ("));
+    EXPECT_TRUE(Logged(named + "3 are not a JSON object"));
+    EXPECT_FALSE(Logged("event 4 "));
+}
+
 struct RuleCase {
     const char* what;
     std::string name;

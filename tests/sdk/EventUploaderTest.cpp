@@ -133,6 +133,31 @@ TEST_F(UploaderTest, OnlyWhatTheCollectorAcknowledgedLeavesTheOutbox) {
     EXPECT_GE(collector.requests(), 4);  // two at a time
 }
 
+TEST_F(UploaderTest, AnAnswerNestedTooDeepToReadAcknowledgesNothing) {
+    httplib::Server server;
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::atomic<int> answered{0};
+    server.Post("/events", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content("{\"acknowledged\": [1, " + std::string(100000, '[') + "]}",
+                        "application/json");
+        ++answered;
+    });
+    std::thread serving([&] { server.listen_after_bind(); });
+    Add(3);
+    sdk::EventUploader::Options options;
+    options.url = "http://127.0.0.1:" + std::to_string(port) + "/events";
+    options.backoffCapSeconds = 0.2;
+    options.timeoutSeconds = 30;  // every failure counted is the answer's, never a timeout
+    sdk::EventUploader uploader(*outbox_, options);
+    uploader.Notify();
+    ASSERT_TRUE(Eventually([&] { return uploader.failures() >= 2; }));
+    uploader.Shutdown(1);
+    server.stop();
+    serving.join();
+    EXPECT_GE(answered.load(), 2);
+    EXPECT_EQ(outbox_->Count(), 3) << "events went that the collector may not have kept";
+}
+
 TEST_F(UploaderTest, ACollectorThatRestartsGetsTheRestWhenItIsBack) {
     LoopbackCollector collector;
     Add(4);

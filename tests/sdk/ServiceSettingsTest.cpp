@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -102,6 +103,8 @@ TEST(ServiceSettings, SetChangesOneValueByItsPath) {
     EXPECT_NE(settings.Set("analytics.collectorUrl", "\xff\xfe"), "");
     EXPECT_NE(settings.Set("sandbox.mediation.rewarded.fill", "1e999"), "");
     EXPECT_NE(settings.Set("sandbox.mediation.rewarded.fill", "-1e999"), "");
+    EXPECT_EQ(settings.Set("sandbox.mediation.rewarded.loadSeconds", std::string(100000, '[')),
+              "the value is nested deeper than 64 levels");
     EXPECT_TRUE(settings.Flag("sandbox.reachable") == false);
 }
 
@@ -149,6 +152,33 @@ TEST_F(ServiceSettingsFile, MissingFilesAndDirectoriesAreNamed) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("is a directory"), std::string::npos);
     EXPECT_EQ(settings.All(), Defaults());
+}
+
+TEST_F(ServiceSettingsFile, WhatCannotBeASettingsFileIsNamedAndNeverWaitedOn) {
+    const auto deep = Write(std::string(100000, '[') + std::string(100000, ']'));
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);  // nobody ever writes to it
+    std::filesystem::create_symlink(dir / "gone.json", dir / "dangling");
+    std::filesystem::create_symlink(dir / "loop", dir / "loop");
+    std::ofstream(dir / "huge.json")
+        << "{\"sandbox\": {}}" << std::string(sdk::ServiceSettings::kMaxFileBytes, ' ');
+    const struct {
+        std::filesystem::path file;
+        const char* says;
+    } cases[] = {
+        {deep, "nested deeper than 64 levels"},
+        {dir / "fifo", "is a FIFO"},
+        {dir / "dangling", "is a symbolic link to nothing"},
+        {dir / "loop", "is a symbolic link that loops"},
+        {dir / "huge.json", "is larger than 4 MiB"},
+    };
+    for (const auto& c : cases) {
+        sdk::ServiceSettings settings(Defaults());
+        const auto problems = settings.ApplyFile(c.file);
+        ASSERT_EQ(problems.size(), 1u) << c.file;
+        EXPECT_NE(problems[0].find(c.file.string()), std::string::npos) << problems[0];
+        EXPECT_NE(problems[0].find(c.says), std::string::npos) << problems[0];
+        EXPECT_EQ(settings.All(), Defaults());
+    }
 }
 
 TEST_F(ServiceSettingsFile, ProblemsNameTheFile) {

@@ -7,6 +7,7 @@
 // Each case runs the real `checkpoint` program. This test program itself runs under xvfb-run
 // (see tests/CMakeLists.txt), so the game it starts finds the display.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -196,11 +197,23 @@ TEST_F(WindowTest, AOnePixelWindowKeepsTheGameRunning) {
 }
 
 TEST_F(WindowTest, AScreenshotThatCannotBeWrittenFailsTheRunButNotTheGame) {
-    EXPECT_EQ(Checkpoint("run --scene GamePlay --seconds 1 --screenshot '" +
-                         (dir / "no" / "such.png").string() + "'"),
-              1);
-    EXPECT_NE(err.find("cannot write the screenshot"), std::string::npos) << err;
-    EXPECT_NE(out.find("\"scene\":\"GamePlay\""), std::string::npos) << out;
+    ASSERT_EQ(::mkfifo((dir / "fifo.png").c_str(), 0600), 0);  // nobody ever reads it
+    const struct {
+        std::string file;
+        const char* says;
+    } cases[] = {
+        {(dir / "no" / "such.png").string(), "No such file or directory"},
+        {"/dev/full", "No space left on device"},  // opens, but every write fails
+        {(dir / "fifo.png").string(), "it is a FIFO that nobody is reading"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Checkpoint("run --scene GamePlay --seconds 1 --screenshot '" + c.file + "'"), 1)
+            << c.file;
+        EXPECT_NE(err.find("cannot write the screenshot '" + c.file + "': " + c.says),
+                  std::string::npos)
+            << err;
+        EXPECT_NE(out.find("\"scene\":\"GamePlay\""), std::string::npos) << out;
+    }
 }
 
 // ImGui's dark panels: near black, with the scene only faintly through them.
