@@ -128,11 +128,13 @@ void NavMesh::EnsureBaked() {
     if (stale_) Bake();
 }
 
-bool NavMesh::Bake() {
-    stale_ = false;
-    detour_.reset();
+namespace {
+
+// The solid ground of the scene, one block per collider; a collider at no finite place is
+// named and left out.
+std::vector<Block> GatherGround(World& world) {
     std::vector<Block> blocks;
-    for (const Collider* c : world_.FindObjectsOfType<Collider>()) {
+    for (const Collider* c : world.FindObjectsOfType<Collider>()) {
         if (!IsGround(*c)) continue;
         Block b = BlockOf(*c);
         if (!std::isfinite(b.min.x + b.min.y + b.min.z + b.max.x + b.max.y + b.max.z)) {
@@ -142,10 +144,11 @@ bool NavMesh::Bake() {
         }
         blocks.push_back(b);
     }
-    if (blocks.empty()) {
-        LogWarning("navigation: the scene has no solid ground to walk on");
-        return false;
-    }
+    return blocks;
+}
+
+// The grid the ground is cut into: the walker's settings in cells, over the blocks' bounds.
+rcConfig GridFor(const std::vector<Block>& blocks, const NavMesh::Settings& settings) {
     glm::vec3 bmin = blocks[0].min, bmax = blocks[0].max;
     for (const Block& b : blocks) {
         bmin = glm::min(bmin, b.min);
@@ -181,54 +184,54 @@ bool NavMesh::Bake() {
         cfg.detailSampleDist = cfg.cs * 6;
     }
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    return cfg;
+}
 
-    RecastBuild r;
-    if (!rcCreateHeightfield(&r.ctx, *r.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs,
-                             cfg.ch)) {
-        LogWarning("navigation: the scene is too large to bake");
-        return false;
-    }
-    // Each block fills the columns of its footprint from its bottom to its top; its top is
-    // ground to stand on.
+// Each block fills the columns of its footprint from its bottom to its top; its top is
+// ground to stand on.
+void FillColumns(RecastBuild& r, const rcConfig& cfg, const std::vector<Block>& blocks) {
+    const float* bmin = cfg.bmin;
     for (const Block& b : blocks) {
-        const int x0 = std::max(0, static_cast<int>(std::floor((b.min.x - bmin.x) / cfg.cs)));
+        const int x0 = std::max(0, static_cast<int>(std::floor((b.min.x - bmin[0]) / cfg.cs)));
         const int x1 =
-            std::min(cfg.width - 1, static_cast<int>(std::floor((b.max.x - bmin.x) / cfg.cs)));
-        const int z0 = std::max(0, static_cast<int>(std::floor((b.min.z - bmin.z) / cfg.cs)));
+            std::min(cfg.width - 1, static_cast<int>(std::floor((b.max.x - bmin[0]) / cfg.cs)));
+        const int z0 = std::max(0, static_cast<int>(std::floor((b.min.z - bmin[2]) / cfg.cs)));
         const int z1 =
-            std::min(cfg.height - 1, static_cast<int>(std::floor((b.max.z - bmin.z) / cfg.cs)));
+            std::min(cfg.height - 1, static_cast<int>(std::floor((b.max.z - bmin[2]) / cfg.cs)));
         const auto smin =
-            static_cast<unsigned short>(std::max(0.0f, std::floor((b.min.y - bmin.y) / cfg.ch)));
+            static_cast<unsigned short>(std::max(0.0f, std::floor((b.min.y - bmin[1]) / cfg.ch)));
         const auto smax = static_cast<unsigned short>(
-            std::clamp(std::ceil((b.max.y - bmin.y) / cfg.ch), static_cast<float>(smin + 1),
+            std::clamp(std::ceil((b.max.y - bmin[1]) / cfg.ch), static_cast<float>(smin + 1),
                        static_cast<float>(RC_SPAN_MAX_HEIGHT)));
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x)
-                if (Covers(b, bmin.x + (x + 0.5f) * cfg.cs, bmin.z + (z + 0.5f) * cfg.cs))
+                if (Covers(b, bmin[0] + (x + 0.5f) * cfg.cs, bmin[2] + (z + 0.5f) * cfg.cs))
                     rcAddSpan(&r.ctx, *r.solid, x, z, smin, smax, RC_WALKABLE_AREA,
                               cfg.walkableClimb);
     }
+}
+
+// From the filled columns to the polygons a walker can stand on; false when they cannot be
+// traced.
+bool TraceWalkable(RecastBuild& r, const rcConfig& cfg) {
     rcFilterLowHangingWalkableObstacles(&r.ctx, cfg.walkableClimb, *r.solid);
     rcFilterLedgeSpans(&r.ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid);
     rcFilterWalkableLowHeightSpans(&r.ctx, cfg.walkableHeight, *r.solid);
-    if (!rcBuildCompactHeightfield(&r.ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid,
-                                   *r.chf) ||
-        !rcErodeWalkableArea(&r.ctx, cfg.walkableRadius, *r.chf) ||
-        !rcBuildDistanceField(&r.ctx, *r.chf) ||
-        !rcBuildRegions(&r.ctx, *r.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) ||
-        !rcBuildContours(&r.ctx, *r.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.contours) ||
-        !rcBuildPolyMesh(&r.ctx, *r.contours, cfg.maxVertsPerPoly, *r.mesh) ||
-        !rcBuildPolyMeshDetail(&r.ctx, *r.mesh, *r.chf, cfg.detailSampleDist,
-                               cfg.detailSampleMaxError, *r.detail)) {
-        LogWarning("navigation: the walkable ground could not be traced");
-        return false;
-    }
-    if (r.mesh->npolys == 0) {
-        LogWarning("navigation: the scene has no ground wide enough to walk on");
-        return false;
-    }
-    for (int i = 0; i < r.mesh->npolys; ++i) r.mesh->flags[i] = kWalkFlag;
+    return rcBuildCompactHeightfield(&r.ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid,
+                                     *r.chf) &&
+           rcErodeWalkableArea(&r.ctx, cfg.walkableRadius, *r.chf) &&
+           rcBuildDistanceField(&r.ctx, *r.chf) &&
+           rcBuildRegions(&r.ctx, *r.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
+           rcBuildContours(&r.ctx, *r.chf, cfg.maxSimplificationError, cfg.maxEdgeLen,
+                           *r.contours) &&
+           rcBuildPolyMesh(&r.ctx, *r.contours, cfg.maxVertsPerPoly, *r.mesh) &&
+           rcBuildPolyMeshDetail(&r.ctx, *r.mesh, *r.chf, cfg.detailSampleDist,
+                                 cfg.detailSampleMaxError, *r.detail);
+}
 
+// The traced polygons as the data a search runs over; false when they cannot be stored.
+bool PackForSearch(const RecastBuild& r, const rcConfig& cfg, const NavMesh::Settings& settings,
+                   unsigned char*& data, int& dataSize) {
     dtNavMeshCreateParams params{};
     params.verts = r.mesh->verts;
     params.vertCount = r.mesh->nverts;
@@ -250,9 +253,40 @@ bool NavMesh::Bake() {
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
+    return dtCreateNavMeshData(&params, &data, &dataSize);
+}
+
+}  // namespace
+
+bool NavMesh::Bake() {
+    stale_ = false;
+    detour_.reset();
+    const std::vector<Block> blocks = GatherGround(world_);
+    if (blocks.empty()) {
+        LogWarning("navigation: the scene has no solid ground to walk on");
+        return false;
+    }
+    const rcConfig cfg = GridFor(blocks, settings);
+    RecastBuild r;
+    if (!rcCreateHeightfield(&r.ctx, *r.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs,
+                             cfg.ch)) {
+        LogWarning("navigation: the scene is too large to bake");
+        return false;
+    }
+    FillColumns(r, cfg, blocks);
+    if (!TraceWalkable(r, cfg)) {
+        LogWarning("navigation: the walkable ground could not be traced");
+        return false;
+    }
+    if (r.mesh->npolys == 0) {
+        LogWarning("navigation: the scene has no ground wide enough to walk on");
+        return false;
+    }
+    for (int i = 0; i < r.mesh->npolys; ++i) r.mesh->flags[i] = kWalkFlag;
+
     unsigned char* data = nullptr;
     int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
+    if (!PackForSearch(r, cfg, settings, data, dataSize)) {
         LogWarning("navigation: the walkable ground could not be stored");
         return false;
     }

@@ -748,16 +748,18 @@ void PhysicsWorld::WriteBackBodies() {
 
 // ---------------------------------------------------------------- contacts
 
-std::vector<PhysicsWorld::Event> PhysicsWorld::FindContactChanges() {
-    // Every contact point of a pair that reports, from Bullet's contact manifolds.
-    struct Touch {
-        ContactKey key;
-        ColliderState* a;
-        ColliderState* b;
-        float distance;
-        glm::vec3 point;
-        glm::vec3 normal;  // from b toward a
-    };
+// A contact point of a pair that reports, from Bullet's contact manifolds.
+struct PhysicsWorld::Touch {
+    ContactKey key;
+    ColliderState* a;
+    ColliderState* b;
+    float distance;
+    glm::vec3 point;
+    glm::vec3 normal;  // from b toward a
+};
+
+// One touch per pair that reports, its deepest point, in the order of the pairs' keys.
+std::vector<PhysicsWorld::Touch> PhysicsWorld::DeepestTouches() {
     std::vector<Touch> touches;
     btCollisionDispatcher& dispatcher = bullet_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -790,13 +792,39 @@ std::vector<PhysicsWorld::Event> PhysicsWorld::FindContactChanges() {
                  normal});
         }
     }
-    // One entry per pair, its deepest point, in the order of the pairs' keys.
     std::ranges::sort(touches, [](const Touch& x, const Touch& y) {
         return x.key != y.key ? x.key < y.key : x.distance < y.distance;
     });
     const auto [last, end] = std::ranges::unique(touches, {}, &Touch::key);
     touches.erase(last, end);
+    return touches;
+}
 
+// The collision a new solid contact reports to each side: the other one, where they met and
+// how fast they came together.
+PhysicsWorld::Event PhysicsWorld::CollisionEnterOf(const Touch& t, const Contact& c) {
+    Event e{Event::Kind::CollisionEnter,     t.key, c.a->collider->weak_from_this(),
+            c.b->collider->weak_from_this(), {},    {}};
+    const glm::vec3 va = t.a->body ? t.a->body->Velocity() : glm::vec3(0.0f);
+    const glm::vec3 vb = t.b->body ? t.b->body->Velocity() : glm::vec3(0.0f);
+    auto describe = [&](const ColliderState& other, const glm::vec3& normal,
+                        const glm::vec3& relativeVelocity) {
+        Collision r;
+        r.collider = RefOf(*other.collider);
+        r.gameObject = RefOf(other.collider->gameObject());
+        if (other.body) r.rigidbody = RefOf(*other.body->rigidbody);
+        r.point = t.point;
+        r.normal = normal;
+        r.relativeVelocity = relativeVelocity;
+        return r;
+    };
+    e.forA = describe(*t.b, t.normal, va - vb);
+    e.forB = describe(*t.a, -t.normal, vb - va);
+    return e;
+}
+
+std::vector<PhysicsWorld::Event> PhysicsWorld::FindContactChanges() {
+    const std::vector<Touch> touches = DeepestTouches();
     std::vector<Event> exits, events;
     Contacts next;
     auto event = [](Event::Kind kind, const ContactKey& key, const Contact& c) {
@@ -823,22 +851,7 @@ std::vector<PhysicsWorld::Event> PhysicsWorld::FindContactChanges() {
             events.push_back(
                 event(ongoing ? Event::Kind::TriggerStay : Event::Kind::TriggerEnter, t.key, c));
         } else if (!ongoing) {
-            Event& e = events.emplace_back(event(Event::Kind::CollisionEnter, t.key, c));
-            const glm::vec3 va = t.a->body ? t.a->body->Velocity() : glm::vec3(0.0f);
-            const glm::vec3 vb = t.b->body ? t.b->body->Velocity() : glm::vec3(0.0f);
-            auto describe = [&](const ColliderState& other, const glm::vec3& normal,
-                                const glm::vec3& relativeVelocity) {
-                Collision r;
-                r.collider = RefOf(*other.collider);
-                r.gameObject = RefOf(other.collider->gameObject());
-                if (other.body) r.rigidbody = RefOf(*other.body->rigidbody);
-                r.point = t.point;
-                r.normal = normal;
-                r.relativeVelocity = relativeVelocity;
-                return r;
-            };
-            e.forA = describe(*t.b, t.normal, va - vb);
-            e.forB = describe(*t.a, -t.normal, vb - va);
+            events.push_back(CollisionEnterOf(t, c));
         }
     }
     for (; old != contacts_.end(); ++old)

@@ -96,7 +96,10 @@ class PhysicsWorld : public EngineSystem {
     void MoveObject(ColliderState& s, const glm::vec3& position, const glm::quat& rotation);
     void PushBodies();
     void WriteBackBodies();
+    struct Touch;
+    std::vector<Touch> DeepestTouches();
     std::vector<Event> FindContactChanges();
+    static Event CollisionEnterOf(const Touch& t, const Contact& c);
     void ForgetTriggerPoints();
     bool HasContact(const ContactKey& key) const;
     void Deliver(const std::vector<Event>& events);

@@ -10,9 +10,9 @@
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
+#include "engine/FieldValues.h"
 #include "engine/FirstPersonController.h"
 #include "engine/GameObject.h"
-#include "engine/FieldValues.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/PathFollower.h"
@@ -311,39 +311,8 @@ void AI_Info::Check_Customization() {
     haveWeapon = false;
     bodyTemp = rnd.Range(95, 103);
     if (jetPack) jetPack->SetActive(false);
-
-    if (!tutorialAI) {
-        const int b = rnd.Range(0, 5);
-        const int c = rnd.Range(0, 5);
-        const int d = rnd.Range(0, 2);
-        hatBees = b == 3 ? FunObjects::Yes : FunObjects::No;
-        shoeCockroaches = c == 3 ? FunObjects::Yes : FunObjects::No;
-        if (aiNum % 3 == 0) VIPClient = d == 0 ? FunObjects::Yes : FunObjects::No;
-        // Two fixed clients, so every normal level soon shows the bees and a VIP.
-        if (aiNum == 3) {
-            hatBees = FunObjects::Yes;
-            VIPClient = FunObjects::Yes;
-        } else if (aiNum == 5) {
-            hatBees = FunObjects::Yes;
-            VIPClient = FunObjects::No;
-        }
-    }
-
-    if (VIPClient == FunObjects::No) {
-        if (vipObject) vipObject->SetActive(false);
-    } else {
-        if (engine::GameObject* marker = vipObject.get()) {
-            if (marker->childCount() > 0) {
-                if (auto* look = marker->GetChild(0).GetComponent<MyLookAt>()) {
-                    if (engine::GameObject* player = PlayerBridge::PlayerObject())
-                        look->target = engine::RefOf(*player);
-                }
-            }
-            marker->SetActive(true);
-        }
-        // Every VIP wears a face tattoo: it is how the guard tells them apart at a glance.
-        Change_Face_Tattoo(true);
-    }
+    if (!tutorialAI) DrawFunObjects();
+    ShowVipStatus();
 
     if (auto* a = gameObject().GetComponent<engine::Animator>()) animator = engine::RefOf(*a);
     if (auto* p = gameObject().GetComponent<engine::PathFollower>())
@@ -361,10 +330,52 @@ void AI_Info::Check_Customization() {
         ItemType::Briefcase_R,   ItemType::Headphone};
     for (ItemType t : kSetupOrder)
         if (ItemsSelection* s = Slot(t)->get()) s->Setup();
+    TakeOffClashingItems();
 
-    // Things that cannot be worn together. Each rule reads the slots as the rules before it
-    // left them, so the order decides who wins: a hat beats hair, headphones lose to a hat.
-    // A template without one of these slots simply has nothing there to clash.
+    haveWeapon = HasItem(weaponLeft_ItemSelection) || HasItem(weaponRight_ItemSelection) ||
+                 HasItem(weaponHidden_ItemSelection);
+}
+
+void AI_Info::DrawFunObjects() {
+    auto& rnd = world().random();
+    const int b = rnd.Range(0, 5);
+    const int c = rnd.Range(0, 5);
+    const int d = rnd.Range(0, 2);
+    hatBees = b == 3 ? FunObjects::Yes : FunObjects::No;
+    shoeCockroaches = c == 3 ? FunObjects::Yes : FunObjects::No;
+    if (aiNum % 3 == 0) VIPClient = d == 0 ? FunObjects::Yes : FunObjects::No;
+    // Two fixed clients, so every normal level soon shows the bees and a VIP.
+    if (aiNum == 3) {
+        hatBees = FunObjects::Yes;
+        VIPClient = FunObjects::Yes;
+    } else if (aiNum == 5) {
+        hatBees = FunObjects::Yes;
+        VIPClient = FunObjects::No;
+    }
+}
+
+void AI_Info::ShowVipStatus() {
+    if (VIPClient == FunObjects::No) {
+        if (vipObject) vipObject->SetActive(false);
+        return;
+    }
+    if (engine::GameObject* marker = vipObject.get()) {
+        if (marker->childCount() > 0) {
+            if (auto* look = marker->GetChild(0).GetComponent<MyLookAt>()) {
+                if (engine::GameObject* player = PlayerBridge::PlayerObject())
+                    look->target = engine::RefOf(*player);
+            }
+        }
+        marker->SetActive(true);
+    }
+    // Every VIP wears a face tattoo: it is how the guard tells them apart at a glance.
+    Change_Face_Tattoo(true);
+}
+
+// Things that cannot be worn together. Each rule reads the slots as the rules before it left
+// them, so the order decides who wins: a hat beats hair, headphones lose to a hat. A template
+// without one of these slots simply has nothing there to clash.
+void AI_Info::TakeOffClashingItems() {
     if (HasItem(vest_ItemSelection)) Empty(vest_ItemSelection);
     if (HasItem(hat_ItemSelection)) {
         Empty(hair_ItemSelection);
@@ -389,9 +400,6 @@ void AI_Info::Check_Customization() {
         if (hive) hive->SetActive(true);
         Empty(hat_ItemSelection);
     }
-
-    haveWeapon = HasItem(weaponLeft_ItemSelection) || HasItem(weaponRight_ItemSelection) ||
-                 HasItem(weaponHidden_ItemSelection);
 }
 
 // ---------------------------------------------------------------- arrival

@@ -164,6 +164,11 @@ class AI_Info : public engine::Component, public ClientPalettes {
     engine::BoxCollider* OwnBoxCollider() const;
     bool IsCurrentAI() const;
     void ResetUnlockFlags();
+    // The steps of setting a new client up: the bees, cockroaches and VIP status drawn for
+    // it, the VIP marker shown or hidden, and worn items that cannot go together taken off.
+    void DrawFunObjects();
+    void ShowVipStatus();
+    void TakeOffClashingItems();
 };
 
 }  // namespace gameplay
