@@ -414,6 +414,9 @@ engine::Sequence AdController::LoadInterstitialAfter(float seconds) {
 
 void AdController::LoadInterstitial() {
     if (!AdConstants::shouldDisplayAds() || isInterstitialAdisbeingLoaded) return;
+    // A new interstitial object replaces the current one, and the ad on screen would go with
+    // it before the player could close it; the reload comes with its close.
+    if (interstitialShowing_) return;
     sdk::MediationSdk* s = Sdk();
     const std::string unit = AdsIds::InterstitialAdUnitId();
     if (!s || unit.empty()) return;
@@ -456,6 +459,17 @@ void AdController::OnInterstitialLoadFailed(const sdk::MediationError& error) {
 void AdController::ShowInterstitial(bool shouldUseAdDelay) {
     bool& lp = AdConstants::isShowingLPIntersititialReward;
     if (!lp && !AdConstants::shouldDisplayAds()) return;
+    if (interstitialShowing_) {
+        // One full-screen ad at a time: this request is dropped, the one on screen stays up
+        // until it is closed. A reward it would have stood in for gets no ad.
+        engine::LogInfo(
+            "-------- Interstitial already on screen; this request is dropped --------");
+        if (lp) {
+            NoAdAvailable();
+            lp = false;
+        }
+        return;
+    }
     if (!IsInterstitialReady()) {
         if (lp) {
             if (CallLpIntersititialAndAdmobIntersititial && Admob()) {
@@ -479,11 +493,13 @@ void AdController::ShowInterstitial(bool shouldUseAdDelay) {
         a->AdAnalysis(lp ? AdType::LP_INTERSTITIAL_REWARDED : AdType::INTERSTITIAL);
     UpdateGameSound(false);
     AdConstants::SetResumeFromAds(true);
+    interstitialShowing_ = true;
     interstitialAd->Show();
     if (MyAdsFunctions* f = Facade()) f->AdAttemptAfterAdFailedToShow();
 }
 
 void AdController::OnInterstitialDisplayFailed(const sdk::MediationError& error) {
+    interstitialShowing_ = false;
     AdConstants::SetResumeFromAds(false);
     engine::LogInfo("-------- Interstitial failed to display with error code: " + error.message +
                     " --------");
@@ -503,6 +519,7 @@ void AdController::OnInterstitialDisplayFailed(const sdk::MediationError& error)
 }
 
 void AdController::OnInterstitialClosed() {
+    interstitialShowing_ = false;
     if (MyAdsFunctions* f = Facade()) f->ShowAppOpenAfterInterstitial();
     AdConstants::SetResumeFromAds(true);
     AdConstants::IsAdWasShowing = true;

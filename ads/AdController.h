@@ -170,6 +170,9 @@ class AdController : public engine::Component {
     void OnInterstitialClosed();
 
     bool duplicate_ = false;
+    // The interstitial is on screen (shown and not yet closed or failed): it is neither
+    // replaced by a new load nor shown over.
+    bool interstitialShowing_ = false;
     // A rewarded video is on screen (shown and not yet closed or failed).
     bool rewardedShowing_ = false;
     // Closed without its reward: a late rewarded event may still come.

@@ -138,10 +138,10 @@ void AdmobAdController::loadAd(AdType type) {
 void AdmobAdController::ShowBannerAd(BannerAdTypes type) {
     if (!AdConstants::shouldDisplayAds()) return;
     auto show = [this](std::unique_ptr<sdk::BannerView>& view, int which) {
-        if (view)
-            view->Show();
-        else
-            RequestView(which);
+        if (!view) RequestView(which);
+        // A view requested here is asked to show once it has loaded; one requested at start-up
+        // waits for its first show.
+        if (view) view->Show();
     };
     if (type == BannerAdTypes::BANNER_ADMOB) show(bannerView, 1);
     if (type == BannerAdTypes::BANNER_ADMOB_2nd) show(bannerView_2nd, 2);
@@ -193,6 +193,10 @@ void AdmobAdController::RequestView(int which) {
                                           : AdsIds::MrecAdUnitIdAdmob();
     sdk::DirectAdsSdk* s = Sdk();
     if (!s || unit.empty() || requested) return;
+    if (!AdConstants::shouldDisplayAds()) {
+        engine::LogInfo("Ads are switched off: no second-network banner is requested");
+        return;
+    }
     const std::string second = which == 2 ? " 2nd" : "";
     if (mrec) {
         if (!AdConstants::showNativeBannerAd) return;
@@ -297,7 +301,7 @@ void AdmobAdController::LoadUnit(InterstitialUnit& u) {
     }
     sdk::DirectAdsSdk* s = Sdk();
     // One load at a time: a second would drop the answer of the first.
-    if (!s || unit.empty() || u.loading) return;
+    if (!s || unit.empty() || u.loading || u.showing) return;
     if (u.ad) u.ad->Destroy();
     u.ad.reset();
     engine::LogInfo("Loading the admob interstitial ad.");
@@ -347,6 +351,7 @@ void AdmobAdController::RegisterHandlers(InterstitialUnit& u) {
     });
     // The reload handlers.
     ad.fullScreenContentClosed.Bind([this, &u] {
+        u.showing = false;
         engine::LogInfo("admob interstitial Ad full screen content closed.");
         AdConstants::IsAdWasShowing = true;
         AdController* c = AdController::instance.get();
@@ -359,6 +364,7 @@ void AdmobAdController::RegisterHandlers(InterstitialUnit& u) {
         ScheduleLoad(u, 2);
     });
     ad.fullScreenContentFailed.Bind([this, &u](const sdk::AdError& e) {
+        u.showing = false;
         engine::LogInfo("admob interstitial ad failed to open full screen content with error : " +
                         e.message);
         AdConstants::SetResumeFromAds(false);
@@ -379,7 +385,10 @@ void AdmobAdController::RegisterHandlers(InterstitialUnit& u) {
 
 void AdmobAdController::ShowUnit(InterstitialUnit& u, bool shouldUseAdDelayCheck) {
     bool& lp = AdConstants::isShowingLPIntersititialReward;
-    if (u.loading) {
+    if (u.showing) {
+        // One full-screen ad at a time: the one on screen stays up until it is closed.
+        engine::LogInfo("Admob Intersititial already on screen show call cancel");
+    } else if (u.loading) {
         engine::LogInfo("Admob Intersititial already loading show call cancel");
     } else if (u.ad) {
         if (!lp && !isShowingIntersitialReward && !AdConstants::shouldDisplayAds()) {
@@ -398,6 +407,7 @@ void AdmobAdController::ShowUnit(InterstitialUnit& u, bool shouldUseAdDelayCheck
                           : u.number == 1 ? AdType::INTERSTITIAL_ADMOB
                                           : AdType::INTERSTITIAL_ADMOB_2nd);
         AdConstants::SetResumeFromAds(true);
+        u.showing = true;
         u.ad->Show();
         engine::LogInfo("------ Showing admob interstitial AD: -------");
         return;
@@ -424,6 +434,9 @@ void AdmobAdController::RegisterBindings(engine::BindingBuilder<AdmobAdControlle
         .Op("RequestBannerAd_2nd", &AdmobAdController::RequestBannerAd_2nd)
         .Op("LoadAdmobInterstitialAd", &AdmobAdController::LoadAdmobInterstitialAd)
         .Op("LoadAdmobInterstitialAd_2nd", &AdmobAdController::LoadAdmobInterstitialAd_2nd);
+    b.Get("IsAdmobBannerAvailable", &AdmobAdController::IsAdmobBannerAvailable)
+        .Get("IsAdmobBannerAvailable_2nd", &AdmobAdController::IsAdmobBannerAvailable_2nd)
+        .Get("IsAdmobNativeBannerAvailable", &AdmobAdController::IsAdmobNativeBannerAvailable);
     b.Field("lowMemoryLimit", &AdmobAdController::lowMemoryLimit)
         .Field("isAdaptiveBanner", &AdmobAdController::isAdaptiveBanner)
         .Field("shouldAdDelay", &AdmobAdController::shouldAdDelay)

@@ -32,6 +32,8 @@ class AdmobAdController : public engine::Component {
         int backoffCap = 6;
         std::unique_ptr<sdk::InterstitialAd> ad{};
         bool loading = false;
+        // Its ad is on screen: not reloaded (which would take it down) nor shown again.
+        bool showing = false;
         int retryAttempt = 0;
         sdk::Listener pendingLoad{};
         engine::SequenceHandle reload{};

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "ads/GoogleAppTracking.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "sdk/AdServices.h"
@@ -18,6 +19,12 @@ engine::Sequence AdmobInitlizationManager::StartLater() {
         co_await engine::Wait(1);
     else
         co_await engine::WaitRealtime(2);
+    // Nothing may be requested before the player's consent is settled: the network's start
+    // is what lets the banners, interstitials and app-open ads load.
+    if (GoogleAppTracking::ConsentStepUnderWay()) {
+        engine::LogInfo("The second ad network waits for the consent step to finish");
+        co_await engine::WaitUntil([] { return !GoogleAppTracking::ConsentStepUnderWay(); });
+    }
     try {
         if (sdk::DirectAdsSdk* s = sdk::AdServices::Current().direct) {
             s->SetIOSAppPauseOnBackground(true);

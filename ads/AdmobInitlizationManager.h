@@ -1,6 +1,6 @@
-// Starts the second ad network a second time, a second after it is created, and tells the
-// second-network controller and the app-open launcher, which start loading then. It lives for
-// the whole run.
+// Starts the second ad network a second time, a second after it is created (and not before the
+// consent step has finished), and tells the second-network controller and the app-open
+// launcher, which start loading then. It lives for the whole run.
 #pragma once
 
 #include "ads/AdEvent.h"

@@ -20,6 +20,13 @@ bool GoogleAppTracking::CanRequestAds() const {
     return Services().consent && Services().consent->CanRequestAds();
 }
 
+bool GoogleAppTracking::ConsentStepUnderWay() {
+    const GoogleAppTracking* step = underWay_.get();
+    return step && !step->hasCalledSceneShift;
+}
+
+void GoogleAppTracking::Awake() { underWay_ = engine::RefOf(*this); }
+
 void GoogleAppTracking::Start() {
     if (TEST_DEVICE_IDS.empty()) TEST_DEVICE_IDS = AdsIds::TestDeviceIds();
     if (sdk::DirectAdsSdk* d = Services().direct) {

@@ -41,7 +41,11 @@ class GoogleAppTracking : public engine::Component {
     static inline std::optional<bool> _isInitialized;
 
     bool CanRequestAds() const;
+    // A consent step has begun in this run and has not yet moved the game on: until it has
+    // (answered, not required, or timed out), no ad may be loaded or shown.
+    static bool ConsentStepUnderWay();
 
+    void Awake() override;
     void Start() override;
     void InitializeGoogleMobileAds();
     void InitializeGoogleMobileAdsConsent();
@@ -55,6 +59,7 @@ class GoogleAppTracking : public engine::Component {
     engine::Sequence AutoShift();
 
     sdk::Listener pendingUpdate_, pendingForm_, pendingInit_;
+    static inline engine::Ref<GoogleAppTracking> underWay_;
 };
 
 }  // namespace ads

@@ -12,7 +12,7 @@ engine::Sequence LoadingAd::Run() {
     if (MyAdsFunctions* f = MyAdsFunctions::instance.get()) {
         const std::array<bool, 6> slots{FirstAd, SecondAd, thirdAd, forthAd, fifthAd, sixthAd};
         for (size_t i = 0; i < slots.size(); ++i) {
-            if (!slots[i] || !f->adsConfig.MainMenu_Ad_Show[i]) continue;
+            if (!slots[i] || !f->MainMenuAdShow(static_cast<int>(i))) continue;
             if (f->adsConfig.MainMenu_Ad_Admob[i])
                 f->ShowInterstitialAd_Admob();
             else

@@ -101,7 +101,7 @@ engine::ObjectTemplate RateDialogTemplate(bool portrait) {
 }
 
 engine::GameObject& MenuAdSlot(engine::GameObject& parent, int slot) {
-    auto& panel = Panel("MenuAdSlot_" + std::to_string(slot + 1), parent, false);
+    auto& panel = Panel("AdLoading_" + std::to_string(slot), parent, false);
     Label("AdLoading", panel, anchor::kCenter, {0, 0}, {800, 120}, "Loading ad...", 56);
     auto& ad = panel.AddComponent<ads::LoadingAd>();
     bool* flags[] = {&ad.FirstAd, &ad.SecondAd, &ad.thirdAd, &ad.forthAd, &ad.fifthAd, &ad.sixthAd};

@@ -13,7 +13,9 @@ engine::ObjectTemplate NoInternetDialogTemplate();
 engine::ObjectTemplate NoRewardedAdDialogTemplate();
 engine::ObjectTemplate RateDialogTemplate(bool portrait);
 
-// A menu ad slot (0 to 5) under `parent`, hidden until the menu shows it.
+// The ad-break overlay "AdLoading_<slot>" of a menu ad slot (0 to 5) under `parent`, hidden
+// until the menu shows it: the medium rectangle, the slot's interstitial 3 s later, and the
+// screen given back 2 s after that.
 engine::GameObject& MenuAdSlot(engine::GameObject& parent, int slot);
 
 }  // namespace content

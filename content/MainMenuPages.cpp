@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/AdScreens.h"
 #include "content/SceneBuilder.h"
 #include "content/UiBuilder.h"
 #include "engine/Animator.h"
@@ -186,16 +187,10 @@ void BuildSelectionPages(MainMenuManager& menu, GameObject& safe) {
     };
     for (const auto& p : pages) BuildSetupPage(menu, safe, p);
 
-    // The ad-break overlays of the six menu ad slots. Until advertising takes one over it gives
-    // the screen back after a moment.
+    // The ad-break overlays of the six menu ad slots, each set to its own slot.
     M::ObjectRef M::*overlays[] = {&M::ad_loading_0, &M::ad_loading_1, &M::ad_loading_2,
                                    &M::ad_loading_3, &M::ad_loading_4, &M::ad_loading_5};
-    for (size_t k = 0; k < 6; ++k) {
-        auto& overlay = Panel(N("AdLoading_", k), safe, false);
-        Label("Caption", overlay, kCenter, {0, 0}, {800, 90}, "Advertisement", 52);
-        overlay.AddComponent<menus::MenuPanel>().closeAfter = 2;
-        menu.*overlays[k] = RefOf(overlay);
-    }
+    for (int k = 0; k < 6; ++k) menu.*overlays[k] = RefOf(MenuAdSlot(safe, k));
 }
 
 }  // namespace content

@@ -8,9 +8,9 @@
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
+#include "engine/FieldValues.h"
 #include "engine/FirstPersonController.h"
 #include "engine/Image.h"
-#include "engine/FieldValues.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
@@ -27,6 +27,7 @@
 #include "gameplay/SceneHelpers.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
+#include "gameplay/Triggers.h"
 
 namespace gameplay {
 
@@ -479,8 +480,8 @@ void GamePlayManager::RequestRewardedAd(Reward reward) {
     // dropped rather than run on a controller that no longer exists.
     engine::Ref<GamePlayManager> self = engine::RefOf(*this);
     a->ShowRewardedAd(
-        [self, reward] {
-            if (GamePlayManager* gm = self.get()) (gm->*reward)();
+        [self, reward = std::move(reward)] {
+            if (GamePlayManager* gm = self.get()) reward(*gm);
         },
         nullptr);
 }
@@ -492,7 +493,7 @@ void GamePlayManager::PlayLevelUpSound() {
 
 void GamePlayManager::GetFreeCoins(int quantity) {
     StaticVariables::CoinsForReward = quantity;
-    RequestRewardedAd(&GamePlayManager::GiveFreeCoinReward);
+    RequestRewardedAd([quantity](GamePlayManager& gm) { gm.GiveFreeCoins(quantity); });
 }
 
 void GamePlayManager::Get_Hint_Reward() { RequestRewardedAd(&GamePlayManager::GiveHintReward); }
@@ -502,12 +503,23 @@ void GamePlayManager::Get_Time_2x_Reward() {
 }
 
 void GamePlayManager::Get_Pickable_Object_Reward() {
-    RequestRewardedAd(&GamePlayManager::GivePickableObjReward);
+    // The object reached for now is the one the video pays for, wherever the guard looks when
+    // it ends.
+    engine::Ref<Triggers> target;
+    if (Triggers* t = playerInfo ? playerInfo->ButtonTarget() : nullptr) target = engine::RefOf(*t);
+    RequestRewardedAd([target](GamePlayManager& gm) {
+        if (gm.playerInfo) gm.playerInfo->PickWatchedObject(target.get());
+        gm.PlayLevelUpSound();
+    });
 }
 
-void GamePlayManager::Get_Gun_Reward() { RequestRewardedAd(&GamePlayManager::GiveGunReward); }
+void GamePlayManager::Get_Gun_Reward() {
+    RequestRewardedAd([key = HeldPropUnlockKey()](GamePlayManager& gm) { gm.GivePropReward(key); });
+}
 
-void GamePlayManager::Get_Bee_Reward() { RequestRewardedAd(&GamePlayManager::GiveBeeReward); }
+void GamePlayManager::Get_Bee_Reward() {
+    RequestRewardedAd([key = HeldPropUnlockKey()](GamePlayManager& gm) { gm.GivePropReward(key); });
+}
 
 void GamePlayManager::VIPClient_Reward() { RequestRewardedAd(&GamePlayManager::VipClientReward); }
 
@@ -525,8 +537,10 @@ void GamePlayManager::Revive_Reward() {
 // The double-win-coins button is only a click: the win screen books no coins to double.
 void GamePlayManager::Get_WinCoins_2x_Reward() { PlayClickSound(0); }
 
-void GamePlayManager::GiveFreeCoinReward() {
-    UpdateCoinsText(StaticVariables::CoinsForReward);
+void GamePlayManager::GiveFreeCoinReward() { GiveFreeCoins(StaticVariables::CoinsForReward); }
+
+void GamePlayManager::GiveFreeCoins(int quantity) {
+    UpdateCoinsText(quantity);
     PlayLevelUpSound();
 }
 
@@ -540,17 +554,21 @@ void GamePlayManager::GivePickableObjReward() {
     PlayLevelUpSound();
 }
 
-void GamePlayManager::UnlockHeldPropForClient() {
+std::string GamePlayManager::HeldPropUnlockKey() const {
     AI_Info* client = currentAI.get();
     engine::GameObject* prop = playerInfo ? playerInfo->pickedPropsObject.get() : nullptr;
-    if (!client || !prop) {
-        // Without both names the key would unlock the wrong thing (a bare prop name, or a
-        // client name alone), so nothing is saved.
+    // Without both names the key would unlock the wrong thing (a bare prop name, or a client
+    // name alone).
+    return client && prop ? client->gameObject().name + prop->name : std::string();
+}
+
+void GamePlayManager::GivePropReward(const std::string& key) {
+    if (key.empty()) {
         engine::LogWarning(
             "GamePlayManager: no client at the desk or nothing carried, no "
             "weapon or bees to unlock");
     } else {
-        engine::Prefs().SetInt(client->gameObject().name + prop->name, 1);
+        engine::Prefs().SetInt(key, 1);
     }
     // The use button drops its video-offer look: the next press uses the prop.
     engine::Image* face = useBtn ? useBtn->image() : nullptr;
@@ -558,17 +576,12 @@ void GamePlayManager::UnlockHeldPropForClient() {
         face->sprite = useBtnSprites.front();
         face->SetNativeSize();
     }
-}
-
-void GamePlayManager::GiveGunReward() {
-    UnlockHeldPropForClient();
     PlayLevelUpSound();
 }
 
-void GamePlayManager::GiveBeeReward() {
-    UnlockHeldPropForClient();
-    PlayLevelUpSound();
-}
+void GamePlayManager::GiveGunReward() { GivePropReward(HeldPropUnlockKey()); }
+
+void GamePlayManager::GiveBeeReward() { GivePropReward(HeldPropUnlockKey()); }
 
 void GamePlayManager::VipClientReward() {
     UpdateCoinsText(kVipClientCoins);

@@ -7,6 +7,7 @@
 // the VIP client's offer and the revive countdown after the guard has been beaten up.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -212,14 +213,19 @@ class GamePlayManager : public engine::Component {
     void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown);
     void SetPlayerMovement(bool on);
 
-    using Reward = void (GamePlayManager::*)();
+    using Reward = std::function<void(GamePlayManager&)>;
     // Asks the ad facade for a rewarded video that runs `reward` on this controller when it is
     // earned. The facade outlives the scene and may hold the action long after the request, so
-    // the action reaches the controller through a checked reference.
+    // the action reaches the controller through a checked reference. What the help pays is
+    // fixed by the request that showed the video: `reward` carries it, never a later request.
     void RequestRewardedAd(Reward reward);
     void PlayLevelUpSound();
-    // Unlocks the held weapon or bees for the client at the desk for the rest of its visit.
-    void UnlockHeldPropForClient();
+    void GiveFreeCoins(int quantity);
+    // The key that unlocks the held weapon or bees for the client at the desk ("AI_4" joined
+    // with "Weapon_3"), or empty when there is no client or nothing is held.
+    std::string HeldPropUnlockKey() const;
+    // Unlocks what `key` names for the rest of the client's visit, and plays the level-up sound.
+    void GivePropReward(const std::string& key);
     engine::Sequence ReviveCountdownSequence();
     // Counts the revives and refusals, so a countdown stops for good once the guard has been
     // revived after it began, even if a later strike has started a new countdown since.

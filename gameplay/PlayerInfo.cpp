@@ -10,10 +10,10 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/Button.h"
+#include "engine/FieldValues.h"
 #include "engine/FirstPersonController.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/FieldValues.h"
 #include "engine/Log.h"
 #include "engine/Outline.h"
 #include "engine/PathFollower.h"
@@ -729,12 +729,23 @@ void PlayerInfo::GrabFunction() {
     }
 }
 
-void PlayerInfo::PickObject_By_WatchAd() {
+Triggers* PlayerInfo::ButtonTarget() const {
+    return triggers_AfterBtn ? triggers_AfterBtn->targetTrigger.get() : nullptr;
+}
+
+void PlayerInfo::PickWatchedObject(Triggers* reachedFor) {
+    // The video pays for the object reached for when it was asked, and only while the guard
+    // still looks at it: never for another one he turned to meanwhile.
+    PickByVideo(reachedFor && ButtonTarget() == reachedFor ? reachedFor : nullptr);
+}
+
+void PlayerInfo::PickObject_By_WatchAd() { PickByVideo(ButtonTarget()); }
+
+void PlayerInfo::PickByVideo(Triggers* T) {
     SetCaption("");
     SetCounterCaption("");
     SetObjectActive(pointerAdImage, false);
     SetActive(pointerCoinsBG, false);
-    Triggers* T = triggers_AfterBtn ? triggers_AfterBtn->targetTrigger.get() : nullptr;
     // The video may end when the guard is looking elsewhere: only a desk object is picked.
     if (!T || T->triggerType != TriggerType::PickableObject_Trigger || !HandsFree()) return;
     const int t = static_cast<int>(T->useableObjectType);

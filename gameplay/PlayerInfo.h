@@ -114,6 +114,11 @@ class PlayerInfo : public engine::Component {
     void ThrowPickedupObject(bool throwByBtn);
     // Takes the targeted desk object once its rewarded video has been watched.
     void PickObject_By_WatchAd();
+    // Takes `reachedFor`, the desk object the guard reached for when he asked for the video,
+    // if he still looks at it with free hands.
+    void PickWatchedObject(Triggers* reachedFor);
+    // What the action buttons act on now (none when nothing is aimed at).
+    Triggers* ButtonTarget() const;
     // Started when a client's gun is grabbed: after `sec`, a tool still in the hand is put down.
     engine::SequenceHandle ThrowGunAfterTime(float sec);
     // Puts what was just let go back in its place after `sec`.
@@ -278,6 +283,8 @@ class PlayerInfo : public engine::Component {
     bool HoldsPlainDeskObject() const;
     bool ToolInHand() const;
     bool HandsFree() const;  // no tool, no desk object, nothing carried
+    // The pick-up of a watched video: `T` when it is a desk object and the hands are free.
+    void PickByVideo(Triggers* T);
     void LetGoOfPlainDeskObject(bool throwByBtn);
     void Launch(engine::GameObject& X, bool throwByBtn);
 

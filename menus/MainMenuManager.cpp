@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 #include "ads/MyAdsFunctions.h"
 #include "engine/DeviceServices.h"
@@ -335,24 +337,22 @@ engine::Sequence MainMenuManager::ModeSequence(bool play, float wait) {
 void MainMenuManager::AskForVideo(int forWhat, const char* what) {
     ads::MyAdsFunctions* facade = ads::MyAdsFunctions::instance.get();
     if (!facade) return;
-    // Only the answer to the video asked for now pays: a video closed early, or an answer that
-    // comes again later, gives nothing.
-    pendingVideo_ = forWhat;
-    gameplay::CallAds(what, [this, forWhat, ref = engine::RefOf(*this)](ads::MyAdsFunctions& f) {
-        f.ShowRewardedAd(
-            [ref, forWhat] {
-                if (auto* menu = ref.get()) menu->VideoWatched(forWhat);
-            },
-            [ref, forWhat] {
-                if (auto* menu = ref.get(); menu && menu->pendingVideo_ == forWhat)
-                    menu->pendingVideo_ = -1;
-            });
-    });
+    // What a video pays is fixed when it is asked for, and only this request's own answer
+    // counts: a video closed early, or an answer that comes again later, gives nothing, and a
+    // second request (which the facade ignores while this one is out) changes nothing here.
+    auto answered = std::make_shared<bool>(false);
+    gameplay::CallAds(what,
+                      [forWhat, answered, ref = engine::RefOf(*this)](ads::MyAdsFunctions& f) {
+                          f.ShowRewardedAd(
+                              [ref, forWhat, answered] {
+                                  if (std::exchange(*answered, true)) return;
+                                  if (auto* menu = ref.get()) menu->VideoWatched(forWhat);
+                              },
+                              [answered] { *answered = true; });
+                      });
 }
 
 void MainMenuManager::VideoWatched(int forWhat) {
-    if (pendingVideo_ != forWhat) return;
-    pendingVideo_ = -1;
     if (forWhat == kFreeCoinsVideo) {
         OnMainMenuRewardADCoins();
     } else {

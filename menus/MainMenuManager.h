@@ -201,10 +201,8 @@ class MainMenuManager : public engine::Component {
          {}},
     };
     std::vector<engine::Tween> characterScaleTweens_;
-    // A rewarded video asked for and not yet answered: what it was for (-1 none, else the
-    // character it unlocks, or kFreeCoinsVideo).
+    // What a rewarded video is for: the character it unlocks, or kFreeCoinsVideo.
     static constexpr int kFreeCoinsVideo = 100;
-    int pendingVideo_ = -1;
 
     int SavedSelectedCharacter();
     void SetToggleImage(const engine::Ref<engine::Image>& image,

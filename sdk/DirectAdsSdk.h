@@ -81,6 +81,8 @@ class BannerView {
   public:
     virtual ~BannerView() = default;
     virtual void LoadAd(const AdRequest& request) = 0;
+    // A view is on screen only once it has been asked to show (before or after it loaded) and
+    // has not been hidden since.
     virtual void Show() = 0;
     virtual void Hide() = 0;
     // Takes the view off the screen for good; nothing more is heard from it.

@@ -228,7 +228,9 @@ class Banner : public BannerView {
     const std::string& adUnitId() const override { return unit_; }
 
   private:
-    // A loaded view shows unless hidden; its first showing per load is its impression.
+    // A loaded view shows once it has been asked to (before or after it loaded) and is not
+    // hidden: a view nobody asked to show stays off the screen. Its first showing per load is
+    // its impression.
     void Display() {
         auto* g = rect_.get();
         auto sdk = sdk_.lock();
@@ -258,7 +260,7 @@ class Banner : public BannerView {
     std::string kind_ = "banner";
     AdSize size_;
     AdPosition position_;
-    bool hidden_ = false;
+    bool hidden_ = true;  // until its first Show
     bool destroyed_ = false;
     bool impressed_ = false;
     std::optional<ResponseInfo> response_;

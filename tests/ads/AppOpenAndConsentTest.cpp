@@ -164,6 +164,54 @@ TEST_F(AdsFixture, ConsentThatNeverAnswersTimesOut) {
     EXPECT_TRUE(ads::MyAdsFunctions::instance) << "the ad object lives on";
 }
 
+namespace {
+
+struct ConsentEnd {
+    const char* name;
+    double after;   // seconds into the step when it ends
+    bool answered;  // the player answers the form (else the step times out)
+    bool granted;   // and accepts it
+};
+
+}  // namespace
+
+class WhileConsentIsAsked : public AdsFixture, public ::testing::WithParamInterface<ConsentEnd> {};
+
+TEST_P(WhileConsentIsAsked, NoAdLoadsUntilTheStepHasFinished) {
+    const ConsentEnd& c = GetParam();
+    world->RegisterScene(content::kConsentSceneName, content::BuildConsentScene);
+    world->RegisterScene("Next", [](engine::World&) {});
+    world->LoadScene(0);
+    Run(0.1);
+    services.consent.Answer(services.consent.updates);
+    ASSERT_EQ(services.consent.forms.size(), 1u) << "the form is up";
+    Run(c.after - 0.2);
+    EXPECT_TRUE(services.direct.inits.empty()) << "the second network has not started";
+    EXPECT_EQ(services.direct.bannerViewsCreated, 0);
+    EXPECT_TRUE(services.direct.interstitialUnits.empty());
+    EXPECT_TRUE(services.direct.appOpenUnits.empty());
+    EXPECT_EQ(services.mediation.inits, 0);
+
+    if (c.answered) {
+        services.consent.canRequestAds = c.granted;
+        services.consent.Answer(services.consent.forms);
+    }
+    // Once the step has moved on, the network starts and its banners are requested.
+    for (int i = 0; i < 20 && services.direct.bannerViewsCreated == 0; ++i) {
+        Run(0.5);
+        for (auto& init : services.direct.inits)
+            if (init.pending()) init.answer(sdk::InitializationStatus{});
+    }
+    EXPECT_EQ(world->activeSceneName(), "Next");
+    EXPECT_GT(services.direct.bannerViewsCreated, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, WhileConsentIsAsked,
+                         ::testing::Values(ConsentEnd{"Accepted", 6, true, true},
+                                           ConsentEnd{"Refused", 3, true, false},
+                                           ConsentEnd{"TimedOut", 20, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- rating prompt
 
 TEST_F(AdsFixture, TheRatingPromptRunsTheStoreReview) {

@@ -177,3 +177,80 @@ TEST_F(AdsFixture, AReloadDueAfterAFailureLeavesAnAdLoadedMeanwhileAlone) {
     EXPECT_EQ(services.mediation.interstitials.size(), 2u);
     EXPECT_TRUE(controller().IsInterstitialReady());
 }
+
+// --- one full-screen ad at a time
+
+namespace {
+
+struct SecondRequest {
+    const char* name;
+    enum { Break, LoadingScreen, RewardedHelp } ask;
+};
+
+}  // namespace
+
+class WhileAnInterstitialIsUp : public AdsFixture,
+                                public ::testing::WithParamInterface<SecondRequest> {};
+
+TEST_P(WhileAnInterstitialIsUp, ASecondRequestLeavesItOnScreenUntilItCloses) {
+    Build();
+    controller().LoadInterstitial();
+    Fill(services.mediation);
+    Run(11);
+    facade().Interstitial();
+    scripted::Interstitial* shown = services.mediation.interstitial();
+    ASSERT_EQ(shown->shows, 1);
+    const size_t objects = services.mediation.interstitials.size();
+
+    switch (GetParam().ask) {
+        case SecondRequest::Break:
+            facade().Interstitial();
+            break;
+        case SecondRequest::LoadingScreen:
+            facade().ShowInterstitialAd(false);
+            break;
+        case SecondRequest::RewardedHelp:
+            AskForHelp();
+            services.mediation.ShowFailed();  // the network finds the screen taken
+            break;
+    }
+    Run(3);
+    EXPECT_EQ(services.mediation.interstitials.size(), objects)
+        << "the ad on screen was replaced by a new load";
+    EXPECT_EQ(shown->shows, 1);
+
+    const double closedAt = world->time().unscaledTime;
+    shown->closed.Raise({});
+    EXPECT_GE(controller().currentTime_Interstitial, closedAt) << "the ad delay starts again";
+    Run(1.5);
+    EXPECT_EQ(services.mediation.interstitials.size(), objects + 1) << "reloaded after its close";
+    EXPECT_EQ(given, 0) << "its close pays no help that was asked for meanwhile";
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, WhileAnInterstitialIsUp,
+                         ::testing::Values(SecondRequest{"AnotherBreak", SecondRequest::Break},
+                                           SecondRequest{"TheLoadingScreen",
+                                                         SecondRequest::LoadingScreen},
+                                           SecondRequest{"ARewardedHelpTheNetworkCannotShow",
+                                                         SecondRequest::RewardedHelp}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdsFixture, ASecondNetworkInterstitialOnScreenIsNeitherShownAgainNorReloaded) {
+    Build();
+    admob().LoadAdmobInterstitialAd();
+    scripted::FullScreen* unit1 = services.direct.FillInterstitial(true);
+    ASSERT_TRUE(unit1);
+    Run(11);
+    facade().Interstitial_Admob();
+    ASSERT_EQ(unit1->shows, 1);
+    const size_t loads = services.direct.interstitialUnits.size();
+    facade().Interstitial_Admob();
+    EXPECT_FALSE(facade().IsInterstitialAdAvailable_Admob());
+    Run(3);
+    EXPECT_EQ(unit1->shows, 1);
+    EXPECT_FALSE(unit1->destroyed) << "a reload would have taken the ad on screen down";
+    EXPECT_EQ(services.direct.interstitialUnits.size(), loads);
+    unit1->fullScreenContentClosed.Raise();
+    Run(2.5);
+    EXPECT_EQ(services.direct.interstitialUnits.size(), loads + 1) << "reloaded after its close";
+}

@@ -3,6 +3,7 @@
 // there and bound.
 #include <gtest/gtest.h>
 
+#include "ads/LoadingAd.h"
 #include "content/MenuTuning.h"
 #include "engine/Button.h"
 #include "engine/FakeDevice.h"
@@ -172,6 +173,32 @@ TEST_F(MainMenuSceneTest, BackFromTheMissionPageAlwaysShowsItsAdBreakAndPagesWai
     ASSERT_TRUE(Press("OnMissionSelectionBackButton"));
     EXPECT_TRUE(Shown("AdLoading_3"));
     EXPECT_TRUE(Shown("DifficultySelectionPanel"));
+}
+
+TEST_F(MainMenuSceneTest, EachSetUpPageAdBreakServesItsOwnSlot) {
+    const std::array<bool, 6> slots{true, false, false, false, false, false};
+    auto& ads = *OpenMenu(&slots);
+    for (int k = 0; k < 6; ++k) {
+        auto* slot = world->FindIncludingInactive("AdLoading_" + std::to_string(k))
+                         ->GetComponent<ads::LoadingAd>();
+        ASSERT_TRUE(slot) << k;
+        const std::array<bool, 6> flags{slot->FirstAd, slot->SecondAd, slot->thirdAd,
+                                        slot->forthAd, slot->fifthAd,  slot->sixthAd};
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(flags[static_cast<size_t>(i)], i == k) << k;
+    }
+    ASSERT_TRUE(Press("OnMainMenuPlayButton"));
+    ASSERT_TRUE(Press("CharacterTile_0"));
+    const int rectangles = ads.showNativeCalls;
+    ASSERT_TRUE(Press("OnCharacterSelectionPlayButton"));
+    Run(0.1);
+    EXPECT_TRUE(Shown("AdLoading_0"));
+    EXPECT_EQ(ads.showNativeCalls, rectangles + 1) << "the medium rectangle";
+    EXPECT_EQ(ads.interstitialRequests, 0);
+    Run(3);
+    EXPECT_EQ(ads.interstitialRequests, 1) << "the slot's interstitial after 3 s";
+    Run(2.1);
+    EXPECT_FALSE(Shown("AdLoading_0")) << "and the screen given back";
+    EXPECT_TRUE(Shown("AirportSelectionPanel"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The sandbox direct network as the second-network controller and the app-open ads meet it:
 // each unit behaves as its own kind's settings say, unknown units and the network being
 // unreachable fail with the network's messages, app-open ads go stale, paid events come in
-// millionths of dollars, banner views show on load and go for good when destroyed.
+// millionths of dollars, banner views show once asked to and go for good when destroyed.
 #include <gtest/gtest.h>
 
 #include "engine/RectTransform.h"
@@ -190,13 +190,18 @@ TEST_F(SandboxDirectTest, StartUpReportsEachAdapterOrNothingWhenItFails) {
     EXPECT_FALSE(status.has_value());
 }
 
-TEST_F(SandboxDirectTest, ABannerViewShowsOnLoadPaysOncePerLoadAndGoesForGoodWhenDestroyed) {
+TEST_F(SandboxDirectTest, ABannerViewShowsOnceAskedPaysOncePerLoadAndGoesForGoodWhenDestroyed) {
     auto view = sdk().CreateBannerView(kBanner1, sdk::AdSize::Banner(), sdk::AdPosition::Top);
     int loaded = 0, paid = 0;
     view->loaded.Bind([&] { ++loaded; });
     view->paid.Bind([&](const sdk::AdValue&) { ++paid; });
     view->LoadAd({});
-    ASSERT_TRUE(RunUntil([&] { return view->visible(); }, 3));
+    ASSERT_TRUE(RunUntil([&] { return loaded == 1; }, 3));
+    Run(0.1);
+    EXPECT_FALSE(view->visible()) << "nobody asked it to show";
+    EXPECT_EQ(paid, 0);
+    view->Show();
+    EXPECT_TRUE(view->visible());
     Run(0.1);
     view->Hide();
     view->Show();
@@ -212,6 +217,13 @@ TEST_F(SandboxDirectTest, ABannerViewShowsOnLoadPaysOncePerLoadAndGoesForGoodWhe
     view->LoadAd({});
     Run(3);
     EXPECT_EQ(loaded, 1);  // a destroyed view hears nothing more
+}
+
+TEST_F(SandboxDirectTest, AViewAskedToShowBeforeItLoadedShowsWhenItLoads) {
+    auto view = sdk().CreateBannerView(kBanner1, sdk::AdSize::Banner(), sdk::AdPosition::Top);
+    view->Show();
+    view->LoadAd({});
+    EXPECT_TRUE(RunUntil([&] { return view->visible(); }, 3));
 }
 
 TEST_F(SandboxDirectTest, AMediumRectangleFollowsItsOwnSettings) {
