@@ -1,10 +1,14 @@
 #include "app/Cli.h"
 
+#include <signal.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/AnalyticsCommand.h"
 #include "app/AutoplayAds.h"
@@ -37,6 +41,45 @@ struct RunOptions {
     double seconds = -1;
     double fps = 60;
     frontend::WindowOptions window;
+};
+
+// How long a run goes on when no window could be had and no --seconds was given: long enough
+// to see the game start, short enough that a run nobody watches ends by itself.
+constexpr double kFallbackSeconds = 60;
+
+// Ctrl-C or SIGTERM during a headless run: the run stops after the frame it is in, prints its
+// summary as at any other end, and exits 128 + the signal's number. Saved state is written as
+// the game goes, so nothing is lost by stopping between frames.
+class StopOnSignals {
+  public:
+    StopOnSignals() {
+        received_ = 0;
+        struct sigaction stop {};
+        stop.sa_handler = [](int signal) { received_ = signal; };
+        sigemptyset(&stop.sa_mask);
+        sigaction(SIGINT, &stop, &oldInt_);
+        sigaction(SIGTERM, &stop, &oldTerm_);
+    }
+    ~StopOnSignals() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+    // Has the world quit before the next frame once a signal came.
+    void Watch(engine::FrameDriver& driver, engine::World& world) const {
+        driver.onInput = [&world] {
+            if (received_) world.Quit();
+        };
+    }
+    // The run's exit status: `status`, or 128 + the signal that stopped it.
+    int ExitStatus(int status) const { return received_ ? 128 + received_ : status; }
+
+  private:
+    static inline volatile std::sig_atomic_t received_ = 0;
+    struct sigaction oldInt_ {
+    }, oldTerm_{};
 };
 
 // Lets the autoplay bot go the way a player goes: through the menus into the level (unless the
@@ -119,6 +162,10 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
             return 2;
         }
     }
+    // A headless run hears the signals from before the game starts saving; a window leaves
+    // them to SDL, which turns them into closing the window.
+    std::optional<StopOnSignals> signals;
+    if (opt.headless || opt.autoplay) signals.emplace();
     GameSession session(global);
     auto& world = session.world();
     frontend::GameWindow window;
@@ -128,6 +175,7 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
         windowed = window.Open(opt.window, why);
         if (!windowed) engine::LogWarning(why + "; running headless");
     }
+    if (!windowed && !signals) signals.emplace();
     if (!windowed && (!opt.window.screenshot.empty() || !opt.window.inputFile.empty()))
         engine::LogWarning("--screenshot and --input need the window; headless, they are left out");
     const bool loaded = opt.scene.empty() ? world.LoadScene(0) : world.LoadScene(opt.scene);
@@ -136,9 +184,10 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
         return 2;
     }
     engine::FrameDriver driver(world, 1.0 / opt.fps);
+    if (signals) signals->Watch(driver, world);
     if (opt.autoplay && opt.scene == content::kCombatDemoSceneName)
-        return session.ExitStatus(AutoplayCombat(driver, opt, out));
-    if (opt.autoplay) return session.ExitStatus(Autoplay(driver, opt, out));
+        return session.ExitStatus(signals->ExitStatus(AutoplayCombat(driver, opt, out)));
+    if (opt.autoplay) return session.ExitStatus(signals->ExitStatus(Autoplay(driver, opt, out)));
     if (windowed) {
         const bool saved = window.Run(driver, opt.seconds, out);
         world.ApplicationQuit();
@@ -148,14 +197,14 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
             << '\n';
         return session.ExitStatus(saved ? 0 : 1);
     }
-    const uint64_t frames = opt.seconds >= 0 ? driver.RunFor(opt.seconds) : driver.RunUntilQuit();
+    const uint64_t frames = driver.RunFor(opt.seconds >= 0 ? opt.seconds : kFallbackSeconds);
     world.ApplicationQuit();
     out << nlohmann::json{{"scene", world.activeSceneName()},
                           {"frames", frames},
                           {"seconds", world.time().unscaledTime}}
                .dump()
         << '\n';
-    return session.ExitStatus(0);
+    return session.ExitStatus(signals->ExitStatus(0));
 }
 
 // Scripts are written by hand; anything larger is not one (or is a device that never ends).
@@ -173,15 +222,19 @@ bool ReadScript(const std::string& file, std::string& text, std::string& error) 
         error = "cannot read '" + file + "'";
         return false;
     }
-    text.resize(kMaxScriptBytes + 1);
-    in.read(text.data(), kMaxScriptBytes + 1);
-    text.resize(static_cast<size_t>(in.gcount()));
+    // In pieces, so a script of a few lines costs a few lines of memory.
+    char piece[64 * 1024];
+    text.clear();
+    while (in) {
+        in.read(piece, sizeof piece);
+        text.append(piece, static_cast<size_t>(in.gcount()));
+        if (text.size() > static_cast<size_t>(kMaxScriptBytes)) {
+            error = "'" + file + "' is larger than 16 MiB, too large for a script";
+            return false;
+        }
+    }
     if (in.bad()) {
         error = "cannot read '" + file + "'";
-        return false;
-    }
-    if (text.size() > kMaxScriptBytes) {
-        error = "'" + file + "' is larger than 16 MiB, too large for a script";
         return false;
     }
     return true;
@@ -250,6 +303,27 @@ CLI::App* AddRunCommand(CLI::App& cli, RunOptions& run) {
     runCmd->add_option("--clients", run.clients, "Clients the autoplay judges before it stops")
         ->check(CLI::Range(1, 100000));
     return runCmd;
+}
+
+// Why the options given to `run` do not make a run that does what they say: one that would
+// never end, or options the mode leaves unused. Empty when they do.
+std::string RunOptionsProblem(const CLI::App& runCmd, const RunOptions& run) {
+    const bool clientsGiven = runCmd.count("--clients") > 0;
+    if (clientsGiven && !run.autoplay) return "--clients counts the clients of --autoplay";
+    if (clientsGiven && run.scene == content::kCombatDemoSceneName)
+        return "--clients has no effect on the combat bot, which fights until the yard is clear";
+    const bool headless = run.headless || run.autoplay;
+    if (run.headless && !run.autoplay && run.seconds < 0)
+        return "a headless run needs --seconds N (at most 86400) to know when to stop, or "
+               "--autoplay";
+    if (headless) {
+        for (const char* windowOnly : {"--width", "--height", "--fullscreen", "--mute",
+                                       "--screenshot", "--input", "--fps-report"})
+            if (runCmd.count(windowOnly) > 0)
+                return std::string(windowOnly) + " is for the window; " +
+                       (run.autoplay ? "--autoplay" : "--headless") + " runs without one";
+    }
+    return {};
 }
 
 // `prefs list | get KEY | set TYPE KEY VALUE | delete KEY`.
@@ -402,7 +476,14 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e, out, err);
+        // --help and --version end here too, with status 0; every mistake is a usage error.
+        return cli.exit(e, out, err) == 0 ? 0 : 2;
+    }
+    if (*runCmd) {
+        if (auto problem = RunOptionsProblem(*runCmd, run); !problem.empty()) {
+            err << "checkpoint run: " << problem << '\n';
+            return 2;
+        }
     }
     if (*seedOpt) global.seed = seed;
     // An empty name would quietly mean the default directory: someone's real saved game.

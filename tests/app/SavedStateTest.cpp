@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -358,7 +359,8 @@ TEST_F(SavedStateTest, AFullOutputDeviceIsReportedOnceAndFailsTheRun) {
                           Case{"--log-file", "cannot write to the log file '/dev/full'", false}}) {
         SCOPED_TRACE(c.option);
         LogCapture errors(engine::LogLevel::Error, engine::LogLevel::Error);
-        std::vector<std::string> args = {c.option, "/dev/full", "run", "--scene", "GamePlay", "--seconds", "1"};
+        std::vector<std::string> args = {c.option,   "/dev/full", "run", "--scene",
+                                         "GamePlay", "--seconds", "1"};
         if (c.headless) args.push_back("--headless");
         const auto r = Cli(args);
         EXPECT_EQ(r.status, 1);
@@ -548,7 +550,8 @@ TEST_F(SavedStateTest, ASecondGameOnOneDataDirectoryRefusesToStart) {
 }
 
 TEST_F(SavedStateTest, AKilledGameLeavesNoLockBehind) {
-    const pid_t game = Spawn({"--data-dir", data.string(), "run", "--headless"}, "first");
+    const pid_t game =
+        Spawn({"--data-dir", data.string(), "run", "--headless", "--seconds", "86400"}, "first");
     ASSERT_GT(game, 0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!app::DataDirLock::HeldByAGame(data) && std::chrono::steady_clock::now() < deadline)
@@ -578,6 +581,65 @@ TEST_F(SavedStateTest, ALockFileThatIsALinkIsRefused) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("it is a symbolic link"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(dir / "elsewhere.lock"));
+}
+
+// Ctrl-C or SIGTERM ends a headless run the way its end would: the summary is printed, the
+// status says which signal it was, and every value the game wrote is in the saved game.
+TEST_F(SavedStateTest, AnInterruptedRunSumsUpAndKeepsWhatItSaved) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> mode;
+        int signal;
+        int status;
+        const char* summary;  // a key of the summary line
+    };
+    const Case cases[] = {
+        {"headless, Ctrl-C", {"--seconds", "86400"}, SIGINT, 130, "frames"},
+        {"autoplay, SIGTERM", {"--autoplay", "--clients", "100000"}, SIGTERM, 143, "clients"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        const auto trace = dir / "trace.jsonl";
+        fs::remove(trace);
+        std::vector<std::string> args = {"--data-dir",   data.string(), "--trace",
+                                         trace.string(), "run",         "--headless"};
+        args.insert(args.end(), c.mode.begin(), c.mode.end());
+        const pid_t game = Spawn(args, "interrupted");
+        ASSERT_GT(game, 0);
+        // The last value each key was given, from the trace's complete lines.
+        std::map<std::string, nlohmann::json> written;
+        auto readWrites = [&] {
+            written.clear();
+            std::istringstream in(ReadAll(trace));
+            for (std::string line; std::getline(in, line) && !in.eof();) {
+                const auto j = nlohmann::json::parse(line, nullptr, false);
+                if (j.is_object() && j.value("event", "") == "pref_write")
+                    written[j["pref"].get<std::string>()] = j["value"];
+            }
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (written.empty() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            readWrites();
+        }
+        ::kill(game, c.signal);
+        int status = 0;
+        ::waitpid(game, &status, 0);
+        ASSERT_FALSE(written.empty())
+            << "the game saved nothing: " << ReadAll(dir / "interrupted.err");
+        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+        const auto out = Lines(ReadAll(dir / "interrupted.out"));
+        ASSERT_FALSE(out.empty());
+        EXPECT_TRUE(out.back().contains(c.summary)) << out.back();
+
+        readWrites();  // now the whole trace
+        for (const auto& [key, value] : written) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ(Lines(Cli({"prefs", "get", key}).out).at(0)["value"], value);
+        }
+    }
 }
 
 }  // namespace
