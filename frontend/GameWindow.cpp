@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/FrameDriver.h"
@@ -31,6 +32,23 @@ double Seconds() {
 bool Set(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
+}
+
+// SDL's drivers that draw where nobody can see: what it falls back to when no display answers.
+bool ShowsWindows(const char* videoDriver) {
+    const std::string name = videoDriver ? videoDriver : "";
+    return !name.empty() && name != "offscreen" && name != "dummy";
+}
+
+// The displays the environment names, as a player would look them up.
+std::string DisplayNames() {
+    std::string names;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!Set(variable)) continue;
+        if (!names.empty()) names += ", ";
+        names += std::string("$") + variable + " is '" + std::getenv(variable) + "'";
+    }
+    return names;
 }
 
 // Mesa's software renderer starts a drawing thread per core. The game's pictures are small:
@@ -92,6 +110,15 @@ bool GameWindow::OpenWindow(const WindowOptions& options, std::string& error) {
     LimitSoftwareRendererThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("the window cannot open: ") + SDL_GetError();
+        return false;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        !options.hidden && !ShowsWindows(driver)) {
+        // With $DISPLAY naming a display nobody serves, SDL settles for drawing off screen:
+        // the game would play unseen, on real time, for nobody.
+        error = "no display answers (" + DisplayNames() + "); SDL offers only its '" +
+                (driver ? driver : "") + "' driver, which shows nothing";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
