@@ -109,6 +109,7 @@ int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& o
         {"frames", driver.frames()}, {"virtualSeconds", virtualSeconds},
         {"realSeconds", real},       {"speed", real > 0 ? virtualSeconds / real : 0.0}};
     if (ref) {
+        ref->CountSoFar();
         summary["clients"] = ref->judged;
         summary["right"] = ref->right;
         summary["wrong"] = ref->wrong;

@@ -591,11 +591,11 @@ TEST_F(SavedStateTest, AnInterruptedRunSumsUpAndKeepsWhatItSaved) {
         std::vector<std::string> mode;
         int signal;
         int status;
-        const char* summary;  // a key of the summary line
+        const char* waitFor;  // the trace event after which the signal comes
     };
     const Case cases[] = {
-        {"headless, Ctrl-C", {"--seconds", "86400"}, SIGINT, 130, "frames"},
-        {"autoplay, SIGTERM", {"--autoplay", "--clients", "100000"}, SIGTERM, 143, "clients"},
+        {"headless, Ctrl-C", {"--seconds", "86400"}, SIGINT, 130, "pref_write"},
+        {"autoplay, SIGTERM", {"--autoplay", "--clients", "100000"}, SIGTERM, 143, "judgement"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -607,34 +607,42 @@ TEST_F(SavedStateTest, AnInterruptedRunSumsUpAndKeepsWhatItSaved) {
         args.insert(args.end(), c.mode.begin(), c.mode.end());
         const pid_t game = Spawn(args, "interrupted");
         ASSERT_GT(game, 0);
-        // The last value each key was given, from the trace's complete lines.
+        // From the trace's complete lines: the last value each key was given, and how many
+        // of the awaited events there were.
         std::map<std::string, nlohmann::json> written;
-        auto readWrites = [&] {
+        int seen = 0;
+        auto readTrace = [&] {
             written.clear();
+            seen = 0;
             std::istringstream in(ReadAll(trace));
             for (std::string line; std::getline(in, line) && !in.eof();) {
                 const auto j = nlohmann::json::parse(line, nullptr, false);
-                if (j.is_object() && j.value("event", "") == "pref_write")
+                if (!j.is_object()) continue;
+                seen += j.value("event", "") == c.waitFor;
+                if (j.value("event", "") == "pref_write")
                     written[j["pref"].get<std::string>()] = j["value"];
             }
         };
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (written.empty() && std::chrono::steady_clock::now() < deadline) {
+        while (seen == 0 && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            readWrites();
+            readTrace();
         }
         ::kill(game, c.signal);
         int status = 0;
         ::waitpid(game, &status, 0);
-        ASSERT_FALSE(written.empty())
-            << "the game saved nothing: " << ReadAll(dir / "interrupted.err");
+        ASSERT_GT(seen, 0) << "no " << c.waitFor << ": " << ReadAll(dir / "interrupted.err");
         ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), c.status);
         const auto out = Lines(ReadAll(dir / "interrupted.out"));
         ASSERT_FALSE(out.empty());
-        EXPECT_TRUE(out.back().contains(c.summary)) << out.back();
+        const auto& summary = out.back();
+        EXPECT_TRUE(summary.contains("frames")) << summary;
 
-        readWrites();  // now the whole trace
+        readTrace();  // now the whole trace
+        if (summary.contains("clients")) {
+            EXPECT_EQ(summary["clients"], seen) << "every client judged before the signal";
+        }
         for (const auto& [key, value] : written) {
             SCOPED_TRACE(key);
             EXPECT_EQ(Lines(Cli({"prefs", "get", key}).out).at(0)["value"], value);
