@@ -154,7 +154,9 @@ int AutoplayCombat(engine::FrameDriver& driver, const RunOptions& opt, std::ostr
     return cleared ? 0 : 1;
 }
 
-int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, std::ostream& err) {
+// `optionsProblem` is why the options do not make a run that does what they say, or empty.
+int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& optionsProblem,
+        std::ostream& out, std::ostream& err) {
     if (!opt.window.inputFile.empty()) {
         frontend::InputReplay replay;
         std::string error;
@@ -162,6 +164,10 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
             err << "checkpoint run: --input: " << error << '\n';
             return 2;
         }
+    }
+    if (!optionsProblem.empty()) {
+        err << "checkpoint run: " << optionsProblem << '\n';
+        return 2;
     }
     // A headless run hears the signals from before the game starts saving; a window leaves
     // them to SDL, which turns them into closing the window.
@@ -223,19 +229,15 @@ bool ReadScript(const std::string& file, std::string& text, std::string& error) 
         error = "cannot read '" + file + "'";
         return false;
     }
-    // In pieces, so a script of a few lines costs a few lines of memory.
-    char piece[64 * 1024];
-    text.clear();
-    while (in) {
-        in.read(piece, sizeof piece);
-        text.append(piece, static_cast<size_t>(in.gcount()));
-        if (text.size() > static_cast<size_t>(kMaxScriptBytes)) {
-            error = "'" + file + "' is larger than 16 MiB, too large for a script";
-            return false;
-        }
-    }
+    text.resize(kMaxScriptBytes + 1);
+    in.read(text.data(), kMaxScriptBytes + 1);
+    text.resize(static_cast<size_t>(in.gcount()));
     if (in.bad()) {
         error = "cannot read '" + file + "'";
+        return false;
+    }
+    if (text.size() > kMaxScriptBytes) {
+        error = "'" + file + "' is larger than 16 MiB, too large for a script";
         return false;
     }
     return true;
@@ -480,12 +482,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         // --help and --version end here too, with status 0; every mistake is a usage error.
         return cli.exit(e, out, err) == 0 ? 0 : 2;
     }
-    if (*runCmd) {
-        if (auto problem = RunOptionsProblem(*runCmd, run); !problem.empty()) {
-            err << "checkpoint run: " << problem << '\n';
-            return 2;
-        }
-    }
+
     if (*seedOpt) global.seed = seed;
     // An empty name would quietly mean the default directory: someone's real saved game.
     if (*dataDirOpt && global.dataDir.empty()) {
@@ -494,7 +491,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     }
 
     try {
-        if (*runCmd) return Run(global, run, out, err);
+        if (*runCmd) return Run(global, run, RunOptionsProblem(*runCmd, run), out, err);
         if (*scriptCmd) return Script(global, scriptFile, out, err);
         if (*prefsCmd.prefs) return Prefs(global, prefsCmd, out, err);
         if (*settingsCmd) return Settings(global, out, err);

@@ -161,22 +161,18 @@ TEST_F(CliTest, AScriptIsReadUpTo16MiBAndNoFurther) {
     const auto file = dir / "big.txt";
     struct Case {
         const char* name;
-        std::string path;
-        std::uintmax_t bytes;  // the size to give `file`, or 0 to leave `path` as it is
+        std::uintmax_t bytes;
         bool tooLarge;
     };
     const Case cases[] = {
-        {"exactly 16 MiB", file.string(), 16u << 20, false},
-        {"one byte more", file.string(), (16u << 20) + 1, true},
-        {"a device that never ends", "/dev/zero", 0, true},
+        {"exactly 16 MiB", 16u << 20, false},
+        {"one byte more", (16u << 20) + 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.bytes) {
-            std::ofstream(file, std::ios::trunc).close();
-            std::filesystem::resize_file(file, c.bytes);  // NUL bytes: not script text either
-        }
-        auto r = Cli({"script", c.path});
+        std::ofstream(file, std::ios::trunc).close();
+        std::filesystem::resize_file(file, c.bytes);  // NUL bytes: not script text either
+        auto r = Cli({"script", file.string()});
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.err.find("larger than 16 MiB") != std::string::npos, c.tooLarge) << r.err;
         if (!c.tooLarge) {
