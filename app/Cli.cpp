@@ -49,16 +49,14 @@ constexpr double kFallbackSeconds = 60;
 
 // Ctrl-C or SIGTERM during a headless run: the run stops after the frame it is in, prints its
 // summary as at any other end, and exits 128 + the signal's number. Saved state is written as
-// the game goes, so nothing is lost by stopping between frames.
+// the game goes, so nothing is lost by stopping between frames. A signal the game was started
+// to ignore (a shell's background job ignores Ctrl-C) stays ignored.
 class StopOnSignals {
   public:
     StopOnSignals() {
         received_ = 0;
-        struct sigaction stop {};
-        stop.sa_handler = [](int signal) { received_ = signal; };
-        sigemptyset(&stop.sa_mask);
-        sigaction(SIGINT, &stop, &oldInt_);
-        sigaction(SIGTERM, &stop, &oldTerm_);
+        Catch(SIGINT, oldInt_);
+        Catch(SIGTERM, oldTerm_);
     }
     ~StopOnSignals() {
         sigaction(SIGINT, &oldInt_, nullptr);
@@ -77,6 +75,15 @@ class StopOnSignals {
     int ExitStatus(int status) const { return received_ ? 128 + received_ : status; }
 
   private:
+    static void Catch(int signal, struct sigaction& old) {
+        sigaction(signal, nullptr, &old);
+        if (old.sa_handler == SIG_IGN) return;
+        struct sigaction stop {};
+        stop.sa_handler = [](int which) { received_ = which; };
+        sigemptyset(&stop.sa_mask);
+        sigaction(signal, &stop, nullptr);
+    }
+
     static inline volatile std::sig_atomic_t received_ = 0;
     struct sigaction oldInt_ {
     }, oldTerm_{};

@@ -137,6 +137,9 @@ class SavedStateTest : public ::testing::Test {
             const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0) _exit(126);
+            // As a player's terminal starts it, even when this test runs as a background job.
+            ::signal(SIGINT, SIG_DFL);
+            ::signal(SIGTERM, SIG_DFL);
             std::vector<const char*> argv{CHECKPOINT_BINARY};
             for (const auto& a : args) argv.push_back(a.c_str());
             argv.push_back(nullptr);
@@ -592,10 +595,11 @@ TEST_F(SavedStateTest, AnInterruptedRunSumsUpAndKeepsWhatItSaved) {
         int signal;
         int status;
         const char* waitFor;  // the trace event after which the signal comes
+        int times;            // how many of them
     };
     const Case cases[] = {
-        {"headless, Ctrl-C", {"--seconds", "86400"}, SIGINT, 130, "pref_write"},
-        {"autoplay, SIGTERM", {"--autoplay", "--clients", "100000"}, SIGTERM, 143, "judgement"},
+        {"headless, Ctrl-C", {"--seconds", "86400"}, SIGINT, 130, "pref_write", 1},
+        {"autoplay, SIGTERM", {"--autoplay", "--clients", "100000"}, SIGTERM, 143, "judgement", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -624,14 +628,14 @@ TEST_F(SavedStateTest, AnInterruptedRunSumsUpAndKeepsWhatItSaved) {
             }
         };
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (seen == 0 && std::chrono::steady_clock::now() < deadline) {
+        while (seen < c.times && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             readTrace();
         }
         ::kill(game, c.signal);
         int status = 0;
         ::waitpid(game, &status, 0);
-        ASSERT_GT(seen, 0) << "no " << c.waitFor << ": " << ReadAll(dir / "interrupted.err");
+        ASSERT_GE(seen, c.times) << c.waitFor << ": " << ReadAll(dir / "interrupted.err");
         ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), c.status);
         const auto out = Lines(ReadAll(dir / "interrupted.out"));
@@ -641,7 +645,9 @@ TEST_F(SavedStateTest, AnInterruptedRunSumsUpAndKeepsWhatItSaved) {
 
         readTrace();  // now the whole trace
         if (summary.contains("clients")) {
-            EXPECT_EQ(summary["clients"], seen) << "every client judged before the signal";
+            // Every client judged before the signal, but for one whose stamp had just come down.
+            EXPECT_GE(summary["clients"].get<int>(), seen - 1) << summary;
+            EXPECT_LE(summary["clients"].get<int>(), seen) << summary;
         }
         for (const auto& [key, value] : written) {
             SCOPED_TRACE(key);
