@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -84,9 +83,8 @@ class StopOnSignals {
         sigaction(signal, &stop, nullptr);
     }
 
-    static inline volatile std::sig_atomic_t received_ = 0;
-    struct sigaction oldInt_ {
-    }, oldTerm_{};
+    static inline volatile sig_atomic_t received_ = 0;
+    struct sigaction oldInt_, oldTerm_;  // as they were before, for the destructor
 };
 
 // Lets the autoplay bot go the way a player goes: through the menus into the level (unless the
@@ -489,7 +487,6 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         // --help and --version end here too, with status 0; every mistake is a usage error.
         return cli.exit(e, out, err) == 0 ? 0 : 2;
     }
-
     if (*seedOpt) global.seed = seed;
     // An empty name would quietly mean the default directory: someone's real saved game.
     if (*dataDirOpt && global.dataDir.empty()) {
