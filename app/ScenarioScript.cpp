@@ -66,7 +66,7 @@ nlohmann::json ParseValue(const std::string& text) {
 // read as above.
 nlohmann::json ValueWord(const ScriptLine& line, size_t i) {
     const std::string& text = line.words[i];
-    if (!line.quoted[i]) return ParseValue(text);
+    if (i >= line.quoted.size() || !line.quoted[i]) return ParseValue(text);
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_string()) return j;
     return text;
