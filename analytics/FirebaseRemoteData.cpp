@@ -1,6 +1,13 @@
 #include "analytics/FirebaseRemoteData.h"
 
+#include <climits>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/OutsideInput.h"
 #include "engine/UiEvent.h"
+#include "sdk/AnalyticsTypes.h"
 
 namespace analytics {
 
@@ -21,6 +28,39 @@ std::string FirebaseRemoteData::DefaultText() const {
             break;
     }
     return DefaultValue_String;
+}
+
+std::string FirebaseRemoteData::Take(const sdk::ConfigValue& value) {
+    try {
+        switch (type) {
+            case DataType::NUMBER: {
+                const double v = std::trunc(value.DoubleValue());
+                if (v < INT_MIN || v > INT_MAX)
+                    return "'" + value.StringValue() + "' is out of the range of a whole number";
+                DefaultValue_Number = static_cast<int>(v);
+                break;
+            }
+            case DataType::STRING:
+                DefaultValue_String = value.StringValue();
+                break;
+            case DataType::BOOLEAN:
+                DefaultValue_Boolean = value.BooleanValue();
+                break;
+            case DataType::JSON: {
+                // The game's JSON values are records: anything else leaves every field unset.
+                nlohmann::json parsed;
+                std::string why;
+                if (!engine::ParseOutsideJson(value.StringValue(), parsed, why))
+                    return "the text is not JSON (" + why + ")";
+                if (!parsed.is_object()) return "the text is not a JSON object";
+                DefaultValue_Json = value.StringValue();
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
 }
 
 }  // namespace analytics

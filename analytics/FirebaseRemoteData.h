@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace sdk {
+class ConfigValue;
+}  // namespace sdk
+
 namespace analytics {
 
 struct FirebaseRemoteData;
@@ -37,6 +41,9 @@ struct FirebaseRemoteData {
 
     // The value of its type as the remote-configuration service reads defaults: text.
     std::string DefaultText() const;
+    // Takes a fetched value into the default field of its type. A value that does not read as
+    // that type leaves the field as it was; returns why, or empty once taken.
+    std::string Take(const sdk::ConfigValue& value);
 };
 
 }  // namespace analytics

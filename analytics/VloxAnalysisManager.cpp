@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
-#include "engine/OutsideInput.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
 #include "sdk/AnalyticsService.h"
@@ -239,35 +238,10 @@ void VloxAnalysisManager::OnRemoteDataFetched() {
             if (entry.name.find(key) == std::string::npos) continue;
             // A value that does not read as the entry's type leaves its default in force; the
             // other entries still take theirs.
-            try {
-                switch (entry.type) {
-                    case FirebaseRemoteData::DataType::NUMBER: {
-                        const double v = std::trunc(value.DoubleValue());
-                        if (v < INT_MIN || v > INT_MAX)
-                            throw std::invalid_argument("'" + value.StringValue() +
-                                                        "' is out of the range of a whole number");
-                        entry.DefaultValue_Number = static_cast<int>(v);
-                        break;
-                    }
-                    case FirebaseRemoteData::DataType::STRING:
-                        entry.DefaultValue_String = value.StringValue();
-                        break;
-                    case FirebaseRemoteData::DataType::BOOLEAN:
-                        entry.DefaultValue_Boolean = value.BooleanValue();
-                        break;
-                    case FirebaseRemoteData::DataType::JSON: {
-                        nlohmann::json parsed;
-                        std::string why;
-                        if (!engine::ParseOutsideJson(value.StringValue(), parsed, why))
-                            throw std::invalid_argument("the text is not JSON (" + why + ")");
-                        entry.DefaultValue_Json = value.StringValue();
-                        break;
-                    }
-                }
-            } catch (const std::exception& e) {
+            if (auto problem = entry.Take(value); !problem.empty()) {
                 engine::LogWarning(
-                    "remote value '" + key + "' for '" + entry.name + "': " + e.what() + "; " +
-                    Colored("Firebase Local Json Activated Reason:", "Red", true) + " " + e.what());
+                    "remote value '" + key + "' for '" + entry.name + "': " + problem + "; " +
+                    Colored("Firebase Local Json Activated Reason:", "Red", true) + " " + problem);
                 continue;
             }
             entry.onFetched.Invoke(entry);

@@ -253,14 +253,15 @@ int AnalyticsReport(const fs::path& dataDir, const std::string& file, std::ostre
     return 0;
 }
 
-int RemoteConfigPrint(const fs::path& dataDir, std::ostream& out, std::ostream&) {
+int RemoteConfigPrint(const fs::path& dataDir, std::ostream& out, std::ostream& err) {
     auto options = AnalyticsRuntime::RemoteOptions(dataDir);
     // The tool asks once, now: no latency to wait out and no start-up throttle to sit through.
     options.fetchLatencySeconds = 0;
     options.throttledForSeconds = 0;
     sdk::DurableAnalyticsService service(nullptr, options);
+    const auto known = content::RemoteConfigDefaults();
     sdk::ConfigValues defaults;
-    for (const auto& d : content::RemoteConfigDefaults())
+    for (const auto& d : known)
         defaults.emplace_back(d.name, sdk::ConfigValue(d.DefaultText(), sdk::ValueSource::Default));
     service.SetDefaults(defaults);
     const auto fetch = service.Fetch();
@@ -271,11 +272,24 @@ int RemoteConfigPrint(const fs::path& dataDir, std::ostream& out, std::ostream&)
         {"fetch", info.status == sdk::FetchStatus::Success ? "success" : "failure"}};
     if (!info.error.empty()) status["error"] = info.error;
     out << JsonLine(status) << '\n';
-    for (const auto& [key, value] : service.AllValues())
+    for (const auto& [key, fetched] : service.AllValues()) {
+        // What the game will use: a value that does not read as its entry's type leaves the
+        // default in force, as the game does.
+        sdk::ConfigValue value = fetched;
+        for (auto entry : known) {
+            if (entry.name != key || value.source() == sdk::ValueSource::Default) continue;
+            if (auto problem = entry.Take(value); !problem.empty()) {
+                err << "checkpoint remote-config: '" << key << "' from the "
+                    << sdk::ValueSourceName(value.source()) << ": " << problem
+                    << "; the game keeps its default\n";
+                value = sdk::ConfigValue(entry.DefaultText(), sdk::ValueSource::Default);
+            }
+        }
         out << JsonLine({{"key", key},
                          {"value", value.StringValue()},
                          {"source", sdk::ValueSourceName(value.source())}})
             << '\n';
+    }
     return 0;
 }
 

@@ -171,7 +171,11 @@ engine::Sequence AutoplayMenus::InTheLevel() {
     guard_ = engine::RefOf(guard);
     auto ref = guard_;
     co_await engine::WaitUntil([&ref] { return !ref || ref->done(); });
-    if (auto* g = ref.get()) {
+    CountSoFar();
+}
+
+void AutoplayMenus::CountSoFar() {
+    if (auto* g = guard_.get()) {
         judged = g->judged;
         right = g->right;
         wrong = g->wrong;

@@ -30,6 +30,9 @@ class AutoplayMenus : public engine::Component {
     bool finished = false;
 
     bool done() const { return finished; }
+    // Brings the counts above up to date with the level's guard while it is still at work, as
+    // when a run is stopped before its clients are judged.
+    void CountSoFar();
 
     void Start() override;
     static void RegisterBindings(engine::BindingBuilder<AutoplayMenus>& b);

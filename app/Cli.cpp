@@ -1,9 +1,12 @@
 #include "app/Cli.h"
 
+#include <signal.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/AnalyticsCommand.h"
 #include "app/AutoplayAds.h"
@@ -39,6 +42,51 @@ struct RunOptions {
     frontend::WindowOptions window;
 };
 
+// How long a run goes on when no window could be had and no --seconds was given: long enough
+// to see the game start, short enough that a run nobody watches ends by itself.
+constexpr double kFallbackSeconds = 60;
+
+// Ctrl-C or SIGTERM during a headless run: the run stops after the frame it is in, prints its
+// summary as at any other end, and exits 128 + the signal's number. Saved state is written as
+// the game goes, so nothing is lost by stopping between frames. A signal the game was started
+// to ignore (a shell's background job ignores Ctrl-C) stays ignored.
+class StopOnSignals {
+  public:
+    StopOnSignals() {
+        received_ = 0;
+        Catch(SIGINT, oldInt_);
+        Catch(SIGTERM, oldTerm_);
+    }
+    ~StopOnSignals() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+    // Has the world quit before the next frame once a signal came.
+    void Watch(engine::FrameDriver& driver, engine::World& world) const {
+        driver.onInput = [&world] {
+            if (received_) world.Quit();
+        };
+    }
+    // The run's exit status: `status`, or 128 + the signal that stopped it.
+    int ExitStatus(int status) const { return received_ ? 128 + received_ : status; }
+
+  private:
+    static void Catch(int signal, struct sigaction& old) {
+        sigaction(signal, nullptr, &old);
+        if (old.sa_handler == SIG_IGN) return;
+        struct sigaction stop {};
+        stop.sa_handler = [](int which) { received_ = which; };
+        sigemptyset(&stop.sa_mask);
+        sigaction(signal, &stop, nullptr);
+    }
+
+    static inline volatile sig_atomic_t received_ = 0;
+    struct sigaction oldInt_, oldTerm_;  // as they were before, for the destructor
+};
+
 // Lets the autoplay bot go the way a player goes: through the menus into the level (unless the
 // run starts in it), where the autoplay guard plays `opt.clients` clients (or until --seconds of
 // virtual time), and home again. One line per menu step and per judged client, then a summary
@@ -66,6 +114,7 @@ int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& o
         {"frames", driver.frames()}, {"virtualSeconds", virtualSeconds},
         {"realSeconds", real},       {"speed", real > 0 ? virtualSeconds / real : 0.0}};
     if (ref) {
+        ref->CountSoFar();
         summary["clients"] = ref->judged;
         summary["right"] = ref->right;
         summary["wrong"] = ref->wrong;
@@ -110,7 +159,9 @@ int AutoplayCombat(engine::FrameDriver& driver, const RunOptions& opt, std::ostr
     return cleared ? 0 : 1;
 }
 
-int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, std::ostream& err) {
+// `optionsProblem` is why the options do not make a run that does what they say, or empty.
+int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& optionsProblem,
+        std::ostream& out, std::ostream& err) {
     if (!opt.window.inputFile.empty()) {
         frontend::InputReplay replay;
         std::string error;
@@ -119,6 +170,14 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
             return 2;
         }
     }
+    if (!optionsProblem.empty()) {
+        err << "checkpoint run: " << optionsProblem << '\n';
+        return 2;
+    }
+    // A headless run hears the signals from before the game starts saving; a window leaves
+    // them to SDL, which turns them into closing the window.
+    std::optional<StopOnSignals> signals;
+    if (opt.headless || opt.autoplay) signals.emplace();
     GameSession session(global);
     auto& world = session.world();
     frontend::GameWindow window;
@@ -128,6 +187,7 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
         windowed = window.Open(opt.window, why);
         if (!windowed) engine::LogWarning(why + "; running headless");
     }
+    if (!windowed && !signals) signals.emplace();
     if (!windowed && (!opt.window.screenshot.empty() || !opt.window.inputFile.empty()))
         engine::LogWarning("--screenshot and --input need the window; headless, they are left out");
     const bool loaded = opt.scene.empty() ? world.LoadScene(0) : world.LoadScene(opt.scene);
@@ -136,9 +196,10 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
         return 2;
     }
     engine::FrameDriver driver(world, 1.0 / opt.fps);
+    if (signals) signals->Watch(driver, world);
     if (opt.autoplay && opt.scene == content::kCombatDemoSceneName)
-        return session.ExitStatus(AutoplayCombat(driver, opt, out));
-    if (opt.autoplay) return session.ExitStatus(Autoplay(driver, opt, out));
+        return session.ExitStatus(signals->ExitStatus(AutoplayCombat(driver, opt, out)));
+    if (opt.autoplay) return session.ExitStatus(signals->ExitStatus(Autoplay(driver, opt, out)));
     if (windowed) {
         const bool saved = window.Run(driver, opt.seconds, out);
         world.ApplicationQuit();
@@ -148,14 +209,14 @@ int Run(const GlobalOptions& global, const RunOptions& opt, std::ostream& out, s
             << '\n';
         return session.ExitStatus(saved ? 0 : 1);
     }
-    const uint64_t frames = opt.seconds >= 0 ? driver.RunFor(opt.seconds) : driver.RunUntilQuit();
+    const uint64_t frames = driver.RunFor(opt.seconds >= 0 ? opt.seconds : kFallbackSeconds);
     world.ApplicationQuit();
     out << nlohmann::json{{"scene", world.activeSceneName()},
                           {"frames", frames},
                           {"seconds", world.time().unscaledTime}}
                .dump()
         << '\n';
-    return session.ExitStatus(0);
+    return session.ExitStatus(signals->ExitStatus(0));
 }
 
 // Scripts are written by hand; anything larger is not one (or is a device that never ends).
@@ -224,6 +285,27 @@ CLI::App* AddRunCommand(CLI::App& cli, RunOptions& run) {
     runCmd->add_option("--clients", run.clients, "Clients the autoplay judges before it stops")
         ->check(CLI::Range(1, 100000));
     return runCmd;
+}
+
+// Why the options given to `run` do not make a run that does what they say: one that would
+// never end, or options the mode leaves unused. Empty when they do.
+std::string RunOptionsProblem(const CLI::App& runCmd, const RunOptions& run) {
+    const bool clientsGiven = runCmd.count("--clients") > 0;
+    if (clientsGiven && !run.autoplay) return "--clients counts the clients of --autoplay";
+    if (clientsGiven && run.scene == content::kCombatDemoSceneName)
+        return "--clients has no effect on the combat bot, which fights until the yard is clear";
+    const bool headless = run.headless || run.autoplay;
+    if (run.headless && !run.autoplay && run.seconds < 0)
+        return "a headless run needs --seconds N (at most 86400) to know when to stop, or "
+               "--autoplay";
+    if (headless) {
+        for (const char* windowOnly : {"--width", "--height", "--fullscreen", "--mute",
+                                       "--screenshot", "--input", "--fps-report"})
+            if (runCmd.count(windowOnly) > 0)
+                return std::string(windowOnly) + " is for the window; " +
+                       (run.autoplay ? "--autoplay" : "--headless") + " runs without one";
+    }
+    return {};
 }
 
 // `prefs list | get KEY | set TYPE KEY VALUE | delete KEY`.
@@ -376,7 +458,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e, out, err);
+        // --help and --version end here too, with status 0; every mistake is a usage error.
+        return cli.exit(e, out, err) == 0 ? 0 : 2;
     }
     if (*seedOpt) global.seed = seed;
     // An empty name would quietly mean the default directory: someone's real saved game.
@@ -386,7 +469,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     }
 
     try {
-        if (*runCmd) return Run(global, run, out, err);
+        if (*runCmd) return Run(global, run, RunOptionsProblem(*runCmd, run), out, err);
         if (*scriptCmd) return Script(global, scriptFile, out, err);
         if (*prefsCmd.prefs) return Prefs(global, prefsCmd, out, err);
         if (*settingsCmd) return Settings(global, out, err);

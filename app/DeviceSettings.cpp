@@ -1,7 +1,6 @@
 #include "app/DeviceSettings.h"
 
 #include "engine/DesktopDevice.h"
-#include "engine/Log.h"
 #include "sdk/ServiceSettings.h"
 
 namespace app {
@@ -17,9 +16,6 @@ void ApplyDeviceSettings(const sdk::ServiceSettings& settings) {
         desktop->notificationState = engine::PermissionState::Denied;
     else if (text == "notDetermined")
         desktop->notificationState = engine::PermissionState::NotDetermined;
-    else
-        engine::LogWarning("settings: device.notificationPermission '" + text +
-                           "' is not granted, denied or notDetermined; it stays granted");
 }
 
 }  // namespace app

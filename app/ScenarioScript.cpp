@@ -62,6 +62,17 @@ nlohmann::json ParseValue(const std::string& text) {
     return j;
 }
 
+// The VALUE word `i` of a line. Written in double quotes it is text, "100" as much as "Sold
+// out" (with JSON quotes of its own inside, "\"300\"", the text between them); unquoted it is
+// read as above.
+nlohmann::json ValueWord(const ScriptLine& line, size_t i) {
+    const std::string& text = line.words[i];
+    if (i >= line.quoted.size() || !line.quoted[i]) return ParseValue(text);
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_string()) return j;
+    return text;
+}
+
 bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann::json& expected,
              std::string& problem) {
     if (actual.is_number() && expected.is_number()) {
@@ -75,6 +86,14 @@ bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann
         if (op == "<=") return a <= e || eq;
         if (op == ">") return a > e && !eq;
         return a >= e || eq;
+    }
+    if ((actual.is_string() && expected.is_number()) ||
+        (actual.is_number() && expected.is_string())) {
+        problem = std::string("text and a number never compare: ") +
+                  (actual.is_string() ? "the field holds text; write the value in double quotes"
+                                      : "the field holds a number; write the value without "
+                                        "double quotes");
+        return false;
     }
     if (op == "==") return actual == expected;
     if (op == "!=") return actual != expected;
@@ -116,7 +135,8 @@ bool ReadField(const nlohmann::json& fields, const std::string& path, nlohmann::
 
 // What can be known of a `set` line before anything runs: its form, and for a component type
 // already registered its field and the kind of the value.
-std::string CheckSetLine(const std::vector<std::string>& w) {
+std::string CheckSetLine(const ScriptLine& line) {
+    const auto& w = line.words;
     if (w.size() != 4) return "usage: set TARGET TYPE.FIELD VALUE";
     const auto dot = w[2].find('.');
     if (dot == std::string::npos || dot == 0 || w[2].back() == '.')
@@ -125,7 +145,7 @@ std::string CheckSetLine(const std::vector<std::string>& w) {
     if (type == "GameObject") return "GameObject fields are read-only: set writes component fields";
     if (auto deep = engine::JsonDepthProblem(w[3]); !deep.empty()) return "the value is " + deep;
     if (!engine::BindingTable::Global().TypeRegistered(type)) return {};
-    return engine::CheckSetField(type, w[2].substr(dot + 1), ParseValue(w[3]));
+    return engine::CheckSetField(type, w[2].substr(dot + 1), ValueWord(line, 3));
 }
 
 nlohmann::json ObjectFields(const engine::GameObject& g) {
@@ -159,9 +179,13 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& lines, std::s
             if (errorLine) *errorLine = number;
             return false;
         }
-        ScriptLine line{number, {}};
+        ScriptLine line{number, {}, {}};
         std::string word;
-        bool inWord = false, quoted = false;
+        bool inWord = false, quoted = false, wordQuoted = false;
+        auto endWord = [&] {
+            line.words.push_back(std::exchange(word, {}));
+            line.quoted.push_back(std::exchange(wordQuoted, false));
+        };
         for (size_t i = 0; i < raw.size(); ++i) {
             const char c = raw[i];
             if (quoted) {
@@ -173,11 +197,11 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& lines, std::s
                     word += c;
                 }
             } else if (c == '"') {
-                quoted = inWord = true;
+                quoted = inWord = wordQuoted = true;
             } else if (c == '#' && !inWord) {
                 break;
             } else if (c == ' ' || c == '\t' || c == '\r') {
-                if (inWord) line.words.push_back(std::exchange(word, {}));
+                if (inWord) endWord();
                 inWord = false;
             } else {
                 word += c;
@@ -189,13 +213,13 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& lines, std::s
             if (errorLine) *errorLine = number;
             return false;
         }
-        if (inWord) line.words.push_back(word);
+        if (inWord) endWord();
         if (!line.words.empty()) lines.push_back(std::move(line));
     }
     return true;
 }
 
-std::string ScenarioScript::CheckLine(const ScriptLine& line) const {
+std::string ScenarioScript::CheckLine(const ScriptLine& line, sdk::ServiceSettings& sandbox) const {
     const auto& w = line.words;
     const std::string& cmd = w[0];
     const size_t n = w.size();
@@ -265,11 +289,10 @@ std::string ScenarioScript::CheckLine(const ScriptLine& line) const {
                 "years either way)");
         }
     } else if (cmd == "set") {
-        return CheckSetLine(w);
+        return CheckSetLine(line);
     } else if (cmd == "sandbox") {
         if (n != 3) return usage("sandbox KEY VALUE (a setting below \"sandbox\")");
-        sdk::ServiceSettings copy = sdk::ServiceSettings::Current();
-        return sdk::SetSandboxSetting(copy, w[1], w[2]);
+        return sdk::SetSandboxSetting(sandbox, w[1], w[2]);
     } else {
         return "unknown command '" + cmd + "'";
     }
@@ -281,8 +304,10 @@ ScenarioScript::ScenarioScript(GameSession& session, std::ostream& out)
 
 int ScenarioScript::Check(const std::vector<ScriptLine>& lines) {
     RegisterGameBindings();  // every `call` is checked, whatever the scenes have built so far
+    // The `sandbox` lines change a copy, in order, as they will change the settings when run.
+    sdk::ServiceSettings sandbox = sdk::ServiceSettings::Current();
     for (const auto& line : lines)
-        if (auto problem = CheckLine(line); !problem.empty()) {
+        if (auto problem = CheckLine(line, sandbox); !problem.empty()) {
             Emit({{"line", line.number}, {"error", problem}, {"bad_script", true}});
             return kBadScript;
         }
@@ -429,7 +454,7 @@ int ScenarioScript::Call(const ScriptLine& line) {
 int ScenarioScript::Expect(const ScriptLine& line) {
     const auto& w = line.words;
     ++expectations_;
-    const nlohmann::json expected = ParseValue(w[4]);
+    const nlohmann::json expected = ValueWord(line, 4);
     nlohmann::json actual;
     std::string what;
     if (w[1] == "pref") {
@@ -481,7 +506,7 @@ int ScenarioScript::Set(const ScriptLine& line) {
     auto* c = g->GetComponentByTypeName(type);
     if (!c) return Fail(line, "'" + g->name + "' has no " + type);
     const auto find = [this](const std::string& name) { return Resolve(name); };
-    if (auto error = engine::SetField(*c, field, ParseValue(w[3]), find); !error.empty())
+    if (auto error = engine::SetField(*c, field, ValueWord(line, 3), find); !error.empty())
         return Fail(line, error);
     nlohmann::json fields;
     c->InspectFields(fields);

@@ -25,6 +25,10 @@ class GameObject;
 class World;
 }  // namespace engine
 
+namespace sdk {
+class ServiceSettings;
+}  // namespace sdk
+
 namespace app {
 
 class GameSession;
@@ -32,6 +36,7 @@ class GameSession;
 struct ScriptLine {
     int number = 0;
     std::vector<std::string> words;
+    std::vector<bool> quoted;  // per word: written in double quotes, so it is text
 };
 
 // Splits a script into commands; "double quotes" keep spaces, # starts a comment.
@@ -55,7 +60,8 @@ class ScenarioScript {
     static constexpr int kBadScript = 2;
 
   private:
-    std::string CheckLine(const ScriptLine& line) const;
+    // `sandbox` holds the settings as the lines before this one leave them.
+    std::string CheckLine(const ScriptLine& line, sdk::ServiceSettings& sandbox) const;
     void Emit(const nlohmann::json& j);
     // Prints a command's answer with its line number; the command passed.
     int Print(const ScriptLine& line, nlohmann::json j);

@@ -69,6 +69,12 @@ bool IsTransientDatabaseError(int sqliteCode) {
         case SQLITE_FULL:
         case SQLITE_READONLY:
         case SQLITE_INTERRUPT:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_PROTOCOL:
+        case SQLITE_NOLFS:
             return true;
         default:
             return false;

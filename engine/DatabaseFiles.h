@@ -20,8 +20,10 @@ std::filesystem::path WithSuffix(const std::filesystem::path& p, std::string_vie
 bool PathExists(const std::filesystem::path& p);
 
 // Errors that say nothing about the file itself: another copy of the game holding the lock, no
-// memory, no disk space. Moving a healthy file aside for one of these would be a disaster (the
-// other copy would go on writing to the moved file), so callers only stop using it.
+// memory, no disk space, a read or write the disk refused, a permission the file or its folder
+// lacks. Only what SQLite reads as damage (corrupt, not a database) is the file's fault. Moving a
+// healthy file aside for one of these would be a disaster (the other copy would go on writing to
+// the moved file), so callers only stop using it.
 bool IsTransientDatabaseError(int sqliteCode);
 
 // What is wrong with `file` or one of its companions when it is not a regular file (a symbolic

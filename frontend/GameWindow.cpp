@@ -35,6 +35,23 @@ bool Set(const char* name) {
     return v && *v;
 }
 
+// SDL's drivers that draw where nobody can see: what it falls back to when no display answers.
+bool ShowsWindows(const char* videoDriver) {
+    const std::string name = videoDriver ? videoDriver : "";
+    return !name.empty() && name != "offscreen" && name != "dummy";
+}
+
+// The displays the environment names, as a player would look them up.
+std::string DisplayNames() {
+    std::string names;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!Set(variable)) continue;
+        if (!names.empty()) names += ", ";
+        names += std::string("$") + variable + " is '" + std::getenv(variable) + "'";
+    }
+    return names;
+}
+
 // Mesa's software renderer starts a drawing thread per core. The game's pictures are small:
 // waking fifteen threads for each costs more than the drawing (an idle menu took 5.9 % of a
 // core with fifteen and 4.5 % with four, while the level still draws in about 4 ms). A
@@ -94,6 +111,15 @@ bool GameWindow::OpenWindow(const WindowOptions& options, std::string& error) {
     LimitSoftwareRendererThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("the window cannot open: ") + SDL_GetError();
+        return false;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        !options.hidden && !ShowsWindows(driver)) {
+        // With $DISPLAY naming a display nobody serves, SDL settles for drawing off screen:
+        // the game would play unseen, on real time, for nobody.
+        error = "no display answers (" + DisplayNames() + "); SDL offers only its '" +
+                (driver ? driver : "") + "' driver, which shows nothing";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -72,10 +72,8 @@ std::string SetSandboxSetting(ServiceSettings& settings, const std::string& key,
                               const std::string& text) {
     ServiceSettings changed = settings;
     if (auto problem = changed.Set("sandbox." + key, text); !problem.empty()) return problem;
-    const nlohmann::json* value = changed.Find("sandbox." + key);
-    if (value->is_object()) return "'sandbox." + key + "' is a section, not a setting";
-    if (auto problem = SandboxValueProblem(key, *value); !problem.empty())
-        return "'sandbox." + key + "' " + problem + ", not " + value->dump();
+    if (changed.Find("sandbox." + key)->is_object())
+        return "'sandbox." + key + "' is a section, not a setting";
     settings = std::move(changed);
     return {};
 }

@@ -36,7 +36,7 @@ double SandboxSeconds(const ServiceSettings& settings, const std::string& path);
 std::pair<double, double> SandboxRange(const ServiceSettings& settings, const std::string& path);
 // Why `value` may not stand at "sandbox.<path>" (a chance outside 0-1, a negative time, a
 // [min, max] pair the wrong way round, a region the consent service does not know), or empty.
-// The type itself is the settings' own check.
+// The type itself is the settings' own check; the settings refuse such a value as they read it.
 std::string SandboxValueProblem(const std::string& path, const nlohmann::json& value);
 // Changes "sandbox.<key>" of `settings` from text, as the script command `sandbox KEY VALUE`
 // does. Returns why the key or the value was refused (nothing changes then), or empty.

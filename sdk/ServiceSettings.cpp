@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/OutsideInput.h"
+#include "sdk/SandboxKind.h"
 
 namespace sdk {
 
@@ -47,21 +48,47 @@ std::string ItemsName(const nlohmann::json& like) {
     return "a list of " + TypeName(like.front()).substr(TypeName(like.front()).find(' ') + 1) + "s";
 }
 
-void ApplyInto(nlohmann::json& values, const nlohmann::json& overrides, const std::string& prefix,
+// Why a value of the right shape still cannot be used where it stands (a chance above 1, a
+// region nobody knows), or empty.
+std::string RangeProblem(const std::string& path, const nlohmann::json& value) {
+    constexpr std::string_view sandbox = "sandbox.";
+    if (path.starts_with(sandbox)) return SandboxValueProblem(path.substr(sandbox.size()), value);
+    if (path == "device.notificationPermission" &&
+        !(value == "granted" || value == "denied" || value == "notDetermined"))
+        return "should be granted, denied or notDetermined";
+    // The analytics outbox and uploader cannot work below these.
+    static const std::pair<std::string_view, double> atLeast[] = {
+        {"analytics.outboxMaxEvents", 0},
+        {"analytics.uploadBatchSize", 1},
+        {"analytics.backoffCapSeconds", 1},
+        {"analytics.uploadTimeoutSeconds", 0.1}};
+    for (const auto& [where, least] : atLeast)
+        if (path == where && !(value.get<double>() >= least))
+            return "should be a number of at least " + nlohmann::json(least).dump();
+    return {};
+}
+
+// Lays `overrides` over `values`. Each value is held to the shape of the built-in default at its
+// place, never to the value an earlier override left there: a chance set to 1 still takes 0.5.
+void ApplyInto(nlohmann::json& values, const nlohmann::json& defaults,
+               const nlohmann::json& overrides, const std::string& prefix,
                std::vector<std::string>& problems) {
     for (const auto& [key, value] : overrides.items()) {
         const std::string path = prefix.empty() ? key : prefix + "." + key;
         auto it = values.find(key);
-        if (it == values.end()) {
+        const auto like = defaults.find(key);
+        if (it == values.end() || like == defaults.end()) {
             problems.push_back("unknown setting '" + path + "'");
         } else if (it->is_object()) {
             if (value.is_object())
-                ApplyInto(*it, value, path, problems);
+                ApplyInto(*it, *like, value, path, problems);
             else
                 problems.push_back("'" + path + "' should be an object, not " + TypeName(value));
-        } else if (!SameShape(*it, value)) {
-            problems.push_back("'" + path + "' should be " + ItemsName(*it) + ", not " +
+        } else if (!SameShape(*like, value)) {
+            problems.push_back("'" + path + "' should be " + ItemsName(*like) + ", not " +
                                TypeName(value));
+        } else if (auto problem = RangeProblem(path, value); !problem.empty()) {
+            problems.push_back("'" + path + "' " + problem + ", not " + value.dump());
         } else {
             *it = value;
         }
@@ -93,7 +120,7 @@ std::vector<std::string> ServiceSettings::Apply(const nlohmann::json& overrides)
         problems.push_back("the settings should be a JSON object, not " + TypeName(overrides));
         return problems;
     }
-    ApplyInto(values_, overrides, "", problems);
+    ApplyInto(values_, defaults_, overrides, "", problems);
     version_ = NextVersion();
     return problems;
 }

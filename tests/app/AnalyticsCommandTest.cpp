@@ -117,6 +117,28 @@ TEST_F(AnalyticsCli, RemoteConfigShowsEachValueAndWhereItCameFrom) {
     EXPECT_EQ(Values(lines)["Android_Ads_Settings"]["source"], "default");
 }
 
+// The tool shows what the game will use: a value its entry cannot take leaves the default in
+// force, and the tool says so.
+TEST_F(AnalyticsCli, RemoteConfigShowsTheDefaultWhereTheGameKeepsIt) {
+    std::filesystem::create_directories(dir / "data");
+    for (const char* value : {R"("soon")", "5", "true", R"("[1, 2]")"}) {
+        SCOPED_TRACE(value);
+        std::ofstream(dir / "data" / "remote-config.json")
+            << R"({"Android_Ads_Settings": )" << value
+            << R"(, "Low_End_Devices_Settings": "{\"Ad_Timer_MAX\": 200}"})";
+        const auto r = Cli({"remote-config"});
+        auto values = Values(Lines(r.out));
+        EXPECT_EQ(values["Android_Ads_Settings"]["source"], "default");
+        EXPECT_NE(values["Android_Ads_Settings"]["value"].get<std::string>().find("Ad_Timer_MAX"),
+                  std::string::npos);
+        EXPECT_NE(r.err.find("'Android_Ads_Settings' from the file: the text is not a JSON object;"
+                             " the game keeps its default"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(values["Low_End_Devices_Settings"]["source"], "file");
+    }
+}
+
 TEST_F(AnalyticsCli, RemoteValuesComeFromTheAddressWhenOneIsSet) {
     httplib::Server server;
     server.Get("/config", [](const httplib::Request&, httplib::Response& res) {

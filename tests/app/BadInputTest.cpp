@@ -90,11 +90,13 @@ TEST_F(BadInputTest, NumbersOutOfBoundsAreRefusedAtEveryEntryPoint) {
         std::set<std::string> accepted;
     };
     const std::vector<Entry> entries = {
-        {"--seed", command({"--seed", "@", "run", "--headless", "--scene", "Nowhere"}), seeds},
+        {"--seed",
+         command({"--seed", "@", "run", "--headless", "--scene", "Nowhere", "--seconds", "1"}),
+         seeds},
         {"run --seconds", command({"run", "--headless", "--scene", "Nowhere", "--seconds", "@"}),
          seconds},
         {"run --fps",
-         command({"run", "--headless", "--scene", "Nowhere", "--fps", "@"}),
+         command({"run", "--headless", "--scene", "Nowhere", "--seconds", "1", "--fps", "@"}),
          {"1", "1000"}},
         {"seed", scriptLine("seed @"), seeds},
         {"wait", scriptLine("wait @"), seconds},

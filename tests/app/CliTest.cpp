@@ -45,12 +45,31 @@ TEST_F(CliTest, BadCommandLinesExitNonZeroWithAClearMessage) {
         {{"run", "--fps", "0"}, "fps"},
         {{"--bogus", "run"}, "--bogus"},
         {{}, "subcommand"},
+        {{"fly"}, "subcommand"},
+        {{"run", "--seconds"}, "--seconds"},
+        {{"run", "--headless", "--seconds", "1", "extra"}, "extra"},
+        {{"prefs", "get"}, "KEY"},
+        {{"run", "--clients", "0", "--autoplay"}, "--clients"},
+        // Options the mode leaves unused, and a run that would never end.
+        {{"run", "--headless", "--seconds", "1", "--clients", "3"}, "--clients counts"},
+        {{"run", "--clients", "3"}, "--clients counts"},
+        {{"run", "--autoplay", "--scene", "CombatDemo", "--clients", "3"}, "combat bot"},
+        {{"run", "--headless"}, "needs --seconds"},
+        {{"run", "--headless", "--scene", "GamePlay"}, "needs --seconds"},
+        {{"run", "--headless", "--seconds", "1", "--mute"}, "--mute is for the window"},
+        {{"run", "--autoplay", "--screenshot", "x.png"}, "--screenshot is for the window"},
+        {{"run", "--headless", "--seconds", "1", "--width", "640"}, "--width is for the window"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         auto r = Cli(c.args);
-        EXPECT_NE(r.status, 0);
+        EXPECT_EQ(r.status, 2) << "every usage error exits 2, as the README says";
         EXPECT_NE((r.err + r.out).find(c.message), std::string::npos) << r.err << r.out;
+    }
+    for (const std::vector<std::string>& asked :
+         {std::vector<std::string>{"--help"}, {"--version"}, {"run", "--help"}}) {
+        SCOPED_TRACE(asked.back());
+        EXPECT_EQ(Cli(asked).status, 0);
     }
 }
 
@@ -138,6 +157,30 @@ TEST_F(CliTest, ScriptPassesFailsOrIsRejected) {
         << "a refused script runs none of its lines";
 }
 
+TEST_F(CliTest, AScriptIsReadUpTo16MiBAndNoFurther) {
+    const auto file = dir / "big.txt";
+    struct Case {
+        const char* name;
+        std::uintmax_t bytes;
+        bool tooLarge;
+    };
+    const Case cases[] = {
+        {"exactly 16 MiB", 16u << 20, false},
+        {"one byte more", (16u << 20) + 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::trunc).close();
+        std::filesystem::resize_file(file, c.bytes);  // NUL bytes: not script text either
+        auto r = Cli({"script", file.string()});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.find("larger than 16 MiB") != std::string::npos, c.tooLarge) << r.err;
+        if (!c.tooLarge) {
+            EXPECT_NE(r.out.find("control character"), std::string::npos) << r.out;
+        }
+    }
+}
+
 TEST_F(CliTest, AFailedExpectationNamesItsLineWithExpectedAndActual) {
     auto r =
         Cli({"script",
@@ -148,6 +191,42 @@ TEST_F(CliTest, AFailedExpectationNamesItsLineWithExpectedAndActual) {
     EXPECT_EQ(fail["line"], 3);
     EXPECT_EQ(fail["expected"], 6);
     EXPECT_EQ(fail["actual"], 5);
+}
+
+// A value in double quotes is text, whatever it looks like; text never compares equal or
+// unequal to a number, and the failure says why.
+TEST_F(CliTest, AQuotedValueIsTextAndTextIsNeverComparedWithANumber) {
+    struct Case {
+        const char* expectation;
+        bool passes;
+        const char* why;  // in the failure, when it fails
+    };
+    const Case cases[] = {
+        {"expect pref Code == \"100\"", true, ""},
+        {"expect pref Code != \"100\"", false, "pref Code != 100"},
+        {"expect pref Code == \"\\\"100\\\"\"", true, ""},  // JSON quotes inside
+        {"expect pref Code == \"0100\"", false, "pref Code == 0100"},
+        {"expect pref Code == 100", false, "the field holds text"},
+        {"expect pref Code != 100", false, "the field holds text"},
+        {"expect pref Coins == 100", true, ""},
+        {"expect pref Coins == \"100\"", false, "the field holds a number"},
+        {"expect pref Coins != \"100\"", false, "the field holds a number"},
+        {"expect pref Name == \"Sold out\"", true, ""},
+        {"expect pref Missing == null", true, ""},
+        {"expect pref Missing != 100", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expectation);
+        auto r = Cli({"script", Script(std::string("pref set string Code 100\n"
+                                                   "pref set int Coins 100\n"
+                                                   "pref set string Name \"Sold out\"\n") +
+                                       c.expectation + "\n")});
+        EXPECT_EQ(r.status, c.passes ? 0 : 1) << r.out;
+        const auto lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), 5u) << r.out;
+        if (c.passes) continue;
+        EXPECT_NE(lines[3].value("failed", "").find(c.why), std::string::npos) << r.out;
+    }
 }
 
 TEST_F(CliTest, ScriptSeesPrefsWrittenBeforeAndInspectsObjects) {

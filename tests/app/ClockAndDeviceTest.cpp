@@ -5,7 +5,6 @@
 #include "content/ServiceSettingsDefaults.h"
 #include "engine/DesktopDevice.h"
 #include "sdk/ServiceSettings.h"
-#include "tests/LogCapture.h"
 #include "tests/app/CliFixture.h"
 
 namespace {
@@ -40,20 +39,21 @@ TEST(DeviceSettingsTest, TheDesktopAnswersTheNotificationQuestionFromItsSettings
     struct Case {
         const char* value;
         engine::PermissionState state;
-        bool warned;
+        bool refused;  // named as the settings are read; the default answer stands
     };
     for (const Case c : {Case{"denied", engine::PermissionState::Denied, false},
                          Case{"notDetermined", engine::PermissionState::NotDetermined, false},
                          Case{"granted", engine::PermissionState::Granted, false},
                          Case{"maybe", engine::PermissionState::Granted, true}}) {
         SCOPED_TRACE(c.value);
-        desktop->notificationState = engine::PermissionState::Granted;
+        desktop->notificationState = engine::PermissionState::Denied;
         sdk::ServiceSettings settings(content::DefaultServiceSettings());
-        EXPECT_TRUE(settings.Set("device.notificationPermission", c.value).empty());
-        LogCapture warnings;
+        const auto problem = settings.Set("device.notificationPermission", c.value);
+        EXPECT_EQ(problem.find("should be granted, denied or notDetermined") != std::string::npos,
+                  c.refused)
+            << problem;
         app::ApplyDeviceSettings(settings);
         EXPECT_EQ(desktop->notificationPermission(), c.state);
-        EXPECT_EQ(warnings.Has("is not granted, denied or notDetermined"), c.warned);
         desktop->RequestNotificationPermission();
         EXPECT_EQ(desktop->notificationPermission(), c.state) << "asking changes nothing";
     }

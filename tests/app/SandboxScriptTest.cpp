@@ -20,8 +20,7 @@ TEST_F(CliTest, SandboxLinesAreCheckedBeforeTheScriptRuns) {
         {"wrong type", "sandbox reachable sometimes\n", "should be true or false"},
         {"chance out of range", "sandbox direct.interstitial.fill 2\n",
          "should be a chance from 0 to 1"},
-        {"pair the wrong way", "sandbox mediation.banner.loadSeconds [5,1]\n",
-         "[min, max] pair"},
+        {"pair the wrong way", "sandbox mediation.banner.loadSeconds [5,1]\n", "[min, max] pair"},
         {"unknown region", "sandbox consent.geography Atlantis\n",
          "should be EEA, NotEEA, RegulatedUSState or Other"},
     };
@@ -38,6 +37,28 @@ TEST_F(CliTest, SandboxLinesAreCheckedBeforeTheScriptRuns) {
     EXPECT_EQ(Lines(Cli({"prefs", "get", "QaMarker"}).out).at(0)["value"], nullptr);
 }
 
+// The lines are checked together, in order: a chance set to a whole number still takes a
+// fraction on the next line, and a bad value after a good one stops the script before either.
+TEST_F(CliTest, SandboxLinesAreCheckedWithTheLinesBeforeThem) {
+    auto r = Cli({"script", Script("pref set int Ran 1\n"
+                                   "sandbox mediation.rewarded.fill 1\n"
+                                   "sandbox mediation.rewarded.fill 0.5\n")});
+    EXPECT_EQ(r.status, 0) << r.out;
+    auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    EXPECT_EQ(lines[2]["value"], 0.5);
+
+    r = Cli({"script", Script("pref set int Ran 2\n"
+                              "sandbox mediation.rewarded.fill 1\n"
+                              "sandbox mediation.rewarded.fill 0.5\n"
+                              "sandbox mediation.rewarded.fill 1.5\n")});
+    EXPECT_EQ(r.status, 2) << r.out;
+    lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 1u) << r.out;
+    EXPECT_EQ(lines[0]["line"], 4);
+    EXPECT_EQ(Lines(Cli({"prefs", "get", "Ran"}).out).at(0)["value"], 1);
+}
+
 TEST_F(CliTest, SandboxLinesChangeTheRunningNetworksAndSayWhatTheyNowHold) {
     auto r = Cli({"script", Script("sandbox mediation.rewarded.fill 0\n"
                                    "sandbox reachable false\n"
@@ -46,8 +67,8 @@ TEST_F(CliTest, SandboxLinesChangeTheRunningNetworksAndSayWhatTheyNowHold) {
     ASSERT_EQ(r.status, 0) << r.out;
     auto lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], (nlohmann::json{{"line", 1}, {"sandbox", "mediation.rewarded.fill"},
-                                        {"value", 0}}));
+    EXPECT_EQ(lines[0],
+              (nlohmann::json{{"line", 1}, {"sandbox", "mediation.rewarded.fill"}, {"value", 0}}));
     EXPECT_EQ(lines[1]["value"], false);
     EXPECT_EQ(lines[2]["value"], "EEA");
     EXPECT_EQ(lines[3]["value"], nlohmann::json::parse("[0.1,0.2]"));

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -136,6 +137,9 @@ class SavedStateTest : public ::testing::Test {
             const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0) _exit(126);
+            // As a player's terminal starts it, even when this test runs as a background job.
+            ::signal(SIGINT, SIG_DFL);
+            ::signal(SIGTERM, SIG_DFL);
             std::vector<const char*> argv{CHECKPOINT_BINARY};
             for (const auto& a : args) argv.push_back(a.c_str());
             argv.push_back(nullptr);
@@ -358,7 +362,8 @@ TEST_F(SavedStateTest, AFullOutputDeviceIsReportedOnceAndFailsTheRun) {
                           Case{"--log-file", "cannot write to the log file '/dev/full'", false}}) {
         SCOPED_TRACE(c.option);
         LogCapture errors(engine::LogLevel::Error, engine::LogLevel::Error);
-        std::vector<std::string> args = {c.option, "/dev/full", "run", "--scene", "GamePlay", "--seconds", "1"};
+        std::vector<std::string> args = {c.option,   "/dev/full", "run", "--scene",
+                                         "GamePlay", "--seconds", "1"};
         if (c.headless) args.push_back("--headless");
         const auto r = Cli(args);
         EXPECT_EQ(r.status, 1);
@@ -548,7 +553,8 @@ TEST_F(SavedStateTest, ASecondGameOnOneDataDirectoryRefusesToStart) {
 }
 
 TEST_F(SavedStateTest, AKilledGameLeavesNoLockBehind) {
-    const pid_t game = Spawn({"--data-dir", data.string(), "run", "--headless"}, "first");
+    const pid_t game =
+        Spawn({"--data-dir", data.string(), "run", "--headless", "--seconds", "86400"}, "first");
     ASSERT_GT(game, 0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!app::DataDirLock::HeldByAGame(data) && std::chrono::steady_clock::now() < deadline)
@@ -578,6 +584,76 @@ TEST_F(SavedStateTest, ALockFileThatIsALinkIsRefused) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("it is a symbolic link"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(dir / "elsewhere.lock"));
+}
+
+// Ctrl-C or SIGTERM ends a headless run the way its end would: the summary is printed, the
+// status says which signal it was, and every value the game wrote is in the saved game.
+TEST_F(SavedStateTest, AnInterruptedRunSumsUpAndKeepsWhatItSaved) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> mode;
+        int signal;
+        int status;
+        const char* waitFor;  // the trace event after which the signal comes
+        int times;            // how many of them
+    };
+    const Case cases[] = {
+        {"headless, Ctrl-C", {"--seconds", "86400"}, SIGINT, 130, "pref_write", 1},
+        {"autoplay, SIGTERM", {"--autoplay", "--clients", "100000"}, SIGTERM, 143, "judgement", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        const auto trace = dir / "trace.jsonl";
+        fs::remove(trace);
+        std::vector<std::string> args = {"--data-dir",   data.string(), "--trace",
+                                         trace.string(), "run",         "--headless"};
+        args.insert(args.end(), c.mode.begin(), c.mode.end());
+        const pid_t game = Spawn(args, "interrupted");
+        ASSERT_GT(game, 0);
+        // From the trace's complete lines: the last value each key was given, and how many
+        // of the awaited events there were.
+        std::map<std::string, nlohmann::json> written;
+        int seen = 0;
+        auto readTrace = [&] {
+            written.clear();
+            seen = 0;
+            std::istringstream in(ReadAll(trace));
+            for (std::string line; std::getline(in, line) && !in.eof();) {
+                const auto j = nlohmann::json::parse(line, nullptr, false);
+                if (!j.is_object()) continue;
+                seen += j.value("event", "") == c.waitFor;
+                if (j.value("event", "") == "pref_write")
+                    written[j["pref"].get<std::string>()] = j["value"];
+            }
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (seen < c.times && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            readTrace();
+        }
+        ::kill(game, c.signal);
+        int status = 0;
+        ::waitpid(game, &status, 0);
+        ASSERT_GE(seen, c.times) << c.waitFor << ": " << ReadAll(dir / "interrupted.err");
+        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+        const auto out = Lines(ReadAll(dir / "interrupted.out"));
+        ASSERT_FALSE(out.empty());
+        const auto& summary = out.back();
+        EXPECT_TRUE(summary.contains("frames")) << summary;
+
+        readTrace();  // now the whole trace
+        if (summary.contains("clients")) {
+            // Every client judged before the signal, but for one whose stamp had just come down.
+            EXPECT_GE(summary["clients"].get<int>(), seen - 1) << summary;
+            EXPECT_LE(summary["clients"].get<int>(), seen) << summary;
+        }
+        for (const auto& [key, value] : written) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ(Lines(Cli({"prefs", "get", key}).out).at(0)["value"], value);
+        }
+    }
 }
 
 }  // namespace

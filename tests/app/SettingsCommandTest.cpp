@@ -53,4 +53,46 @@ TEST_F(SettingsCommand, ABadFileIsNamedAndTheGameStillRuns) {
     EXPECT_EQ(missing.status, 0) << missing.err;
 }
 
+// A value of the right type that no part of the game can use is refused as the file is read:
+// `settings` prints the default in force and names the value on stderr, and a game, however
+// short its run, names it once at start.
+TEST_F(SettingsCommand, AValueOutOfRangeIsRefusedAsTheFileIsRead) {
+    struct Case {
+        const char* path;
+        nlohmann::json value;
+        nlohmann::json inForce;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"/sandbox/mediation/rewarded/fill", 1.5, 1.0, "should be a chance from 0 to 1"},
+        {"/sandbox/direct/banner/loadSeconds", {5.0, 1.0}, {0.5, 2.0}, "[min, max] pair"},
+        {"/sandbox/consent/geography", "Mars", "NotEEA", "should be EEA, NotEEA"},
+        {"/device/notificationPermission", "maybe", "granted",
+         "should be granted, denied or notDetermined"},
+        {"/analytics/uploadBatchSize", 0, 100, "should be a number of at least 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        nlohmann::json file = nlohmann::json::object();
+        file[nlohmann::json::json_pointer(c.path)] = c.value;
+        WriteFile(dir / "settings.json", file.dump());
+        const auto settings = dir / "settings.json";
+        const auto r = Cli({"--settings", settings.string(), "settings"});
+        EXPECT_EQ(Printed(r)[nlohmann::json::json_pointer(c.path)], c.inForce);
+        EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.value.dump()), std::string::npos) << r.err;
+
+        const auto log = dir / "game.log";
+        std::filesystem::remove(log);
+        const auto run = Cli({"--settings", settings.string(), "--log-file", log.string(), "run",
+                              "--headless", "--seconds", "0"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::ifstream in(log);
+        int named = 0;
+        for (std::string line; std::getline(in, line);)
+            named += line.find(c.why) != std::string::npos;
+        EXPECT_EQ(named, 1);
+    }
+}
+
 }  // namespace

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "../FailingDisk.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 
@@ -591,6 +592,60 @@ TEST_F(PreferenceStoreTest, DatabaseWithAnotherShapeIsSetAside) {
             ExpectSetAsideAndFresh(store, original);
         }
         ExpectFreshStoreKeptWrite();
+    }
+}
+
+// A disk that fails, fills up or refuses a permission says nothing about the save on it: the
+// file stays where it is, untouched, the session plays on in memory, and once the disk is
+// well again the coins are all there.
+TEST_F(PreferenceStoreTest, ADiskThatFailsLeavesAHealthySaveInPlace) {
+    using Part = FailingDisk::Part;
+    struct Case {
+        const char* name;
+        Part part;
+        int code;
+    };
+    const Case cases[] = {
+        {"disk I/O error opening the file", Part::Database, SQLITE_IOERR},
+        {"disk I/O error reading the log", Part::WriteAheadLog, SQLITE_IOERR_READ},
+        {"no permission on the file", Part::Database, SQLITE_CANTOPEN},
+        {"no permission on the log", Part::WriteAheadLog, SQLITE_PERM},
+        {"full disk", Part::WriteAheadLog, SQLITE_FULL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        errors_.clear();
+        {
+            PreferenceStore store(file_, log_);
+            store.SetInt("SoftCurrency", 4200);
+        }
+        // Another copy of the game has its last write still in the write-ahead log.
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other,
+                               "PRAGMA wal_autocheckpoint=0;"
+                               "UPDATE prefs SET value = 4300 WHERE key = 'SoftCurrency'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        const bool hadLog = fs::exists(dir_ / "prefs.db-wal");
+        {
+            FailingDisk disk(file_, c.part, c.code);
+            PreferenceStore store(file_, log_);
+            EXPECT_FALSE(store.setAside().has_value());
+            EXPECT_FALSE(store.durable());
+            ASSERT_EQ(errors_.size(), 1u);
+            EXPECT_EQ(errors_[0].find("damaged"), std::string::npos) << errors_[0];
+            EXPECT_NE(errors_[0].find("only last this session"), std::string::npos) << errors_[0];
+            store.SetInt("SoftCurrency", 1);
+            EXPECT_EQ(store.GetInt("SoftCurrency"), 1);
+        }
+        sqlite3_close(other);
+        EXPECT_TRUE(DamagedFiles().empty());
+        EXPECT_TRUE(hadLog) << "the other copy's write was meant to wait in the log";
+        PreferenceStore store(file_, log_);
+        EXPECT_EQ(store.GetInt("SoftCurrency"), 4300);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../FailingDisk.h"
 #include "engine/Log.h"
 #include "sdk/EventOutbox.h"
 #include "sdk/EventRecorder.h"
@@ -119,6 +120,28 @@ TEST_F(OutboxTest, ADamagedOutboxIsSetAsideAndAFreshOneStarted) {
     EXPECT_TRUE(outbox.durable());
     EXPECT_EQ(outbox.Append(Event("after")), 1);
     EXPECT_TRUE(Logged("started a fresh outbox"));
+}
+
+TEST_F(OutboxTest, ADiskThatFailsLeavesTheOutboxInPlace) {
+    for (const int code : {SQLITE_IOERR, SQLITE_IOERR_READ, SQLITE_CANTOPEN, SQLITE_PERM}) {
+        SCOPED_TRACE(sqlite3_errstr(code));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        lines_.clear();
+        { sdk::EventOutbox(file(), log_).Append(Event("kept")); }
+        {
+            FailingDisk disk(file(), FailingDisk::Part::Database, code);
+            sdk::EventOutbox outbox(file(), log_);
+            EXPECT_FALSE(outbox.setAside().has_value());
+            EXPECT_FALSE(outbox.durable());
+            EXPECT_TRUE(Logged("events of this run are not kept"));
+            EXPECT_FALSE(Logged("damaged"));
+        }
+        sdk::EventOutbox outbox(file(), log_);
+        EXPECT_FALSE(outbox.setAside().has_value());
+        ASSERT_EQ(outbox.List().size(), 1u);
+        EXPECT_EQ(outbox.List()[0].name, "kept");
+    }
 }
 
 TEST_F(OutboxTest, ASymbolicLinkIsNeverWrittenThrough) {

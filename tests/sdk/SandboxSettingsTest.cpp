@@ -61,22 +61,32 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(SandboxKindRead, ABadValueFromASettingsFileIsNamedOnceAndItsDefaultStands) {
+TEST(SandboxKindRead, ABadValueFromASettingsFileIsNamedAsItIsReadAndItsDefaultStands) {
     sdk::ServiceSettings settings(content::DefaultServiceSettings());
-    ASSERT_TRUE(
-        settings
-            .Apply(
-                {{"sandbox",
-                  {{"direct", {{"interstitial2", {{"fill", 7.0}, {"loadSeconds", {4.0, 2.0}}}}}}}}})
-            .empty());  // the right types, out of range
+    const auto problems = settings.Apply(
+        {{"sandbox",
+          {{"direct", {{"interstitial2", {{"fill", 7.0}, {"loadSeconds", {4.0, 2.0}}}}}}}}});
+    ASSERT_EQ(problems.size(), 2u);  // the right types, out of range
+    EXPECT_EQ(problems[0],
+              "'sandbox.direct.interstitial2.fill' should be a chance from 0 to 1, not 7.0");
+    EXPECT_EQ(problems[1],
+              "'sandbox.direct.interstitial2.loadSeconds' should be a [min, max] pair of numbers "
+              "of 0 or more with min <= max, not [4.0,2.0]");
     LogCapture log;
     const auto kind = sdk::SandboxKind::Read(settings, "direct", "interstitial2");
     EXPECT_EQ(kind.fill, 1);
     EXPECT_EQ(kind.loadSeconds, (std::pair<double, double>{0.5, 2}));
-    sdk::SandboxKind::Read(settings, "direct", "interstitial2");
-    ASSERT_EQ(log.lines.size(), 2u);  // once each, not on every read
-    EXPECT_TRUE(log.Has("'sandbox.direct.interstitial2.fill' is 7.0, not a chance from 0 to 1"));
-    EXPECT_TRUE(log.Has("the sandbox uses 1.0"));
+    EXPECT_TRUE(log.lines.empty()) << "named when read, not again when used";
+}
+
+// What a chance was set to before never narrows what it takes next.
+TEST(SandboxSettingTest, AChanceTakesAnyNumberFromZeroToOneAfterAWholeOne) {
+    sdk::ServiceSettings settings(content::DefaultServiceSettings());
+    for (const char* value : {"1", "0.5", "0", "0.25"}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(sdk::SetSandboxSetting(settings, "mediation.rewarded.fill", value), "");
+        EXPECT_EQ(settings.Number("sandbox.mediation.rewarded.fill"), std::stod(value));
+    }
 }
 
 TEST(SandboxKindRead, EachKindReadsOnlyWhatItHas) {

@@ -181,11 +181,20 @@ TEST_F(WindowTest, NoDisplayOrNoOpenGl33RunsHeadlessAndSaysSoInALine) {
     } cases[] = {
         {"env -u DISPLAY -u WAYLAND_DISPLAY", "no display"},
         {"MESA_GL_VERSION_OVERRIDE=3.0", "OpenGL 3.3 is not available"},
+        // A display nobody serves: SDL would settle for drawing off screen, unseen.
+        {"env -u WAYLAND_DISPLAY DISPLAY=:4711", "no display answers ($DISPLAY is ':4711')"},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(Checkpoint("run --scene GamePlay --seconds 1", c.env), 0) << c.env << ": " << err;
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
-        EXPECT_NE(err.find("running headless"), std::string::npos) << err;
+        int said = 0;
+        std::istringstream lines(err);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("running headless") == std::string::npos) continue;
+            ++said;
+            EXPECT_TRUE(line.ends_with("; running headless")) << line;
+        }
+        EXPECT_EQ(said, 1) << err;
         EXPECT_EQ(out, "{\"frames\":60,\"scene\":\"GamePlay\",\"seconds\":1.0}\n") << c.env;
     }
 }
