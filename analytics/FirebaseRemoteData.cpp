@@ -48,11 +48,10 @@ std::string FirebaseRemoteData::Take(const sdk::ConfigValue& value) {
                 break;
             case DataType::JSON: {
                 // The game's JSON values are records: anything else leaves every field unset.
-                nlohmann::json parsed;
-                std::string why;
-                if (!engine::ParseOutsideJson(value.StringValue(), parsed, why))
-                    return "the text is not JSON (" + why + ")";
-                if (!parsed.is_object()) return "the text is not a JSON object";
+                if (auto deep = engine::JsonDepthProblem(value.StringValue()); !deep.empty())
+                    return "the text is " + deep;
+                if (!nlohmann::json::parse(value.StringValue(), nullptr, false).is_object())
+                    return "the text is not a JSON object";
                 DefaultValue_Json = value.StringValue();
                 break;
             }
