@@ -9,6 +9,8 @@
 
 namespace sdk {
 
+class HttpLink;
+
 class RemoteConfigSource {
   public:
     struct Result {
@@ -17,8 +19,13 @@ class RemoteConfigSource {
         std::string error;  // when not ok
     };
 
-    // Blocks for at most about `timeoutSeconds`; call it off the game's thread.
-    static Result FromUrl(const std::string& url, double timeoutSeconds);
+    // The longest answer taken from an address: the advertising settings are a few hundred
+    // bytes.
+    static constexpr size_t kMaxAnswerBytes = 4 << 20;
+
+    // Asks the link's address; blocks for at most about `timeoutSeconds` (or until the link is
+    // cancelled); call it off the game's thread.
+    static Result FromUrl(HttpLink& link, double timeoutSeconds);
     static Result FromFile(const std::filesystem::path& file);
     // The values of one JSON object text; `what` names its origin in errors.
     static Result FromJsonText(const std::string& text, const std::string& what);
