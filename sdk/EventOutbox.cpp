@@ -176,6 +176,9 @@ EventOutbox::OpenResult EventOutbox::Open(std::string& why) {
         why = "it holds tables that are not the outbox's";
         return OpenResult::Damaged;
     }
+    // A fresh file only (an existing one keeps its pages): every recorded event rewrites its
+    // page into the WAL, and an event is a few hundred bytes.
+    Exec(db_, "PRAGMA page_size=1024");
     rc = Exec(db_,
               "CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY,"
               " service TEXT NOT NULL, name TEXT NOT NULL, parameters TEXT NOT NULL,"
