@@ -8,6 +8,7 @@
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "sdk/AnalyticsServices.h"
+#include "sdk/HttpLink.h"
 #include "sdk/ServiceSettings.h"
 
 namespace app {
@@ -77,7 +78,7 @@ AnalyticsRuntime::AnalyticsRuntime(const std::filesystem::path& dataDir,
 
     const std::string url = settings.Text("analytics.collectorUrl");
     if (!url.empty()) {
-        if (auto problem = sdk::EventUploader::UrlProblem(url); !problem.empty()) {
+        if (std::string problem; !sdk::HttpLink::Parse(url, problem)) {
             engine::LogWarning("settings: analytics.collectorUrl: " + problem +
                                "; events stay in the outbox");
         } else if (outbox_->durable()) {

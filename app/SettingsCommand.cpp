@@ -4,6 +4,7 @@
 
 #include "content/ServiceSettingsDefaults.h"
 #include "engine/DatabaseFiles.h"
+#include "sdk/HttpLink.h"
 
 namespace app {
 
@@ -26,7 +27,14 @@ int SettingsPrint(const std::string& option, const std::filesystem::path& dataDi
     std::vector<std::string> problems;
     const auto settings = LoadServiceSettings(option, dataDir, problems);
     for (const auto& p : problems) err << "checkpoint settings: " << p << '\n';
-    out << settings.All().dump(2) << '\n';
+    // The addresses may carry a password: it is sent, never printed.
+    auto all = settings.All();
+    for (const char* path : {"/analytics/collectorUrl", "/remoteConfig/url"}) {
+        const nlohmann::json::json_pointer at(path);
+        if (all.contains(at) && all[at].is_string())
+            all[at] = sdk::HttpLink::Shown(all[at].get<std::string>());
+    }
+    out << all.dump(2) << '\n';
     return 0;
 }
 

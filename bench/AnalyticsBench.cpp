@@ -81,6 +81,54 @@ void RecordEvents(benchmark::State& state, bool uploading) {
 void BM_RecordDurableEvent(benchmark::State& state) { RecordEvents(state, false); }
 void BM_RecordEventWhileUploading(benchmark::State& state) { RecordEvents(state, true); }
 
+// The uploader's pace against a collector that keeps its connections open, as an ordinary
+// HTTP server does: one event a request, so the figure is requests a second. The exit's last
+// chance to send has 2 s; the pace says how much of a backlog it can clear. Argument 1: the
+// collector sends each answer at once; 0: it too waits for acknowledgements between the
+// answer's headers and its body, as this library's server does by default.
+void BM_UploadRequests(benchmark::State& state) {
+    BenchDir dir;
+    engine::Log log;
+    log.SetConsole(false);
+    sdk::EventOutbox outbox(dir.path / "analytics.db", log);
+    httplib::Server collector;
+    collector.Post("/events", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("{}", "application/json");
+    });
+    collector.set_tcp_nodelay(state.range(0) == 1);
+    const int port = collector.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { collector.listen_after_bind(); });
+    while (!collector.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    sdk::EventUploader::Options o;
+    o.url = "http://127.0.0.1:" + std::to_string(port) + "/events";
+    o.batchSize = 1;
+    constexpr int kRequests = 200;
+    int64_t requests = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sdk::OutboxEvent e;
+        e.service = "analytics";
+        e.name = "ad_impression";
+        for (int i = 0; i < kRequests; ++i) outbox.Append(e);
+        state.ResumeTiming();
+        sdk::EventUploader uploader(outbox, o);
+        uploader.Notify();
+        while (outbox.Count() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        requests += uploader.sent();
+        uploader.Shutdown(0);
+    }
+    state.counters["requests"] =
+        benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate);
+    collector.stop();
+    serving.join();
+}
+
+BENCHMARK(BM_UploadRequests)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_RecordDurableEvent)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -48,7 +49,53 @@ std::string NotARegularFile(const std::filesystem::path& p) {
            (std::filesystem::is_symlink(st) ? " is a symbolic link" : " is not a regular file");
 }
 
+// The longest path handed to SQLite as it is: its limit of 512 bytes, with room for the
+// "-journal" it appends.
+constexpr size_t kLongestPlainPath = 500;
+
+// Takes a name as it is given. Names under /proc/self/fd/ are short and reach the directory
+// through the descriptor; resolving them, as SQLite's own does, would give the long path back.
+int NameAsGiven(sqlite3_vfs*, const char* path, int size, char* out) {
+    const size_t n = std::strlen(path);
+    if (n + 1 > static_cast<size_t>(size)) return SQLITE_CANTOPEN;
+    std::memcpy(out, path, n + 1);
+    return SQLITE_OK;
+}
+
+// SQLite's own file system with NameAsGiven: registered once, used only when asked by name.
+const char* DirectoryVfs() {
+    static const char* const name = [] {
+        static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
+        vfs.zName = "checkpoint-directory";
+        vfs.pNext = nullptr;
+        vfs.xFullPathname = NameAsGiven;
+        sqlite3_vfs_register(&vfs, 0);
+        return vfs.zName;
+    }();
+    return name;
+}
+
 }  // namespace
+
+DatabaseLocation::DatabaseLocation(const std::filesystem::path& file) : name_(file.string()) {
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(file, ec);
+    if (ec || absolute.native().size() <= kLongestPlainPath) return;
+    const auto directory = absolute.parent_path();
+    directory_ = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    // Without the directory SQLite is handed the long path and says why it cannot open it.
+    if (directory_ < 0) return;
+    name_ = "/proc/self/fd/" + std::to_string(directory_) + "/" + absolute.filename().string();
+    vfs_ = DirectoryVfs();
+}
+
+DatabaseLocation::~DatabaseLocation() {
+    if (directory_ >= 0) ::close(directory_);
+}
+
+int DatabaseLocation::Open(sqlite3** db, int flags) const {
+    return sqlite3_open_v2(name_.c_str(), db, flags, vfs_);
+}
 
 std::filesystem::path WithSuffix(const std::filesystem::path& p, std::string_view suffix) {
     std::filesystem::path r = p;

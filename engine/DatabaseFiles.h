@@ -8,7 +8,29 @@
 #include <string>
 #include <string_view>
 
+struct sqlite3;
+
 namespace engine {
+
+// A database file of the game as SQLite is to open it. SQLite takes paths of at most 512 bytes,
+// and a data directory may lie deeper than that: such a file is opened relative to its directory,
+// through a descriptor of the directory that the location holds while it lives. Destroy the
+// location only after closing the connection it opened.
+class DatabaseLocation {
+  public:
+    explicit DatabaseLocation(const std::filesystem::path& file);
+    ~DatabaseLocation();
+    DatabaseLocation(const DatabaseLocation&) = delete;
+    DatabaseLocation& operator=(const DatabaseLocation&) = delete;
+
+    // sqlite3_open_v2 of the file with `flags`.
+    int Open(sqlite3** db, int flags) const;
+
+  private:
+    std::string name_;
+    const char* vfs_ = nullptr;
+    int directory_ = -1;
+};
 
 // The companions SQLite keeps next to a database.
 inline constexpr const char* kDatabaseCompanions[] = {"-wal", "-shm", "-journal"};

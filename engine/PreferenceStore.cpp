@@ -70,6 +70,7 @@ struct PreferenceStore::Impl {
     ~Impl() { Close(false); }
 
     Log& log;
+    std::unique_ptr<DatabaseLocation> location;  // outlives `db`
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
@@ -196,10 +197,9 @@ struct PreferenceStore::Impl {
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
 
         // NOFOLLOW as well: a link put in place after the check above still is not followed.
-        int rc = sqlite3_open_v2(
-            file.c_str(), &db,
-            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
-            nullptr);
+        location = std::make_unique<DatabaseLocation>(file);
+        int rc = location->Open(&db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                         SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW);
         if (rc != SQLITE_OK) {
             OpenError e = Fail(existed ? OpenError::Damaged : OpenError::Unusable,
                                "cannot open the file", rc);

@@ -42,6 +42,12 @@ DurableAnalyticsService::DurableAnalyticsService(EventRecorder* recorder, Option
     : recorder_(recorder),
       options_(std::move(options)),
       startedAt_(recorder ? recorder->Now() : 0) {
+    if (!options_.remoteUrl.empty()) {
+        remoteAddress_ = HttpLink::Parse(options_.remoteUrl, remoteProblem_);
+        if (!remoteAddress_)
+            engine::LogWarning("settings: remoteConfig.url: " + remoteProblem_ +
+                               "; the remote values keep their defaults");
+    }
     logId_ = engine::Log::Main().Subscribe([this](engine::LogLevel level, const std::string& line) {
         // The outbox's own troubles are warnings; an error line is never about analytics.
         if (level == engine::LogLevel::Error && crashCollection_) RecordCrash(line);
@@ -50,6 +56,8 @@ DurableAnalyticsService::DurableAnalyticsService(EventRecorder* recorder, Option
 
 DurableAnalyticsService::~DurableAnalyticsService() {
     engine::Log::Main().Unsubscribe(logId_);
+    // The game is closing: a fetch still waiting on the network is of no use any more.
+    if (link_) link_->Cancel();
     if (work_.valid()) work_.wait();
 }
 
@@ -120,14 +128,19 @@ std::shared_ptr<Pending<bool>> DurableAnalyticsService::Fetch() {
         fail(FetchFailureReason::Throttled, "throttled", startedAt_ + options_.throttledForSeconds);
     } else if (options_.fetchFails) {
         fail(FetchFailureReason::Error, "the fetch is set to fail in the settings");
+    } else if (!options_.remoteUrl.empty() && !remoteAddress_) {
+        fail(FetchFailureReason::Error, remoteProblem_);
     } else {
         const auto pending = fetch_;
         const Options o = options_;
-        auto work = [pending, o, readyAt] {
+        link_ = remoteAddress_ ? std::make_shared<HttpLink>(*remoteAddress_,
+                                                            RemoteConfigSource::kMaxAnswerBytes)
+                               : nullptr;
+        auto work = [pending, o, readyAt, link = link_] {
             FetchResult r;
             RemoteConfigSource::Result got;
             if (!o.remoteUrl.empty()) {
-                got = RemoteConfigSource::FromUrl(o.remoteUrl, o.fetchTimeoutSeconds);
+                got = RemoteConfigSource::FromUrl(*link, o.fetchTimeoutSeconds);
                 r.source = ValueSource::Remote;
             } else if (!o.remoteFile.empty() && engine::PathExists(o.remoteFile)) {
                 // A dangling link counts as there, so that the fetch names it.

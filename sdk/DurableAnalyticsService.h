@@ -9,10 +9,12 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Log.h"
 #include "sdk/AnalyticsService.h"
+#include "sdk/HttpLink.h"
 
 namespace sdk {
 
@@ -76,6 +78,9 @@ class DurableAnalyticsService : public AnalyticsService {
     std::map<std::string, std::string> defaults_;
     std::map<std::string, std::string> active_;
     ValueSource activeSource_ = ValueSource::Default;
+    std::optional<HttpLink::Address> remoteAddress_;  // the usable remote address
+    std::string remoteProblem_;                       // else why it cannot be used
+    std::shared_ptr<HttpLink> link_;                  // of the fetch running, cut off at exit
     std::shared_ptr<Pending<bool>> fetch_;
     std::future<FetchResult> work_;
     FetchResult last_;  // the fetch taken up last

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <system_error>
 
@@ -41,6 +40,22 @@ std::string NewOutboxId() {
     char buf[17];
     std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(gen()));
     return buf;
+}
+
+// The highest sequence number an outbox hands out: collectors that read JSON numbers as doubles
+// tell numbers apart only up to 2^53, and no game records that many events.
+constexpr int64_t kLastSeq = int64_t{1} << 53;
+
+// A counter kept as text in `meta`: absent reads as 0. False for anything but a whole number
+// from 0 up to below kLastSeq, which only a damaged or edited file can hold.
+bool ReadCounter(const std::string& text, int64_t& value) {
+    value = 0;
+    if (text.empty()) return true;
+    if (text.size() > 16 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    value = std::stoll(text);
+    return value < kLastSeq;
 }
 
 constexpr const char* kColumns =
@@ -124,10 +139,9 @@ EventOutbox::OpenResult EventOutbox::Open(std::string& why) {
     const bool existed = engine::PathExists(file_);
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    int rc = sqlite3_open_v2(
-        file_.c_str(), &db_,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW,
-        nullptr);
+    location_ = std::make_unique<engine::DatabaseLocation>(file_);
+    int rc = location_->Open(&db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                       SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW);
     auto fail = [&](const char* what, int code) {
         why = what;
         why += ": ";
@@ -163,6 +177,9 @@ EventOutbox::OpenResult EventOutbox::Open(std::string& why) {
         why = "it holds tables that are not the outbox's";
         return OpenResult::Damaged;
     }
+    // A fresh file only (an existing one keeps its pages): every recorded event rewrites its
+    // page into the WAL, and an event is a few hundred bytes.
+    Exec(db_, "PRAGMA page_size=1024");
     rc = Exec(db_,
               "CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY,"
               " service TEXT NOT NULL, name TEXT NOT NULL, parameters TEXT NOT NULL,"
@@ -197,7 +214,22 @@ EventOutbox::OpenResult EventOutbox::Open(std::string& why) {
 
     // Numbers go on from the highest ever handed out, whether its row is still here or has
     // been acknowledged and deleted (the deletes keep the mark in `meta`).
-    nextSeq_ = std::max<int64_t>(HighestSeq(), std::atoll(Meta("last_seq").c_str())) + 1;
+    // A counter that cannot be is damage: numbering on from it would reuse or overflow numbers.
+    int64_t mark = 0, sessions = 0;
+    for (const auto& [key, value] : {std::pair{"last_seq", &mark}, {"sessions", &sessions}}) {
+        if (!ReadCounter(Meta(key), *value)) {
+            why = std::string("its counter ") + key + " reads '" + Meta(key) +
+                  "', which no outbox can reach";
+            return OpenResult::Damaged;
+        }
+    }
+    const int64_t highest = HighestSeq();
+    if (highest < 0 || highest >= kLastSeq) {
+        why =
+            "it holds an event numbered " + std::to_string(highest) + ", which no outbox can reach";
+        return OpenResult::Damaged;
+    }
+    nextSeq_ = std::max(highest, mark) + 1;
     outboxId_ = Meta("outbox_id");
     if (outboxId_.empty()) {
         outboxId_ = NewOutboxId();
@@ -234,14 +266,16 @@ bool EventOutbox::SetMeta(const char* key, const std::string& value) {
 int64_t EventOutbox::StartSession() {
     std::lock_guard lock(mutex_);
     if (!db_) return 1;
-    const int64_t n = std::atoll(Meta("sessions").c_str()) + 1;
+    int64_t n = 0;
+    ReadCounter(Meta("sessions"), n);  // checked when the outbox was opened
+    ++n;
     SetMeta("sessions", std::to_string(n));
     return n;
 }
 
 int64_t EventOutbox::Append(const OutboxEvent& e) {
     std::lock_guard lock(mutex_);
-    if (!db_) return 0;
+    if (!db_ || nextSeq_ > kLastSeq) return 0;
     const std::string params = engine::JsonLine(e.parameters);
     sqlite3_bind_text(insert_, 1, e.service.data(), static_cast<int>(e.service.size()),
                       SQLITE_STATIC);

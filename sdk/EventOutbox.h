@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -19,8 +20,9 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+class DatabaseLocation;
 class Log;
-}
+}  // namespace engine
 
 namespace sdk {
 
@@ -90,6 +92,7 @@ class EventOutbox {
     std::filesystem::path file_;
     engine::Log& log_;
     mutable std::mutex mutex_;
+    std::unique_ptr<engine::DatabaseLocation> location_;  // outlives `db_`
     sqlite3* db_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     std::string outboxId_;

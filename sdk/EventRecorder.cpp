@@ -51,6 +51,9 @@ int64_t EventRecorder::Record(std::string_view service, std::string_view name,
     ++rows_;
     if (uploader_) {
         uploader_->Notify();
+        if (auto problem = uploader_->TakeProblem(); !problem.empty())
+            engine::LogWarning("analytics: the collector: " + problem +
+                               "; the events stay in the outbox and are sent again");
     } else if (rows_ > options_.maxEvents) {
         // Trimmed a tenth at a time, so the warning comes now and then, not on every event.
         const int64_t keep = options_.maxEvents - options_.maxEvents / 10;

@@ -1,15 +1,15 @@
 #include "sdk/EventUploader.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 
 #include "engine/JsonText.h"
 #include "engine/OutsideInput.h"
 #include "sdk/EventOutbox.h"
+#include "sdk/HttpLink.h"
 
 namespace sdk {
 
@@ -17,36 +17,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void SetTimeouts(httplib::Client& c, double seconds) {
-    seconds = std::max(seconds, 0.01);
-    const auto sec = static_cast<time_t>(seconds);
-    const auto usec = static_cast<time_t>((seconds - static_cast<double>(sec)) * 1e6);
-    c.set_connection_timeout(sec, usec);
-    c.set_read_timeout(sec, usec);
-    c.set_write_timeout(sec, usec);
-}
-
 double SecondsUntil(Clock::time_point t) {
     return std::chrono::duration<double>(t - Clock::now()).count();
 }
 
 }  // namespace
 
-std::string EventUploader::UrlProblem(const std::string& url) {
-    if (!url.starts_with("http://")) return "'" + url + "' is not an http:// address";
-    const std::string rest = url.substr(7);
-    const std::string host = rest.substr(0, rest.find('/'));
-    if (host.empty() || host.front() == ':') return "'" + url + "' names no host";
-    return {};
-}
-
 EventUploader::EventUploader(EventOutbox& outbox, Options options)
     : outbox_(outbox), options_(std::move(options)) {
-    const std::string rest = options_.url.substr(std::min<size_t>(7, options_.url.size()));
-    const auto slash = rest.find('/');
-    path_ = slash == std::string::npos ? "/" : rest.substr(slash);
-    client_ = std::make_unique<httplib::Client>("http://" + rest.substr(0, slash));
-    client_->set_keep_alive(true);
+    std::string problem;
+    auto address = HttpLink::Parse(options_.url, problem);
+    link_ = std::make_unique<HttpLink>(address ? std::move(*address) : HttpLink::Address{},
+                                       kMaxAnswerBytes);
     options_.batchSize = std::max<size_t>(1, options_.batchSize);
     thread_ = std::thread([this] { Run(); });
 }
@@ -78,8 +60,15 @@ void EventUploader::Shutdown(double budgetSeconds) {
     while (stopping_ && Clock::now() < deadline) wake_.wait_until(lock, deadline);
     const bool finished = !stopping_;
     lock.unlock();
-    if (!finished) client_->stop();
+    if (!finished) link_->Cancel();
     thread_.join();
+}
+
+std::string EventUploader::TakeProblem() {
+    if (!problemWaiting_.load(std::memory_order_relaxed)) return {};
+    std::lock_guard lock(mutex_);
+    problemWaiting_ = false;
+    return std::exchange(problem_, {});
 }
 
 Clock::duration EventUploader::Backoff(int attempt) const {
@@ -94,20 +83,26 @@ bool EventUploader::SendBatch(double timeoutSeconds) {
     if (batch.empty()) return false;
     nlohmann::json body = {{"outbox", outbox_.outboxId()}, {"events", nlohmann::json::array()}};
     for (const auto& e : batch) body["events"].push_back(e.ToJson());
-    SetTimeouts(*client_, timeoutSeconds);
-    const auto res = client_->Post(path_, engine::JsonLine(body), "application/json");
-    if (!res || res->status < 200 || res->status >= 300) {
+    const auto res = link_->Post(engine::JsonLine(body), "application/json", timeoutSeconds);
+    if (!res.ok || res.status < 200 || res.status >= 300) {
         ++failures_;
+        if (!res.ok) {
+            std::lock_guard lock(mutex_);
+            if (problemsTold_.insert(res.error).second) {
+                problem_ = res.error;
+                problemWaiting_ = true;
+            }
+        }
         return false;
     }
     std::vector<int64_t> acked;
     // An answer nested too deep to read might be a list that leaves events out: it
     // acknowledges nothing. Any other answer that is not a list acknowledges the whole batch.
-    if (!engine::JsonDepthProblem(res->body).empty()) {
+    if (!engine::JsonDepthProblem(res.body).empty()) {
         ++failures_;
         return false;
     }
-    const auto answer = nlohmann::json::parse(res->body, nullptr, false);
+    const auto answer = nlohmann::json::parse(res.body, nullptr, false);
     if (answer.is_object() && answer.contains("acknowledged") &&
         answer["acknowledged"].is_array()) {
         std::set<int64_t> inBatch;

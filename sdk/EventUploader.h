@@ -14,30 +14,29 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
-
-namespace httplib {
-class Client;
-}
 
 namespace sdk {
 
 class EventOutbox;
+class HttpLink;
 
 class EventUploader {
   public:
     struct Options {
-        std::string url;  // http://host[:port][/path]
+        std::string url;  // http://[user:password@]host[:port][/path]
         size_t batchSize = 100;
         double backoffCapSeconds = 60;  // the longest wait between failed attempts
-        double timeoutSeconds = 2;      // connecting, sending, waiting for the answer
+        double timeoutSeconds = 2;      // a request and its whole answer
     };
 
-    // An address that is not http://host[:port][/path]: the reason, else empty.
-    static std::string UrlProblem(const std::string& url);
+    // The longest answer taken: an acknowledgement list of a whole batch fits many times over.
+    static constexpr size_t kMaxAnswerBytes = 1 << 20;
 
-    // Starts the thread. The outbox must outlive the uploader.
+    // Starts the thread for an address HttpLink::Parse takes. The outbox must outlive the
+    // uploader.
     EventUploader(EventOutbox& outbox, Options options);
     ~EventUploader();  // Shutdown(0) when not shut down yet
     EventUploader(const EventUploader&) = delete;
@@ -47,6 +46,10 @@ class EventUploader {
     void Notify();
     // Stops after trying, for at most `budgetSeconds`, to send what is left.
     void Shutdown(double budgetSeconds = 2);
+
+    // Why sending failed, the first time each reason comes up, for the game's thread to log
+    // (the log is the game thread's); empty when there is nothing new to say.
+    std::string TakeProblem();
 
     // What the uploader has done, for tests and the summary.
     int64_t sent() const { return sent_.load(); }
@@ -60,14 +63,16 @@ class EventUploader {
 
     EventOutbox& outbox_;
     Options options_;
-    std::string path_;
-    std::unique_ptr<httplib::Client> client_;
+    std::unique_ptr<HttpLink> link_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool nudged_ = false;
     bool stopping_ = false;
     std::chrono::steady_clock::time_point deadline_{};
     std::atomic<int64_t> sent_{0}, failures_{0};
+    std::atomic<bool> problemWaiting_{false};
+    std::string problem_;  // under mutex_
+    std::set<std::string> problemsTold_;
     std::thread thread_;
 };
 

@@ -1,12 +1,10 @@
 #include "sdk/RemoteConfigSource.h"
 
-#include <httplib.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/JsonText.h"
 #include "engine/OutsideInput.h"
-#include "sdk/EventUploader.h"
+#include "sdk/HttpLink.h"
 
 namespace sdk {
 
@@ -35,24 +33,13 @@ RemoteConfigSource::Result RemoteConfigSource::FromFile(const std::filesystem::p
     return FromJsonText(text, "'" + file.string() + "'");
 }
 
-RemoteConfigSource::Result RemoteConfigSource::FromUrl(const std::string& url,
-                                                       double timeoutSeconds) {
-    if (auto problem = EventUploader::UrlProblem(url); !problem.empty())
-        return {false, {}, problem};
-    const std::string rest = url.substr(7);
-    const auto slash = rest.find('/');
-    httplib::Client client("http://" + rest.substr(0, slash));
-    const auto sec = static_cast<time_t>(timeoutSeconds);
-    const auto usec = static_cast<time_t>((timeoutSeconds - static_cast<double>(sec)) * 1e6);
-    client.set_connection_timeout(sec, usec);
-    client.set_read_timeout(sec, usec);
-    const auto res = client.Get(slash == std::string::npos ? "/" : rest.substr(slash));
-    if (!res)
-        return {
-            false, {}, "'" + url + "' did not answer (" + httplib::to_string(res.error()) + ")"};
-    if (res->status < 200 || res->status >= 300)
-        return {false, {}, "'" + url + "' answered " + std::to_string(res->status)};
-    return FromJsonText(res->body, "the answer of '" + url + "'");
+RemoteConfigSource::Result RemoteConfigSource::FromUrl(HttpLink& link, double timeoutSeconds) {
+    const auto res = link.Get(timeoutSeconds);
+    const std::string named = "'" + link.address().shown + "'";
+    if (!res.ok) return {false, {}, res.error};
+    if (res.status < 200 || res.status >= 300)
+        return {false, {}, named + " answered " + std::to_string(res.status)};
+    return FromJsonText(res.body, "the answer of " + named);
 }
 
 }  // namespace sdk

@@ -9,6 +9,8 @@
 
 namespace sdk {
 
+class HttpLink;
+
 class RemoteConfigSource {
   public:
     struct Result {
@@ -19,9 +21,13 @@ class RemoteConfigSource {
 
     // Far more than any game's remote values; small enough to read on the game's thread.
     static constexpr size_t kMaxFileBytes = 4 << 20;
+    // The longest answer taken from an address: the advertising settings are a few hundred
+    // bytes.
+    static constexpr size_t kMaxAnswerBytes = 4 << 20;
 
-    // Blocks for at most about `timeoutSeconds`; call it off the game's thread.
-    static Result FromUrl(const std::string& url, double timeoutSeconds);
+    // Asks the link's address; blocks for at most about `timeoutSeconds` (or until the link is
+    // cancelled); call it off the game's thread.
+    static Result FromUrl(HttpLink& link, double timeoutSeconds);
     // A regular file of at most kMaxFileBytes.
     static Result FromFile(const std::filesystem::path& file);
     // The values of one JSON object text; `what` names its origin in errors.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -261,6 +263,137 @@ TEST_F(AnalyticsCli, NonsenseOutboxAndUploadSettingsKeepTheirDefaults) {
                              "backoffCapSeconds": -1, "uploadTimeoutSeconds": 0}})";
     ASSERT_EQ(Cli({"run", "--headless", "--seconds", "30"}).status, 0);
     EXPECT_GT(Lines(Cli({"analytics", "list"}).out).size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A loopback server for the remote values and the collector that lets in only "user:secret",
+// and serves a remote-values answer that never ends (its headers, then a byte now and then) or
+// one that never comes.
+class NetServer {
+  public:
+    NetServer() {
+        auto allowed = [](const httplib::Request& req) {
+            return req.get_header_value("Authorization") == "Basic dXNlcjpzZWNyZXQ=";
+        };
+        server_.Get("/config", [=](const httplib::Request& req, httplib::Response& res) {
+            if (!allowed(req)) {
+                res.status = 401;
+                return;
+            }
+            res.set_content(R"({"Extra": 5})", "application/json");
+        });
+        server_.Post("/collect", [=, this](const httplib::Request& req, httplib::Response& res) {
+            if (!allowed(req)) {
+                res.status = 401;
+                return;
+            }
+            events_ += static_cast<int>(nlohmann::json::parse(req.body)["events"].size());
+            res.set_content("{}", "application/json");
+        });
+        server_.Get("/dribble", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/json",
+                                             [this](size_t, httplib::DataSink& sink) {
+                                                 std::this_thread::sleep_for(50ms);
+                                                 return !done_ && sink.write("{", 1);
+                                             });
+        });
+        server_.Get("/silent", [this](const httplib::Request&, httplib::Response&) {
+            while (!done_) std::this_thread::sleep_for(10ms);
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+    }
+    ~NetServer() {
+        done_ = true;
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url(const std::string& path, const std::string& userinfo = "") const {
+        return "http://" + userinfo + "127.0.0.1:" + std::to_string(port_) + path;
+    }
+    int events() const { return events_; }
+
+  private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::atomic<bool> done_{false};
+    std::atomic<int> events_{0};
+    std::thread thread_;
+};
+
+class NetCli : public AnalyticsCli {
+  protected:
+    void Settings(nlohmann::json analytics, nlohmann::json remote) {
+        std::ofstream(dir / "settings.json")
+            << nlohmann::json{{"analytics", std::move(analytics)},
+                              {"remoteConfig", std::move(remote)},
+                              {"sandbox", {{"direct", {{"appOpen", {{"fill", 0}}}}}}}};
+    }
+    Result Run(std::vector<std::string> args) {
+        args.insert(args.begin(),
+                    {"--settings", (dir / "settings.json").string(), "--log-file",
+                     (dir / "log.txt").string(), "--trace", (dir / "trace.jsonl").string()});
+        return Cli(std::move(args));
+    }
+    // Everything the game wrote: its output, the log and the trace.
+    std::string Written(const Result& r) {
+        return r.out + r.err + Read(dir / "log.txt") + Read(dir / "trace.jsonl");
+    }
+};
+
+TEST_F(NetCli, APasswordInAnAddressIsSentButNeverWritten) {
+    NetServer server;
+    Settings({{"collectorUrl", server.Url("/collect", "user:secret@")}},
+             {{"url", server.Url("/config", "user:secret@")}});
+    auto r = Run({"run", "--headless", "--seconds", "30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(server.events(), 0);
+    EXPECT_NE(Read(dir / "trace.jsonl").find(R"("keys":["Extra"])"), std::string::npos);
+    EXPECT_EQ(Written(r).find("secret"), std::string::npos) << Written(r);
+
+    r = Run({"settings"});
+    EXPECT_NE(r.out.find("user:***@127.0.0.1"), std::string::npos) << r.out;
+    Settings({}, {{"url", server.Url("/missing", "user:secret@")}});
+    r = Run({"remote-config"});
+    const auto status = Lines(r.out).at(0);
+    EXPECT_EQ(status["fetch"], "failure");
+    EXPECT_NE(status["error"].get<std::string>().find("user:***@"), std::string::npos) << status;
+    EXPECT_EQ(Written(r).find("secret"), std::string::npos) << Written(r);
+}
+
+TEST_F(NetCli, AnAddressThatCannotBeUsedIsNamedOnceWithTheReason) {
+    Settings({{"collectorUrl", "http://my host:1/collect"}}, {{"url", "http://my host:1/config"}});
+    const auto r = Run({"run", "--headless", "--seconds", "40"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string log = Read(dir / "log.txt");
+    for (const std::string key : {"analytics.collectorUrl: ", "remoteConfig.url: "}) {
+        const auto at = log.find(key + "'http://my host:1/");
+        ASSERT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.find(key, at + 1), std::string::npos) << "named more than once:\n" << log;
+        EXPECT_NE(log.find("no host name can have", at), std::string::npos) << log;
+    }
+}
+
+TEST_F(NetCli, ASlowOrSilentRemoteServerHoldsNeitherTheToolNorTheExit) {
+    NetServer server;
+    // Every byte comes long before any read would time out; the whole answer never does.
+    Settings({}, {{"url", server.Url("/dribble")}, {"fetchTimeoutSeconds", 1}});
+    auto r = Run({"remote-config"});
+    const auto status = Lines(r.out).at(0);
+    EXPECT_EQ(status["fetch"], "failure");
+    EXPECT_NE(status["error"].get<std::string>().find("did not answer in full within 1 s"),
+              std::string::npos)
+        << status;
+    // A fetch still waiting when the game ends is cut off, however long it may wait.
+    Settings({}, {{"url", server.Url("/silent")}, {"fetchTimeoutSeconds", 86400}});
+    r = Run({"run", "--headless", "--seconds", "20"});
+    EXPECT_EQ(r.status, 0) << r.err;
 }
 
 }  // namespace

@@ -326,6 +326,35 @@ TEST_F(PreferenceStoreTest, ReopenKeepsValuesSortedAndCreatesDirectories) {
     EXPECT_TRUE(errors_.empty());
 }
 
+TEST_F(PreferenceStoreTest, ADataDirectoryDeeperThanSqliteTakesHoldsTheStoreAndADamagedOne) {
+    // Over 600 bytes of path, past SQLite's own limit of 512 but well within the system's.
+    fs::path deep = dir_;
+    for (int i = 0; i < 12; ++i) deep /= std::string(48, static_cast<char>('a' + i));
+    file_ = deep / "prefs.db";
+    ASSERT_GT(file_.string().size(), 600u);
+    {
+        PreferenceStore store(file_, log_);
+        store.SetInt("coins", 12);
+        store.Flush();
+        EXPECT_FALSE(store.setAside().has_value());
+    }
+    EXPECT_TRUE(fs::exists(file_));
+    {
+        PreferenceStore store(file_, log_);
+        EXPECT_FALSE(store.setAside().has_value());  // a healthy file stays where it is
+        EXPECT_EQ(store.GetInt("coins"), 12);
+    }
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+
+    WriteBytes(file_, "not a database at all, just words");
+    PreferenceStore store(file_, log_);
+    ASSERT_TRUE(store.setAside().has_value());
+    EXPECT_EQ(store.setAside()->parent_path(), deep);
+    store.SetInt("coins", 5);
+    PreferenceStore again(file_, log_);
+    EXPECT_EQ(again.GetInt("coins"), 5);
+}
+
 TEST_F(PreferenceStoreTest, TypeNames) {
     EXPECT_EQ(PreferenceStore::TypeName(Type::Int), "int");
     EXPECT_EQ(PreferenceStore::TypeName(Type::Float), "float");

@@ -219,6 +219,62 @@ TEST_F(OutboxTest, RowsWrittenByAnythingElseAreReadBackWithoutTheirUnreadablePar
     EXPECT_FALSE(Logged("event 4 "));
 }
 
+TEST_F(OutboxTest, AnImpossibleCounterIsDamageAndAFreshOutboxNumbersFromOne) {
+    // What an edited or damaged file can hold: numbering on from any of these would overflow,
+    // go negative or hand out numbers the collector has already seen.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"UPDATE meta SET value = '9223372036854775807' WHERE key = 'last_seq'", "last_seq"},
+        {"UPDATE meta SET value = '-4' WHERE key = 'last_seq'", "last_seq"},
+        {"UPDATE meta SET value = 'twelve' WHERE key = 'last_seq'", "last_seq"},
+        {"INSERT OR REPLACE INTO meta VALUES('sessions', '9223372036854775807')", "sessions"},
+        {"UPDATE events SET seq = 9223372036854775807", "numbered 9223372036854775807"},
+    };
+    for (const auto& [edit, named] : cases) {
+        SCOPED_TRACE(edit);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        lines_.clear();
+        std::string id;
+        {
+            sdk::EventOutbox outbox(file(), log_);
+            id = outbox.outboxId();
+            outbox.StartSession();
+            ASSERT_EQ(outbox.Append(Event("a")), 1);
+            ASSERT_EQ(outbox.Append(Event("b")), 2);
+            ASSERT_EQ(outbox.Delete({1}), 1u);  // leaves the mark in meta
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, edit.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        sdk::EventOutbox outbox(file(), log_);
+        ASSERT_TRUE(outbox.setAside().has_value());
+        EXPECT_TRUE(Logged(named)) << lines_.front();
+        EXPECT_TRUE(Logged("started a fresh outbox"));
+        EXPECT_NE(outbox.outboxId(), id);
+        EXPECT_EQ(outbox.StartSession(), 1);
+        EXPECT_EQ(outbox.Append(Event("after")), 1);
+        EXPECT_EQ(outbox.Append(Event("after")), 2);
+    }
+}
+
+TEST_F(OutboxTest, ADataDirectoryDeeperThanSqliteTakesHoldsTheOutbox) {
+    auto deep = dir_;
+    for (int i = 0; i < 12; ++i) deep /= std::string(48, static_cast<char>('a' + i));
+    const auto deepFile = deep / "analytics.db";
+    {
+        sdk::EventOutbox outbox(deepFile, log_);
+        ASSERT_TRUE(outbox.durable()) << lines_.front();
+        EXPECT_EQ(outbox.Append(Event("a")), 1);
+    }
+    sdk::EventOutbox outbox(deepFile, log_);
+    EXPECT_FALSE(outbox.setAside().has_value());
+    EXPECT_EQ(outbox.Append(Event("b")), 2);
+    EXPECT_EQ(outbox.List().size(), 2u);
+    EXPECT_TRUE(lines_.empty()) << lines_.front();
+}
+
 struct RuleCase {
     const char* what;
     std::string name;

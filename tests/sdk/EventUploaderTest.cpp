@@ -102,6 +102,22 @@ TEST_F(UploaderTest, AFailingCollectorKeepsTheEventsAndIsTriedAgainAfterABackOff
     EXPECT_EQ(collector.Events().size(), 5u);
 }
 
+TEST_F(UploaderTest, AnAnswerLongerThanAnyAcknowledgementIsRefusedAndSaidOnce) {
+    LoopbackCollector collector;
+    collector.SetMode(LoopbackCollector::Mode::Flood);
+    Add(3);
+    sdk::EventUploader uploader(*outbox_, Options(collector));
+    uploader.Notify();
+    ASSERT_TRUE(Eventually([&] { return uploader.failures() >= 2; }));
+    EXPECT_EQ(outbox_->Count(), 3);
+    const auto problem = uploader.TakeProblem();
+    EXPECT_NE(problem.find("answered more than 1 MiB; refused"), std::string::npos) << problem;
+    EXPECT_EQ(uploader.TakeProblem(), "");  // the same reason is not said again
+    collector.SetMode(LoopbackCollector::Mode::Accept);
+    ASSERT_TRUE(Eventually([&] { return outbox_->Count() == 0; }));
+    uploader.Shutdown(1);
+}
+
 TEST_F(UploaderTest, ACollectorThatAnswersTooLateIsAFailureAndNothingIsLost) {
     LoopbackCollector collector;
     collector.SetSlowSeconds(1.0);

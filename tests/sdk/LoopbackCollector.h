@@ -1,7 +1,7 @@
 // A collector on the loopback interface for the uploader's tests: it keeps every event it
 // accepts by outbox and sequence number (dropping repeats, as a real collector would), and can
-// be told to fail, to answer too late, to acknowledge only part of a batch, or to go away and
-// come back on the same port.
+// be told to fail, to answer too late, to acknowledge only part of a batch, to answer with more
+// than any acknowledgement needs, or to go away and come back on the same port.
 #pragma once
 
 #include <httplib.h>
@@ -18,7 +18,7 @@
 
 class LoopbackCollector {
   public:
-    enum class Mode { Accept, Fail, Slow, AcceptPart };
+    enum class Mode { Accept, Fail, Slow, AcceptPart, Flood };
 
     LoopbackCollector() : server_(std::make_unique<httplib::Server>()) {
         port_ = server_->bind_to_any_port("127.0.0.1");
@@ -64,6 +64,12 @@ class LoopbackCollector {
             ++requests_;
             if (mode_ == Mode::Fail) {
                 res.status = 500;
+                return;
+            }
+            if (mode_ == Mode::Flood) {
+                // A list of every number there is, for a batch of a few.
+                res.set_content("{\"acknowledged\": [" + std::string(2 << 20, ' ') + "1]}",
+                                "application/json");
                 return;
             }
             if (mode_ == Mode::Slow)
