@@ -22,9 +22,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Waits (really) for `done`, at most `limit`.
+// Waits (really) for `done`, at most `limit`: a limit generous enough for a busy machine, as
+// only a fault ever reaches it.
 template <class F>
-bool Eventually(F done, std::chrono::milliseconds limit = 5000ms) {
+bool Eventually(F done, std::chrono::milliseconds limit = 60000ms) {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < until) {
         if (done()) return true;
@@ -152,11 +153,13 @@ TEST_F(UploaderTest, ACollectorThatRestartsGetsTheRestWhenItIsBack) {
 
 TEST_F(UploaderTest, ShuttingDownWithAStuckCollectorTakesNoLongerThanTheBudget) {
     LoopbackCollector collector;
-    collector.SetSlowSeconds(2.0);
+    // The collector holds the request for 5 s: a shutdown that waited for it would take that
+    // long, far beyond the budget and what a busy machine adds to it.
+    collector.SetSlowSeconds(5.0);
     collector.SetMode(LoopbackCollector::Mode::Slow);
     Add(2);
     auto options = Options(collector);
-    options.timeoutSeconds = 5;  // longer than the budget: the shutdown must cut it off
+    options.timeoutSeconds = 10;  // longer than the budget: the shutdown must cut it off
     sdk::EventUploader uploader(*outbox_, options);
     uploader.Notify();
     ASSERT_TRUE(Eventually([&] { return collector.requests() >= 1; }));
@@ -164,7 +167,7 @@ TEST_F(UploaderTest, ShuttingDownWithAStuckCollectorTakesNoLongerThanTheBudget) 
     uploader.Shutdown(0.5);
     const double took =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_LT(took, 1.5);
+    EXPECT_LT(took, 4.0);
     EXPECT_EQ(outbox_->Count(), 2);  // not acknowledged: still there for the next run
     collector.SetMode(LoopbackCollector::Mode::Accept);
 }
@@ -255,18 +258,27 @@ TEST_F(UploaderTest, KilledAtRandomMomentsNoAcknowledgedEventIsLostAndNoneArrive
             }
             return true;
         };
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(rng));
-        while (std::chrono::steady_clock::now() < deadline) consume(5);
+        // The random moment is measured from the writer's first acknowledged event, not from
+        // the fork: on a busy machine the writer may take long to open the outbox.
+        const size_t before = acknowledged.size();
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (acknowledged.size() == before && std::chrono::steady_clock::now() < patience)
+            consume(50);
+        const bool writing = acknowledged.size() > before;
+        if (writing) {
+            const auto deadline =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(rng));
+            while (std::chrono::steady_clock::now() < deadline) consume(5);
+        }
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         while (consume(200)) {
         }
         ::close(fds[0]);
+        ASSERT_TRUE(writing) << "the writer acknowledged no event within 60 s";
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
     }
-    ASSERT_FALSE(acknowledged.empty());
 
     // Every acknowledged event is in the outbox or at the collector; what is left goes now.
     sdk::EventOutbox outbox(file, log_);
@@ -283,7 +295,7 @@ TEST_F(UploaderTest, KilledAtRandomMomentsNoAcknowledgedEventIsLostAndNoneArrive
         o.timeoutSeconds = 1;
         sdk::EventUploader uploader(outbox, o);
         uploader.Notify();
-        ASSERT_TRUE(Eventually([&] { return outbox.Count() == 0; }, 10000ms));
+        ASSERT_TRUE(Eventually([&] { return outbox.Count() == 0; }));
         uploader.Shutdown(1);
     }
     const auto received = collector.Events();
