@@ -21,6 +21,13 @@ class PlayerInfoTest : public GameplayFixture {
         Run(0.05);
         d.player->Start_RayCast(true);
     }
+    // The desk with the client, a free scanner and a bazooka that costs a video.
+    void BuildWithDeskObjects() {
+        Build();
+        DeskObject(d, Tool::Scanner, {-1, 1.2f, 1.5f});
+        DeskObject(d, Tool::Bazooka, {1, 1.2f, 1.5f}, true);
+        Run(0.02);
+    }
     // A few fixed steps of targeting.
     void Look() { Run(0.05); }
     void LookAt(GameObject& g) {
@@ -101,10 +108,7 @@ class PlayerInfoGlance : public PlayerInfoTest, public ::testing::WithParamInter
 
 TEST_P(PlayerInfoGlance, TargetsButtonsCaptionAndOutline) {
     const GlanceCase& c = GetParam();
-    Build();
-    DeskObject(d, Tool::Scanner, {-1, 1.2f, 1.5f});
-    DeskObject(d, Tool::Bazooka, {1, 1.2f, 1.5f}, true);
-    Run(0.02);
+    BuildWithDeskObjects();
     c.hold(*this, d);
     LookAt(c.at(d));
     EXPECT_EQ(Target(), c.target);
@@ -166,10 +170,7 @@ class PlayerInfoRetarget : public PlayerInfoTest,
 
 TEST_P(PlayerInfoRetarget, ANewTargetTakesBackWhatTheLastOneOffered) {
     const RetargetCase& c = GetParam();
-    Build();
-    DeskObject(d, Tool::Scanner, {-1, 1.2f, 1.5f});
-    DeskObject(d, Tool::Bazooka, {1, 1.2f, 1.5f}, true);
-    Run(0.02);
+    BuildWithDeskObjects();
     c.hold(*this, d);
     LookAt(c.first(d));
     ASSERT_NE(Target(), "");

@@ -109,6 +109,20 @@ class WindowTest : public ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // The level's last frame after `seconds` of play with `input` recorded (and `options`
+    // before the command).
+    Picture LevelAfter(double seconds, const std::string& input, const std::string& options = "") {
+        std::ofstream(dir / "input.jsonl") << input;
+        const std::string file = (dir / "shot.png").string();
+        std::ostringstream args;
+        args << options << " run --scene GamePlay --seconds " << seconds << " --mute --input '"
+             << (dir / "input.jsonl").string() << "' --screenshot '" << file << "'";
+        EXPECT_EQ(Checkpoint(args.str()), 0) << err;
+        Picture picture;
+        EXPECT_TRUE(picture.Load(file));
+        return picture;
+    }
+
     fs::path dir;
     std::string out, err;
 };
@@ -201,21 +215,12 @@ TEST_F(WindowTest, AFingerHeldOnTheStickWalksTheGuardAndDoesNotTurnHisView) {
     // 1080 units over the window's 720 pixels). Held pushed to the top for two seconds, it walks
     // the guard out along the queue's rails, while the yard's far wall stays where it stood: the
     // view has not turned (a look up would have lifted it over the wall into the sky).
-    const auto shot = [&](const std::string& input) {
-        std::ofstream(dir / "input.jsonl") << input;
-        const std::string file = (dir / "shot.png").string();
-        EXPECT_EQ(Checkpoint("--seed 3 run --scene GamePlay --seconds 5 --mute --input '" +
-                             (dir / "input.jsonl").string() + "' --screenshot '" + file + "'"),
-                  0)
-            << err;
-        Picture picture;
-        EXPECT_TRUE(picture.Load(file));
-        return picture;
-    };
-    const Picture standing = shot("# nothing touched\n");
-    const Picture walked = shot(
+    const Picture standing = LevelAfter(5, "# nothing touched\n", "--seed 3");
+    const Picture walked = LevelAfter(
+        5,
         "{\"t\": 1, \"kind\": \"hold\", \"x\": 140, \"y\": 580, \"dx\": 0, \"dy\": -100, "
-        "\"seconds\": 2}\n");
+        "\"seconds\": 2}\n",
+        "--seed 3");
     ASSERT_EQ(standing.width, 1280);
     ASSERT_EQ(walked.width, 1280);
     EXPECT_GT(standing.Share(880, 290, 1000, 350, Brick), 0.9);
@@ -282,15 +287,7 @@ bool Panel(int r, int g, int b) { return r < 45 && g < 45 && b < 60; }
 TEST_F(WindowTest, F1ShowsTheDeveloperOverlayAndF1AgainHidesIt) {
     // The overlay's log panel opens at the top of the window, over the open sky of the level.
     const auto panelShare = [&](const std::string& keys) {
-        std::ofstream(dir / "keys.jsonl") << keys;
-        const std::string shot = (dir / "shot.png").string();
-        EXPECT_EQ(Checkpoint("run --scene GamePlay --seconds 2 --mute --input '" +
-                             (dir / "keys.jsonl").string() + "' --screenshot '" + shot + "'"),
-                  0)
-            << err;
-        Picture picture;
-        EXPECT_TRUE(picture.Load(shot));
-        return picture.Share(460, 60, 940, 290, Panel);
+        return LevelAfter(2, keys).Share(460, 60, 940, 290, Panel);
     };
     const std::string f1 = "{\"t\": 0.5, \"kind\": \"key\", \"key\": \"F1\"}\n";
     const std::string f1Again = "{\"t\": 1.0, \"kind\": \"key\", \"key\": \"F1\"}\n";
