@@ -6,11 +6,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "LoopbackCollector.h"
 #include "engine/Log.h"
@@ -215,6 +217,42 @@ TEST_F(UploaderTest, TheLastChanceAtExitSendsWhatIsLeft) {
     }
 }
 
+// The writer runs in a program of its own: this test program started afresh (forked and at once
+// replaced by itself), told by its environment to be the writer before any test begins. A child
+// that went on in a copy of the test could wait for ever on a lock of the memory allocator that
+// one of the collector's threads held at the moment of the fork.
+const bool kIsEventWriter = [] {
+    const char* file = std::getenv("CHECKPOINT_EVENT_WRITER_FILE");
+    if (!file) return false;
+    RunEventWriter(file, std::getenv("CHECKPOINT_EVENT_WRITER_URL"),
+                   std::atoi(std::getenv("CHECKPOINT_EVENT_WRITER_FD")),
+                   std::strtoull(std::getenv("CHECKPOINT_EVENT_WRITER_SEED"), nullptr, 10));
+}();
+
+// Starts the writer on `file`, sending its acknowledgements down `fd`.
+pid_t StartEventWriter(const std::filesystem::path& file, const std::string& url, int fd,
+                       int closeInChild, uint64_t seed) {
+    // Everything the child needs is made before the fork: after it, only exec.
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back("CHECKPOINT_EVENT_WRITER_FILE=" + file.string());
+    env.push_back("CHECKPOINT_EVENT_WRITER_URL=" + url);
+    env.push_back("CHECKPOINT_EVENT_WRITER_FD=" + std::to_string(fd));
+    env.push_back("CHECKPOINT_EVENT_WRITER_SEED=" + std::to_string(seed));
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv{const_cast<char*>(self.c_str()), nullptr};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(closeInChild);
+        ::execve(self.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
 TEST_F(UploaderTest, KilledAtRandomMomentsNoAcknowledgedEventIsLostAndNoneArrivesTwice) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -229,13 +267,9 @@ TEST_F(UploaderTest, KilledAtRandomMomentsNoAcknowledgedEventIsLostAndNoneArrive
         SCOPED_TRACE("round " + std::to_string(round));
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
-        const pid_t pid = ::fork();
+        const pid_t pid = StartEventWriter(file, collector.url(), fds[1], fds[0],
+                                           seed * 31u + static_cast<unsigned>(round));
         ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            RunEventWriter(file, collector.url(), fds[1],
-                           seed * 31u + static_cast<unsigned>(round));
-        }
         ::close(fds[1]);
         std::string pending;
         struct Ack {
