@@ -4,6 +4,7 @@
 #include "combat/ShellRemover_Handler.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
 
 namespace combat {
 
@@ -26,15 +27,17 @@ void HomingMissile_Launcher::Start() {
     if (engine::GameObject* launcher = world().FindWithTag("Launcher"))
         rocketLauncher = engine::RefOf(*launcher);
     ChooseTarget();
+    checkedFrom_ = transform().position();
     glm::vec3 aim = transform().position() + transform().forward() * kBlindRange;
     if (engine::GameObject* target = closestTarget.get()) aim = engine::BodyCentre(*target);
     if (glm::length(aim - transform().position()) > 1e-4f) transform().LookAt(aim);
     engine::Ref<HomingMissile_Launcher> self = engine::RefOf(*this);
     flight_ = engine::Tween::MoveTo(gameObject(), aim, kFlightSeconds).OnComplete([self] {
-        // Reached the point without striking anything: it goes off there.
-        if (HomingMissile_Launcher* m = self.get()) m->Explode(nullptr);
+        if (HomingMissile_Launcher* m = self.get()) m->EndFlight();
     });
 }
+
+void HomingMissile_Launcher::FixedUpdate() { checkedFrom_ = transform().position(); }
 
 void HomingMissile_Launcher::Update() {
     if (!exploded_) ChooseTarget();
@@ -42,11 +45,14 @@ void HomingMissile_Launcher::Update() {
 
 void HomingMissile_Launcher::ChooseTarget() {
     // Enemies taken out of the scene since the missile was fired are gone from the list, and
-    // one already falling is no target: it leaves the scene without another missile.
+    // one already falling is no target: it leaves the scene without another missile, and
+    // without the marker it may have worn as this missile's target.
     std::erase_if(enemiesInScene, [](const engine::Ref<engine::GameObject>& e) {
         if (!e || e->destroyPending()) return true;
         const auto* health = e->GetComponent<HealthManager>();
-        return health && health->isCallOnce;
+        if (!health || !health->isCallOnce) return false;
+        ShowMarker(*e, false);
+        return true;
     });
     const glm::vec3 from =
         rocketLauncher ? rocketLauncher->transform().position() : transform().position();
@@ -67,8 +73,11 @@ void HomingMissile_Launcher::ChooseTarget() {
     }
     closestTarget = engine::RefOf(*best);
     enemyFound = true;
-    for (const auto& ref : enemiesInScene)
-        if (ref->childCount() > 0) ref->GetChild(0).SetActive(ref.get() == best);
+    for (const auto& ref : enemiesInScene) ShowMarker(*ref, ref.get() == best);
+}
+
+void HomingMissile_Launcher::ShowMarker(engine::GameObject& enemy, bool shown) {
+    if (enemy.childCount() > 0) enemy.GetChild(0).SetActive(shown);
 }
 
 namespace {
@@ -80,6 +89,17 @@ bool Strikes(const engine::Collider& other) {
 }
 
 }  // namespace
+
+void HomingMissile_Launcher::EndFlight() {
+    // The physics step looked for strikes only where the missile stood at each fixed step; the
+    // last stretch of the flight, flown in frames since, is swept here. The flight ends inside
+    // the body it was aimed at, so a target still standing there is always struck, wherever
+    // the frame fell against the step. Otherwise it goes off where it stopped.
+    engine::RaycastHit hit;
+    const bool met = engine::Physics::Linecast(checkedFrom_, transform().position(), hit) &&
+                     hit.collider && Strikes(*hit.collider);
+    Explode(met ? hit.gameObject.get() : nullptr);
+}
 
 void HomingMissile_Launcher::OnCollisionEnter(const engine::Collision& collision) {
     if (collision.collider && Strikes(*collision.collider)) Explode(collision.gameObject.get());
@@ -97,8 +117,7 @@ void HomingMissile_Launcher::Explode(engine::GameObject* struck) {
         if (auto* health = struck->GetComponentInParent<HealthManager>())
             health->applyDamage(kHitDamage);
     if (enemyFound)
-        if (engine::GameObject* target = closestTarget.get(); target && target->childCount() > 0)
-            target->GetChild(0).SetActive(false);
+        if (engine::GameObject* target = closestTarget.get()) ShowMarker(*target, false);
     const glm::vec3 at = transform().position();
     const glm::quat rotation = transform().rotation();
     if (explosiveDamage.build) world().Instantiate(explosiveDamage, at, rotation);

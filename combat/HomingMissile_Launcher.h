@@ -4,7 +4,8 @@
 // (the first child of every enemy, shown over the chosen one) but not the flight. On striking
 // anything solid (trigger zones and spent shells let it through), or at the end of its flight, it
 // explodes once: an enemy struck takes 300 damage, and an explosion effect and its damage area
-// appear where the missile was.
+// appear where the missile was. A strike never depends on how the frames fall against the fixed
+// step: the stretch flown since the last step is swept when the flight ends.
 #pragma once
 
 #include <vector>
@@ -43,6 +44,7 @@ class HomingMissile_Launcher : public engine::Component {
     bool exploded() const { return exploded_; }
 
     void Start() override;
+    void FixedUpdate() override;
     void Update() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider& other) override;
@@ -50,9 +52,12 @@ class HomingMissile_Launcher : public engine::Component {
 
   private:
     void ChooseTarget();
+    static void ShowMarker(engine::GameObject& enemy, bool shown);
+    void EndFlight();
     void Explode(engine::GameObject* struck);
 
     engine::Tween flight_;
+    glm::vec3 checkedFrom_{0.0f};  // where the last fixed step saw the missile
     bool exploded_ = false;
 };
 

@@ -60,12 +60,17 @@ std::string ReadEvent(const std::string& line, RecordedInput& e) {
         e.kind = RecordedInput::Kind::Tap;
     else if (kind == "drag")
         e.kind = RecordedInput::Kind::Drag;
+    else if (kind == "hold")
+        e.kind = RecordedInput::Kind::Hold;
     else
-        return "\"kind\" must be tap, drag, click, key or resize";
+        return "\"kind\" must be tap, drag, hold, click, key or resize";
     if (!Number(j, "x", e.x, true) || !Number(j, "y", e.y, true))
         return "\"x\" and \"y\" must be window coordinates";
     if (!Number(j, "dx", e.dx, false) || !Number(j, "dy", e.dy, false))
         return "\"dx\" and \"dy\" must be numbers";
+    if (e.kind == RecordedInput::Kind::Hold &&
+        (!Number(j, "seconds", e.seconds, true) || !(e.seconds >= 0)))
+        return "\"seconds\" must say how long the finger stays, from 0";
     return {};
 }
 
@@ -82,11 +87,12 @@ void PushMouseButton(Uint32 type, float x, float y) {
     Push(e);
 }
 
-void PushFinger(Uint32 type, float x, float y, float dx, float dy) {
+// Taps are finger 1, a held finger is finger 2.
+void PushFinger(Uint32 type, float x, float y, float dx, float dy, SDL_FingerID finger = 1) {
     SDL_Event e{};
     e.tfinger.type = type;
     e.tfinger.touchId = 1;
-    e.tfinger.fingerId = 1;
+    e.tfinger.fingerId = finger;
     e.tfinger.x = x;
     e.tfinger.y = y;
     e.tfinger.dx = dx;
@@ -110,6 +116,15 @@ bool InputReplay::Parse(const std::string& text, std::string& error) {
             return false;
         }
         events_.push_back(e);
+        if (e.kind == RecordedInput::Kind::Hold) {
+            RecordedInput lift = e;
+            lift.kind = RecordedInput::Kind::Lift;
+            lift.t = e.t + e.seconds;
+            lift.x = e.x + e.dx;
+            lift.y = e.y + e.dy;
+            lift.dx = lift.dy = 0;
+            events_.push_back(lift);
+        }
     }
     std::stable_sort(events_.begin(), events_.end(),
                      [](const RecordedInput& a, const RecordedInput& b) { return a.t < b.t; });
@@ -155,6 +170,14 @@ void InputReplay::PushDue(double seconds, SDL_Window* window) {
                 PushMouseButton(SDL_MOUSEBUTTONUP, r.x + r.dx, r.y + r.dy);
                 break;
             }
+            case RecordedInput::Kind::Hold:
+                PushFinger(SDL_FINGERDOWN, r.x / w, r.y / h, 0, 0, 2);
+                PushFinger(SDL_FINGERMOTION, (r.x + r.dx) / w, (r.y + r.dy) / h, r.dx / w, r.dy / h,
+                           2);
+                break;
+            case RecordedInput::Kind::Lift:
+                PushFinger(SDL_FINGERUP, r.x / w, r.y / h, 0, 0, 2);
+                break;
             case RecordedInput::Kind::Resize:
                 SDL_SetWindowSize(window, static_cast<int>(r.x), static_cast<int>(r.y));
                 break;

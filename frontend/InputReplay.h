@@ -3,12 +3,15 @@
 //   {"t": 2.0, "kind": "tap", "x": 640, "y": 360}
 //   {"t": 2.5, "kind": "drag", "x": 640, "y": 360, "dx": -120, "dy": 40}
 //   {"t": 3.0, "kind": "key", "key": "E"}
+//   {"t": 3.5, "kind": "hold", "x": 150, "y": 570, "dx": 0, "dy": -60, "seconds": 2}
 //   {"t": 4.0, "kind": "resize", "width": 720, "height": 1280}
 // `t` is seconds since the run began on the game's clock, x and y window pixels from the
 // top-left corner, `dx` and `dy` how far a drag moves, `key` an SDL key name; a resize sets the
-// window's size as a player dragging its border would. Each event is pushed into SDL's own
-// event queue when its time comes, so a replay travels the same path as a player's hand. Blank
-// lines and lines starting with # are skipped.
+// window's size as a player dragging its border would. A hold puts a finger down at x, y, slides
+// it by dx, dy and keeps it there for `seconds` before lifting it (the on-screen stick held
+// over), a finger of its own, so that taps and drags meanwhile are a second hand. Each event is
+// pushed into SDL's own event queue when its time comes, so a replay travels the same path as a
+// player's hand. Blank lines and lines starting with # are skipped.
 #pragma once
 
 #include <cstddef>
@@ -20,10 +23,13 @@ struct SDL_Window;
 namespace frontend {
 
 struct RecordedInput {
-    enum class Kind { Click, Tap, Drag, Key, Resize };
+    // A hold is read as two events: the Hold that puts the finger down and slides it, and its
+    // Lift `seconds` later.
+    enum class Kind { Click, Tap, Drag, Key, Resize, Hold, Lift };
     double t = 0;
     Kind kind = Kind::Click;
     float x = 0, y = 0, dx = 0, dy = 0;  // a resize: x and y are the new width and height
+    float seconds = 0;                   // a hold
     std::string key;
 };
 

@@ -1,11 +1,14 @@
 #include "frontend/WindowInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/DeviceServices.h"
 #include "engine/FirstPersonController.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/World.h"
 #include "frontend/UiPointer.h"
 
@@ -52,7 +55,34 @@ void WindowInput::PressNamed(engine::World& world, const char* button) {
 }
 
 void WindowInput::Walk(engine::World& world) {
-    if (auto* fpc = world.FindObjectOfType<engine::FirstPersonController>()) fpc->Walk(walk_);
+    if (auto* fpc = world.FindObjectOfType<engine::FirstPersonController>())
+        fpc->Walk(stickDown_ ? stickWalk_ : walk_);
+}
+
+bool WindowInput::GrabStick(engine::World& world, const SDL_TouchFingerEvent& f) {
+    const glm::vec2 at = ToUi(f.x * static_cast<float>(width_), f.y * static_cast<float>(height_));
+    const engine::GameObject* stick = TouchTargetAt(world, at);
+    while (stick && stick->name != kStickName) stick = stick->parent();
+    const auto* rt = stick ? stick->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt) return false;
+    // Controls put away (the level over, a panel up) take no finger: it looks or taps instead.
+    for (const engine::GameObject* g = stick; g; g = g->parent())
+        for (auto* group : g->GetComponents<engine::CanvasGroup>())
+            if (group->enabled() && !group->interactable) return false;
+    const engine::Rect r = rt->worldRect();
+    stickDown_ = true;
+    stickFinger_ = f.fingerId;
+    stickCentre_ = {r.x + r.width / 2, r.y + r.height / 2};
+    stickRadius_ = std::max(std::min(r.width, r.height) / 2, 1.0f);
+    PushStick(world, f);
+    return true;
+}
+
+void WindowInput::PushStick(engine::World& world, const SDL_TouchFingerEvent& f) {
+    const glm::vec2 at = ToUi(f.x * static_cast<float>(width_), f.y * static_cast<float>(height_));
+    // Pushed to the rim (or past it) is a full walk; the controller cuts anything longer.
+    stickWalk_ = (at - stickCentre_) / stickRadius_;
+    Walk(world);
 }
 
 bool WindowInput::Handle(engine::World& world, const SDL_Event& e) {
@@ -93,6 +123,7 @@ bool WindowInput::Handle(engine::World& world, const SDL_Event& e) {
             }
             return true;
         case SDL_FINGERDOWN:
+            if (!stickDown_ && GrabStick(world, e.tfinger)) return true;
             if (fingerDown_) return true;  // one finger looks and taps; others are ignored
             fingerDown_ = true;
             fingerDragging_ = false;
@@ -100,6 +131,10 @@ bool WindowInput::Handle(engine::World& world, const SDL_Event& e) {
             fingerTravelled_ = {0, 0};
             return true;
         case SDL_FINGERMOTION: {
+            if (stickDown_ && e.tfinger.fingerId == stickFinger_) {
+                PushStick(world, e.tfinger);
+                return true;
+            }
             if (!fingerDown_ || e.tfinger.fingerId != finger_) return true;
             const glm::vec2 d(e.tfinger.dx * static_cast<float>(width_),
                               e.tfinger.dy * static_cast<float>(height_));
@@ -113,6 +148,11 @@ bool WindowInput::Handle(engine::World& world, const SDL_Event& e) {
             return true;
         }
         case SDL_FINGERUP:
+            if (stickDown_ && e.tfinger.fingerId == stickFinger_) {
+                stickDown_ = false;  // let go, the stick springs back: the keys' walk, if any
+                Walk(world);
+                return true;
+            }
             if (!fingerDown_ || e.tfinger.fingerId != finger_) return true;
             fingerDown_ = false;
             if (!fingerDragging_)
@@ -144,7 +184,7 @@ bool WindowInput::Handle(engine::World& world, const SDL_Event& e) {
             }
             if (walk != walk_) {
                 walk_ = walk;
-                Walk(world);
+                if (!stickDown_) Walk(world);
             }
             return true;
         }

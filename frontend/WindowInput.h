@@ -1,7 +1,9 @@
 // The player's hands on the window, mapped onto the engine: a mouse drag or the held right
 // button turns the guard's view, a click presses the topmost button under the pointer, a finger
-// dragged looks and a finger tapped presses, as on a phone; keys press the action buttons and
-// walk. Window focus and minimising reach the game as app focus and pause.
+// dragged looks and a finger tapped presses, as on a phone; a finger on the on-screen stick
+// walks, as far and in the direction it is pushed from the stick's middle, while another finger
+// looks; keys press the action buttons and walk. Window focus and minimising reach the game as
+// app focus and pause.
 //
 // Keys: E use, G grab, R wear, T throw, Q sell, Escape or P pause, W A S D walk.
 #pragma once
@@ -22,6 +24,8 @@ class WindowInput {
     static constexpr float kLookDegreesPerPixel = 0.15f;
     // A press that moves further than this (window pixels) is a drag, not a click.
     static constexpr float kDragPixels = 6;
+    // The on-screen stick: the UI element of this name, or any part of it, under a finger.
+    static constexpr const char* kStickName = "Joystick";
 
     // Window pixels (y down) to the engine screen's UI units (y up).
     void SetMapping(int windowWidth, int windowHeight, float unitsPerPixel) {
@@ -42,6 +46,9 @@ class WindowInput {
     void Tap(engine::World& world, float x, float y);
     void PressNamed(engine::World& world, const char* button);
     void Walk(engine::World& world);
+    // Takes a finger that lands on the stick; false when it landed elsewhere.
+    bool GrabStick(engine::World& world, const SDL_TouchFingerEvent& f);
+    void PushStick(engine::World& world, const SDL_TouchFingerEvent& f);
 
     int width_ = 1, height_ = 1;
     float unitsPerPixel_ = 1;
@@ -50,7 +57,12 @@ class WindowInput {
     bool fingerDown_ = false, fingerDragging_ = false;
     SDL_FingerID finger_ = 0;
     glm::vec2 fingerTravelled_{0.0f};
-    glm::vec2 walk_{0.0f};
+    glm::vec2 walk_{0.0f};  // from the keys
+    bool stickDown_ = false;
+    SDL_FingerID stickFinger_ = 0;
+    glm::vec2 stickCentre_{0.0f};  // UI units
+    float stickRadius_ = 1;
+    glm::vec2 stickWalk_{0.0f};
 };
 
 }  // namespace frontend

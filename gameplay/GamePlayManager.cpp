@@ -338,6 +338,8 @@ engine::Sequence GamePlayManager::LevelFailSequence(float sec) {
     if (SoundController* s = Sound(); s && !s->levelFailAudioClips.empty())
         s->PlaySound(s->fxAudioSource, s->levelFailAudioClips.front(), false, true);
     world().Trace("level_fail", {{"currentLevel", currentLevel}});
+    // The shift is over: the offer of a second life goes, and its countdown reads no more.
+    SetActive(revivePanel, false);
     SetActive(levelFailPanel, true);
     SendLevelEvent("Level_Num_" + std::to_string(currentLevel) + "_Fail_MyEvent");
 }

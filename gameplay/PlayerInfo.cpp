@@ -284,16 +284,30 @@ void PlayerInfo::SetCaption(const std::string& text) { SetText(pointerText, text
 
 void PlayerInfo::SetCounterCaption(const std::string& text) { SetText(pointerCounterText, text); }
 
-void PlayerInfo::MakeTarget(GameObject& hit, const Ref<engine::Button>& button) {
+void PlayerInfo::WithdrawOffers(const Ref<engine::Button>* kept) {
+    SetActive(pointerCoinsBG, false);
+    SetObjectActive(pointerAdImage, false);
+    if (GamePlayManager* gm = Manager())
+        for (auto* b : {&gm->sellBtn, &gm->useBtn, &gm->grabBtn, &gm->wearBtn})
+            if (b != kept) HideButton(*b);
+}
+
+void PlayerInfo::Retarget(GameObject& hit, const Ref<engine::Button>* offered) {
+    // Whatever the last target offered goes with it: a grab button left standing over a video
+    // desk object, or a sale badge over the client, would act on the wrong thing.
+    if (myObject.get() != &hit) WithdrawOffers(offered);
     distance = maxDistance;
     myObject = engine::RefOf(hit);
+}
+
+void PlayerInfo::MakeTarget(GameObject& hit, const Ref<engine::Button>& button) {
+    Retarget(hit, &button);
     ShowButton(button);
 }
 
 void PlayerInfo::MakeUseTarget(GameObject& hit, int picture) {
     GamePlayManager* gm = Manager();
-    distance = maxDistance;
-    myObject = engine::RefOf(hit);
+    Retarget(hit, gm ? &gm->useBtn : nullptr);
     if (!gm) return;
     ShowButton(gm->useBtn);
     SetUsePicture(picture);
@@ -498,15 +512,13 @@ void PlayerInfo::TargetTriggerHit(GameObject& hit, Triggers& T) {
     switch (T.triggerType) {
         case TriggerType::PickableObject_Trigger: {
             if (!HandsFree()) return;
-            distance = maxDistance;
-            myObject = engine::RefOf(hit);
+            Retarget(hit, gm ? &gm->grabBtn : nullptr);
             SetCaption(T.info + "\nPickable Object");
             Change_Outline_Object(&T, true);
+            // Behind a video the marker shows, otherwise the grab button: never both.
             const bool byVideo = T.useableObjectByVideo == Yes_No::Yes;
-            // The marker belongs to this object only; glancing from a video object straight
-            // to a free one must not leave it standing.
             SetObjectActive(pointerAdImage, byVideo);
-            if (!byVideo && gm) ShowButton(gm->grabBtn);
+            if (gm) Set_Button_Interactable(gm->grabBtn, !byVideo);
             return;
         }
         case TriggerType::AI_Trigger:
@@ -617,10 +629,7 @@ void PlayerInfo::TargetClientHit(GameObject& hit, Triggers& T) {
 
 void PlayerInfo::Remove_RayCast_Target() {
     if (!myObject) return;
-    SetActive(pointerCoinsBG, false);
-    SetObjectActive(pointerAdImage, false);
-    if (GamePlayManager* gm = Manager())
-        for (auto* b : {&gm->sellBtn, &gm->useBtn, &gm->grabBtn, &gm->wearBtn}) HideButton(*b);
+    WithdrawOffers(nullptr);
     SetCaption("");
     SetCounterCaption("");
     distance = defaultDistance;

@@ -235,6 +235,12 @@ class PlayerInfo : public engine::Component {
     void HideActionButtons();  // sell, use, grab, wear, throw
     void ShowButton(const engine::Ref<engine::Button>& button);
     void HideButton(const engine::Ref<engine::Button>& button);
+    // Hides the price badge, the video marker and the sell, use, grab and wear buttons, all but
+    // `kept` (the throw button belongs to the tool in hand, not to a target).
+    void WithdrawOffers(const engine::Ref<engine::Button>* kept);
+    // Makes the hit object the target; a new one first withdraws what the last one offered,
+    // except the button `offered` that the new one offers too.
+    void Retarget(engine::GameObject& hit, const engine::Ref<engine::Button>* offered);
     // Makes the hit object the target of one button.
     void MakeTarget(engine::GameObject& hit, const engine::Ref<engine::Button>& button);
     void MakeUseTarget(engine::GameObject& hit, int picture);

@@ -25,6 +25,10 @@ class WeaponsTest : public CombatFixture {
   protected:
     WeaponsTest() {
         Player({0, 0, -45});  // far out of the enemies' sight
+        SetUpLauncher();
+    }
+
+    void SetUpLauncher() {
         launcher = &world->CreateObject("RocketLauncher");
         launcher->tag = "Launcher";
         launcher->transform().localPosition = {0, 0, -45};
@@ -131,20 +135,67 @@ TEST_F(WeaponsTest, WithoutEnemiesAMissileFliesToNoTargetAndGoesOffThere) {
               0.01f);
 }
 
-TEST_F(WeaponsTest, AMissileWhoseTargetDiesInFlightGoesOffOnceWithoutFuss) {
-    auto& near = Enemy("Near", {3, 0, -25});
-    auto& other = Enemy("Other", {-8, 0, -15});
-    LogCapture errors(engine::LogLevel::Error, engine::LogLevel::Error);
-    HomingMissile_Launcher& missile = Fire();
-    engine::Ref<engine::GameObject> flying = engine::RefOf(missile.gameObject());
-    world->Destroy(near.gameObject());
-    driver->RunFrames(2);
-    EXPECT_EQ(missile.closestTarget.get(), &other.gameObject()) << "the marker moves on";
-    EXPECT_TRUE(MarkerShown(other));
-    ASSERT_TRUE(RunUntil([&] { return !flying; }, 3));
-    EXPECT_EQ(explosions, 1);
-    EXPECT_FLOAT_EQ(Health(other).totalHealth, 100) << "the flight was not redirected";
-    EXPECT_TRUE(errors.lines.empty());
+TEST_F(WeaponsTest, AStandingTargetIsStruckWhereverTheFlightEndsAgainstTheFixedStep) {
+    // Frames of 1/60 s against steps of 1/50 s: one frame in six has no step. Fired k frames
+    // into that cycle, for every k, the missile ends its flight in each kind of frame.
+    auto& target = Enemy("Target", {0, 0, -9});  // 35 units out: a fast flight
+    target.SetEnabled(false);  // stands still and holds its fire
+    Health(target).totalHealth = 10000;
+    for (uint64_t k = 0; k < 6; ++k) {
+        SCOPED_TRACE("fired " + std::to_string(k) + " frames into the cycle");
+        // Past the last blast's hold on the enemy, to the start of a cycle, then k frames on.
+        driver->RunFrames(200);
+        driver->RunFrames((6 - world->time().frameCount % 6) % 6 + k);
+        const float before = Health(target).totalHealth;
+        mechanics->rocketLauncher_Clicked();
+        ASSERT_TRUE(RunUntil([&] { return world->FindObjectOfType<HomingMissile_Launcher>(); }));
+        engine::Ref<engine::GameObject> flying =
+            engine::RefOf(world->FindObjectOfType<HomingMissile_Launcher>()->gameObject());
+        ASSERT_TRUE(RunUntil([&] { return !flying; }, 3));
+        driver->RunFrames(6);
+        EXPECT_FLOAT_EQ(
+            before - Health(target).totalHealth,
+            HomingMissile_Launcher::kHitDamage + combat::RocketDamage_AreaHandler::kDamage)
+            << "the strike and the blast";
+    }
+}
+
+// However the target drops out in flight, its marker goes and the next one's shows.
+TEST_F(WeaponsTest, AMissileWhoseTargetDropsOutInFlightGoesOffOnceWithoutFuss) {
+    const struct {
+        const char* how;
+        void (*dropOut)(engine::World&, combat::EnemyShooting_AI&);
+    } cases[] = {
+        {"taken out of the scene",
+         [](engine::World& w, combat::EnemyShooting_AI& e) { w.Destroy(e.gameObject()); }},
+        {"killed by another weapon",
+         [](engine::World&, combat::EnemyShooting_AI& e) { Health(e).applyDamage(500); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ReplaceWorld(1);
+        Player({0, 0, -45});
+        SetUpLauncher();
+        auto& near = Enemy("Near", {3, 0, -25});
+        auto& other = Enemy("Other", {-8, 0, -15});
+        engine::Ref<engine::GameObject> nearObject = engine::RefOf(near.gameObject());
+        LogCapture errors(engine::LogLevel::Error, engine::LogLevel::Error);
+        explosions = 0;
+        HomingMissile_Launcher& missile = Fire();
+        engine::Ref<engine::GameObject> flying = engine::RefOf(missile.gameObject());
+        ASSERT_TRUE(MarkerShown(near));
+        c.dropOut(*world, near);
+        driver->RunFrames(2);
+        EXPECT_EQ(missile.closestTarget.get(), &other.gameObject()) << "the marker moves on";
+        EXPECT_TRUE(MarkerShown(other));
+        if (nearObject) {
+            EXPECT_FALSE(MarkerShown(near)) << "only the new target wears one";
+        }
+        ASSERT_TRUE(RunUntil([&] { return !flying; }, 3));
+        EXPECT_EQ(explosions, 1);
+        EXPECT_FLOAT_EQ(Health(other).totalHealth, 100) << "the flight was not redirected";
+        EXPECT_TRUE(errors.lines.empty());
+    }
 }
 
 TEST_F(WeaponsTest, AFallingEnemyIsNoTarget) {

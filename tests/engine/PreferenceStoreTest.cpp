@@ -469,9 +469,16 @@ TEST_F(PreferenceStoreTest, AcknowledgedWritesSurviveKill9) {
             }
             return true;
         };
+        // The random moment is measured from the writer's first acknowledged write, not from
+        // the fork: on a busy machine the writer may take long to open the store.
+        const int before = acknowledgedTotal;
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (acknowledgedTotal == before && std::chrono::steady_clock::now() < patience)
+            consume(true, 50);
+        const bool writing = acknowledgedTotal > before;
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(rng));
-        while (true) {
+        while (writing) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) break;
@@ -483,6 +490,7 @@ TEST_F(PreferenceStoreTest, AcknowledgedWritesSurviveKill9) {
         while (consume(true, 1000)) {
         }
         ::close(fds[0]);
+        ASSERT_TRUE(writing) << "the writer acknowledged no write within 60 s";
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer stopped by itself, status " << status;
 

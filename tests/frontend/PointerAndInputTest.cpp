@@ -134,20 +134,29 @@ TEST(InputReplayTest, ReadsEveryKindInTimeOrderAndSkipsCommentsAndBlankLines) {
                      "\n"
                      "{\"t\": 1, \"kind\": \"drag\", \"x\": 10, \"y\": 20, \"dx\": -5, \"dy\": 7}\n"
                      "{\"t\": 1.5, \"kind\": \"tap\", \"x\": 3, \"y\": 4}\n"
-                     "{\"t\": 3, \"kind\": \"resize\", \"width\": 720, \"height\": 1280}\n",
+                     "{\"t\": 3, \"kind\": \"resize\", \"width\": 720, \"height\": 1280}\n"
+                     "{\"t\": 2.5, \"kind\": \"hold\", \"x\": 5, \"y\": 6, \"dy\": -2, "
+                     "\"seconds\": 1}\n",
                      error))
         << error;
     const auto& e = replay.events();
-    ASSERT_EQ(e.size(), 4u);
+    ASSERT_EQ(e.size(), 6u);
     EXPECT_EQ(e[0].kind, frontend::RecordedInput::Kind::Drag);
     EXPECT_FLOAT_EQ(e[0].dx, -5);
     EXPECT_FLOAT_EQ(e[0].dy, 7);
     EXPECT_EQ(e[1].kind, frontend::RecordedInput::Kind::Tap);
     EXPECT_EQ(e[2].kind, frontend::RecordedInput::Kind::Key);
     EXPECT_EQ(e[2].key, "E");
-    EXPECT_EQ(e[3].kind, frontend::RecordedInput::Kind::Resize);
-    EXPECT_FLOAT_EQ(e[3].x, 720);
-    EXPECT_FLOAT_EQ(e[3].y, 1280);
+    // A hold is the finger put down and slid, and its lift where it was slid to, in time order.
+    EXPECT_EQ(e[3].kind, frontend::RecordedInput::Kind::Hold);
+    EXPECT_FLOAT_EQ(e[3].dy, -2);
+    EXPECT_EQ(e[4].kind, frontend::RecordedInput::Kind::Resize);
+    EXPECT_FLOAT_EQ(e[4].x, 720);
+    EXPECT_FLOAT_EQ(e[4].y, 1280);
+    EXPECT_EQ(e[5].kind, frontend::RecordedInput::Kind::Lift);
+    EXPECT_DOUBLE_EQ(e[5].t, 3.5);
+    EXPECT_FLOAT_EQ(e[5].x, 5);
+    EXPECT_FLOAT_EQ(e[5].y, 4);
 }
 
 TEST(InputReplayTest, RefusesWhatIsNotARecordedEventAndNamesTheLine) {
@@ -168,6 +177,8 @@ TEST(InputReplayTest, RefusesWhatIsNotARecordedEventAndNamesTheLine) {
         {"{\"t\": 1, \"kind\": \"key\", \"key\": 5}", "\"key\""},
         {"{\"t\": 1, \"kind\": 3, \"x\": 1, \"y\": 1}", "\"kind\""},
         {"{\"t\": 1, \"kind\": \"tap\", \"x\": 1e300, \"y\": 1}", "\"x\""},
+        {"{\"t\": 1, \"kind\": \"hold\", \"x\": 1, \"y\": 1}", "\"seconds\""},
+        {"{\"t\": 1, \"kind\": \"hold\", \"x\": 1, \"y\": 1, \"seconds\": -1}", "\"seconds\""},
     };
     for (const auto& c : cases) {
         frontend::InputReplay replay;

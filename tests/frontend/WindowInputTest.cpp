@@ -1,7 +1,7 @@
 // The player's hands as the window hands them to the game: a press that travels is a look and
-// not a click, the right button looks, a finger looks and taps, the touch copies of mouse
-// events SDL makes are not taken twice, keys press the action buttons and walk, and focus and
-// minimising reach the game's components as app focus and pause.
+// not a click, the right button looks, a finger looks and taps, a finger on the stick walks,
+// the touch copies of mouse events SDL makes are not taken twice, keys press the action buttons
+// and walk, and focus and minimising reach the game's components as app focus and pause.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/FakeDevice.h"
 #include "engine/FirstPersonController.h"
 #include "engine/GameObject.h"
@@ -50,10 +51,11 @@ SDL_Event MouseMove(int dx, int dy, Uint32 which = 0) {
     e.motion.which = which;
     return e;
 }
-SDL_Event Finger(Uint32 type, float x, float y, float dx = 0, float dy = 0) {
+SDL_Event Finger(Uint32 type, float x, float y, float dx = 0, float dy = 0,
+                 SDL_FingerID finger = 7) {
     SDL_Event e{};
     e.tfinger.type = type;
-    e.tfinger.fingerId = 7;
+    e.tfinger.fingerId = finger;
     e.tfinger.x = x;
     e.tfinger.y = y;
     e.tfinger.dx = dx;
@@ -90,6 +92,18 @@ class WindowInputTest : public ::testing::Test {
         rt.SetSizeDelta({100, 100});
         b.AddComponent<Image>();
         button = &b.AddComponent<Button>();
+        // The stick at the bottom-left corner: window pixels 0..200 across, 300..500 down.
+        auto& stick = world.CreateObject("Joystick");
+        auto& srt = stick.AddComponent<RectTransform>();
+        srt.SetAnchors({0, 0}, {0, 0});
+        srt.SetPivot({0, 0});
+        srt.SetSizeDelta({200, 200});
+        stick.AddComponent<Image>();
+        auto& knob = world.CreateObject("Knob", &stick);
+        auto& krt = knob.AddComponent<RectTransform>();
+        krt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        krt.SetSizeDelta({80, 80});
+        knob.AddComponent<Image>();
         watcher = &world.CreateObject("Watcher").AddComponent<AppWatcher>();
         world.EndBuild();
         Screen::Of(world).Set(1000, 500, ScreenOrientation::LandscapeLeft);
@@ -150,6 +164,42 @@ TEST_F(WindowInputTest, AFingerTapsAndDragsAndItsMouseCopiesAreNotTakenTwice) {
     Send(Finger(SDL_FINGERUP, 0.15f, 0.1f));
     EXPECT_EQ(button->clickCount(), 1);
     EXPECT_NEAR(fpc->yaw(), 100 * frontend::WindowInput::kLookDegreesPerPixel, 1e-3);
+}
+
+TEST_F(WindowInputTest, AFingerOnTheStickWalksAsFarAsItIsPushedAndAnotherFingerLooks) {
+    // Down on the knob in the middle: standing; pushed halfway up, then past the rim to the
+    // right. The stick's middle is window pixel (100, 400), its rim 100 pixels out.
+    Send(Finger(SDL_FINGERDOWN, 0.1f, 0.8f, 0, 0, 1));
+    EXPECT_EQ(fpc->walkInput(), glm::vec2(0, 0));
+    Send(Finger(SDL_FINGERMOTION, 0.1f, 0.7f, 0, -0.1f, 1));
+    EXPECT_NEAR(fpc->walkInput().x, 0, 1e-4);
+    EXPECT_NEAR(fpc->walkInput().y, 0.5f, 1e-4) << "pushed up: forward";
+    Send(Finger(SDL_FINGERMOTION, 0.4f, 0.8f, 0.3f, 0.1f, 1));
+    EXPECT_NEAR(fpc->walkInput().x, 1, 1e-4) << "past the rim is a full step to the right";
+    EXPECT_NEAR(fpc->walkInput().y, 0, 1e-4);
+    EXPECT_FLOAT_EQ(fpc->yaw(), 0) << "the stick walks, it does not look";
+    EXPECT_FLOAT_EQ(fpc->pitch(), 0);
+
+    // A second finger looks meanwhile; the walk goes on.
+    Send(Finger(SDL_FINGERDOWN, 0.6f, 0.5f, 0, 0, 2));
+    Send(Finger(SDL_FINGERMOTION, 0.7f, 0.5f, 0.1f, 0, 2));
+    Send(Finger(SDL_FINGERUP, 0.7f, 0.5f, 0, 0, 2));
+    EXPECT_NEAR(fpc->yaw(), 100 * frontend::WindowInput::kLookDegreesPerPixel, 1e-3);
+    EXPECT_NEAR(fpc->walkInput().x, 1, 1e-4);
+
+    // Let go, the guard stops, and the lift was no tap on anything.
+    Send(Finger(SDL_FINGERUP, 0.4f, 0.8f, 0, 0, 1));
+    EXPECT_EQ(fpc->walkInput(), glm::vec2(0, 0));
+    EXPECT_EQ(button->clickCount(), 0);
+
+    // Controls put away take no finger: it looks instead.
+    auto& group = world.Find("Joystick")->AddComponent<CanvasGroup>();
+    group.interactable = false;
+    Send(Finger(SDL_FINGERDOWN, 0.1f, 0.8f, 0, 0, 1));
+    Send(Finger(SDL_FINGERMOTION, 0.1f, 0.7f, 0, -0.1f, 1));
+    Send(Finger(SDL_FINGERUP, 0.1f, 0.7f, 0, 0, 1));
+    EXPECT_EQ(fpc->walkInput(), glm::vec2(0, 0));
+    EXPECT_NEAR(fpc->pitch(), -50 * frontend::WindowInput::kLookDegreesPerPixel, 1e-3);
 }
 
 TEST_F(WindowInputTest, KeysPressTheActionButtonsAndWalk) {

@@ -39,14 +39,16 @@ class AudioOutputTest : public ::testing::Test {
         Log::Main().SetConsole(true);
     }
     // Waits (on the device's own thread, which the dummy device runs in real time) until
-    // `heard` holds for a freshly mixed buffer, or gives up after a few seconds.
+    // `heard` holds for a freshly mixed buffer, for up to 300 buffers, or gives up after a
+    // minute: long enough for a busy machine, so that only a fault reaches it.
     bool WaitFor(frontend::AudioOutput& out, const std::function<bool(float)>& heard) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         for (int i = 0; i < 300; ++i) {
             out.Update(w, 1.0 / 60);
             const size_t before = out.mixer().mixedFrames();
             while (out.mixer().mixedFrames() < before + 2048) {
+                if (std::chrono::steady_clock::now() > deadline) return false;
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                if (++i > 3000) return false;
             }
             if (heard(out.mixer().lastPeak())) return true;
         }

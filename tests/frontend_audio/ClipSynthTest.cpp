@@ -144,7 +144,9 @@ TEST(ClipSynthTest, ALongSoundIsMadeAsideAndIsThereOnceReady) {
     ClipSynth synth;
     const auto tune = engine::AudioClip::Make("music_menu_theme", 6.0f);
     std::shared_ptr<const Samples> got = synth.SamplesFor(*tune);
-    for (int i = 0; !got && i < 2000; ++i) {
+    // Ready within a minute even on a busy machine; only a fault waits that long.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!got && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         got = synth.SamplesFor(*tune);
     }

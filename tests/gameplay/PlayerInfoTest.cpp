@@ -21,6 +21,13 @@ class PlayerInfoTest : public GameplayFixture {
         Run(0.05);
         d.player->Start_RayCast(true);
     }
+    // The desk with the client, a free scanner and a bazooka that costs a video.
+    void BuildWithDeskObjects() {
+        Build();
+        DeskObject(d, Tool::Scanner, {-1, 1.2f, 1.5f});
+        DeskObject(d, Tool::Bazooka, {1, 1.2f, 1.5f}, true);
+        Run(0.02);
+    }
     // A few fixed steps of targeting.
     void Look() { Run(0.05); }
     void LookAt(GameObject& g) {
@@ -101,10 +108,7 @@ class PlayerInfoGlance : public PlayerInfoTest, public ::testing::WithParamInter
 
 TEST_P(PlayerInfoGlance, TargetsButtonsCaptionAndOutline) {
     const GlanceCase& c = GetParam();
-    Build();
-    DeskObject(d, Tool::Scanner, {-1, 1.2f, 1.5f});
-    DeskObject(d, Tool::Bazooka, {1, 1.2f, 1.5f}, true);
-    Run(0.02);
+    BuildWithDeskObjects();
     c.hold(*this, d);
     LookAt(c.at(d));
     EXPECT_EQ(Target(), c.target);
@@ -148,6 +152,50 @@ INSTANTIATE_TEST_SUITE_P(
         GlanceCase{"CarryingAtDeskTool",
                    [](PlayerInfoTest& t, Desk&) { t.Carry(t.Loose("Scarf", ItemType::Hat)); },
                    Named("Scanner"), "", "", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A glance from one target straight to another: the second offers only what is its own.
+struct RetargetCase {
+    const char* name;
+    std::function<void(PlayerInfoTest&, Desk&)> hold;
+    std::function<GameObject&(Desk&)> first, second;
+    std::string offered;  // after the second glance
+    bool marker, badge;
+};
+
+void PrintTo(const RetargetCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayerInfoRetarget : public PlayerInfoTest,
+                           public ::testing::WithParamInterface<RetargetCase> {};
+
+TEST_P(PlayerInfoRetarget, ANewTargetTakesBackWhatTheLastOneOffered) {
+    const RetargetCase& c = GetParam();
+    BuildWithDeskObjects();
+    c.hold(*this, d);
+    LookAt(c.first(d));
+    ASSERT_NE(Target(), "");
+    LookAt(c.second(d));
+    EXPECT_EQ(Offered(), c.offered);
+    EXPECT_EQ(d.adMarker->gameObject().activeSelf(), c.marker);
+    EXPECT_EQ(d.badge->activeSelf(), c.badge);
+}
+
+auto CarryingGun = [](PlayerInfoTest& t, Desk&) {
+    GameObject& gun = t.Loose("Weapon_1", ItemType::Weapon_R);
+    gun.GetComponent<Triggers>()->weaponType = StaticVariables::WeaponType::Gun;
+    t.Carry(gun);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlayerInfoRetarget,
+    ::testing::Values(RetargetCase{"WornHatToVideoDeskObject", Nothing, Named("Hat_0"),
+                                   Named("Bazooka"), "", true, false},
+                      RetargetCase{"VideoDeskObjectToDeskTool", Nothing, Named("Bazooka"),
+                                   Named("Scanner"), "grab", false, false},
+                      RetargetCase{"DeskToolToVideoDeskObject", Nothing, Named("Scanner"),
+                                   Named("Bazooka"), "", true, false},
+                      RetargetCase{"ShopCounterToClientWithAGun", CarryingGun, Named("Shop"),
+                                   Named("AI_1"), "use", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerInfoTest, ClientTargetsNeedAnActiveClientAtTheDesk) {

@@ -12,6 +12,12 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
+// The limit the tests set: a loop beating every 10 ms is never that late, even on a busy
+// machine, and a loop that stops is.
+constexpr double kStallSeconds = 1;
+
 void Beat(std::chrono::milliseconds forHowLong) {
     const auto end = std::chrono::steady_clock::now() + forHowLong;
     while (std::chrono::steady_clock::now() < end) {
@@ -20,9 +26,22 @@ void Beat(std::chrono::milliseconds forHowLong) {
     }
 }
 
+// Waits for the watchdog to count `count` stalls in all; false after a minute.
+bool StallsReach(uint64_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (sdk::ANRSupervisor::stallCount() < count) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
 TEST(ANRSupervisor, WarnsOncePerStallAndTellsTheStallWhenTheLoopComesBack) {
-    using namespace std::chrono_literals;
-    sdk::ANRSupervisor::SetStallSeconds(0.25);
+    sdk::ANRSupervisor::SetStallSeconds(kStallSeconds);
     std::vector<double> stalls;
     sdk::ANRSupervisor::SetStallListener([&](double s) { stalls.push_back(s); });
     sdk::ANRSupervisor::create();
@@ -34,23 +53,27 @@ TEST(ANRSupervisor, WarnsOncePerStallAndTellsTheStallWhenTheLoopComesBack) {
     Beat(400ms);  // a loop that keeps finishing frames
     EXPECT_EQ(sdk::ANRSupervisor::stallCount(), before);
 
-    std::this_thread::sleep_for(900ms);  // three times the limit, still one stall
+    // The loop stops: one warning, and no more however long the stall goes on.
+    const auto stopped = std::chrono::steady_clock::now();
+    ASSERT_TRUE(StallsReach(before + 1));
+    std::this_thread::sleep_for(2s);
     EXPECT_EQ(sdk::ANRSupervisor::stallCount(), before + 1);
     EXPECT_TRUE(stalls.empty());  // told on the main thread, when it beats again
+    const double atLeast = SecondsSince(stopped);
     sdk::ANRSupervisor::Heartbeat();
     ASSERT_EQ(stalls.size(), 1u);
-    EXPECT_GE(stalls[0], 0.85);
+    EXPECT_GE(stalls[0], atLeast);
     EXPECT_TRUE(log.Has("ANRSupervisor: the main loop did not finish a frame for"));
 
     Beat(300ms);
-    std::this_thread::sleep_for(500ms);  // a second stall is a new warning
+    ASSERT_TRUE(StallsReach(before + 2));  // a second stall is a new warning
     sdk::ANRSupervisor::Heartbeat();
     EXPECT_EQ(sdk::ANRSupervisor::stallCount(), before + 2);
     EXPECT_EQ(stalls.size(), 2u);
 
     sdk::ANRSupervisor::stop();
     EXPECT_FALSE(sdk::ANRSupervisor::running());
-    std::this_thread::sleep_for(400ms);  // nobody watches a stopped supervisor
+    std::this_thread::sleep_for(1500ms);  // nobody watches a stopped supervisor
     sdk::ANRSupervisor::Heartbeat();
     EXPECT_EQ(sdk::ANRSupervisor::stallCount(), before + 2);
     sdk::ANRSupervisor::SetStallListener(nullptr);
@@ -58,10 +81,9 @@ TEST(ANRSupervisor, WarnsOncePerStallAndTellsTheStallWhenTheLoopComesBack) {
 }
 
 TEST(ANRSupervisor, StartingTwiceRunsOneWatchdogAndAStallBeforeTheStartIsNone) {
-    using namespace std::chrono_literals;
-    sdk::ANRSupervisor::SetStallSeconds(0.25);
+    sdk::ANRSupervisor::SetStallSeconds(kStallSeconds);
     sdk::ANRSupervisor::create();
-    std::this_thread::sleep_for(400ms);  // no beats while nobody watches
+    std::this_thread::sleep_for(1500ms);  // no beats while nobody watches
     const uint64_t before = sdk::ANRSupervisor::stallCount();
     sdk::ANRSupervisor::start();
     sdk::ANRSupervisor::start();

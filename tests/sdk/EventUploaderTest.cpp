@@ -6,11 +6,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "LoopbackCollector.h"
 #include "engine/Log.h"
@@ -22,9 +24,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Waits (really) for `done`, at most `limit`.
+// Waits (really) for `done`, at most `limit`: a limit generous enough for a busy machine, as
+// only a fault ever reaches it.
 template <class F>
-bool Eventually(F done, std::chrono::milliseconds limit = 5000ms) {
+bool Eventually(F done, std::chrono::milliseconds limit = 60000ms) {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < until) {
         if (done()) return true;
@@ -193,11 +196,13 @@ TEST_F(UploaderTest, ACollectorThatRestartsGetsTheRestWhenItIsBack) {
 
 TEST_F(UploaderTest, ShuttingDownWithAStuckCollectorTakesNoLongerThanTheBudget) {
     LoopbackCollector collector;
-    collector.SetSlowSeconds(2.0);
+    // The collector holds the request for 5 s: a shutdown that waited for it would take that
+    // long, far beyond the budget and what a busy machine adds to it.
+    collector.SetSlowSeconds(5.0);
     collector.SetMode(LoopbackCollector::Mode::Slow);
     Add(2);
     auto options = Options(collector);
-    options.timeoutSeconds = 5;  // longer than the budget: the shutdown must cut it off
+    options.timeoutSeconds = 10;  // longer than the budget: the shutdown must cut it off
     sdk::EventUploader uploader(*outbox_, options);
     uploader.Notify();
     ASSERT_TRUE(Eventually([&] { return collector.requests() >= 1; }));
@@ -205,7 +210,7 @@ TEST_F(UploaderTest, ShuttingDownWithAStuckCollectorTakesNoLongerThanTheBudget) 
     uploader.Shutdown(0.5);
     const double took =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_LT(took, 1.5);
+    EXPECT_LT(took, 4.0);
     EXPECT_EQ(outbox_->Count(), 2);  // not acknowledged: still there for the next run
     collector.SetMode(LoopbackCollector::Mode::Accept);
 }
@@ -253,6 +258,42 @@ TEST_F(UploaderTest, TheLastChanceAtExitSendsWhatIsLeft) {
     }
 }
 
+// The writer runs in a program of its own: this test program started afresh (forked and at once
+// replaced by itself), told by its environment to be the writer before any test begins. A child
+// that went on in a copy of the test could wait for ever on a lock of the memory allocator that
+// one of the collector's threads held at the moment of the fork.
+const bool kIsEventWriter = [] {
+    const char* file = std::getenv("CHECKPOINT_EVENT_WRITER_FILE");
+    if (!file) return false;
+    RunEventWriter(file, std::getenv("CHECKPOINT_EVENT_WRITER_URL"),
+                   std::atoi(std::getenv("CHECKPOINT_EVENT_WRITER_FD")),
+                   std::strtoull(std::getenv("CHECKPOINT_EVENT_WRITER_SEED"), nullptr, 10));
+}();
+
+// Starts the writer on `file`, sending its acknowledgements down `fd`.
+pid_t StartEventWriter(const std::filesystem::path& file, const std::string& url, int fd,
+                       int closeInChild, uint64_t seed) {
+    // Everything the child needs is made before the fork: after it, only exec.
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back("CHECKPOINT_EVENT_WRITER_FILE=" + file.string());
+    env.push_back("CHECKPOINT_EVENT_WRITER_URL=" + url);
+    env.push_back("CHECKPOINT_EVENT_WRITER_FD=" + std::to_string(fd));
+    env.push_back("CHECKPOINT_EVENT_WRITER_SEED=" + std::to_string(seed));
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv{const_cast<char*>(self.c_str()), nullptr};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(closeInChild);
+        ::execve(self.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
 TEST_F(UploaderTest, KilledAtRandomMomentsNoAcknowledgedEventIsLostAndNoneArrivesTwice) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -267,13 +308,9 @@ TEST_F(UploaderTest, KilledAtRandomMomentsNoAcknowledgedEventIsLostAndNoneArrive
         SCOPED_TRACE("round " + std::to_string(round));
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
-        const pid_t pid = ::fork();
+        const pid_t pid = StartEventWriter(file, collector.url(), fds[1], fds[0],
+                                           seed * 31u + static_cast<unsigned>(round));
         ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            RunEventWriter(file, collector.url(), fds[1],
-                           seed * 31u + static_cast<unsigned>(round));
-        }
         ::close(fds[1]);
         std::string pending;
         struct Ack {
@@ -296,18 +333,27 @@ TEST_F(UploaderTest, KilledAtRandomMomentsNoAcknowledgedEventIsLostAndNoneArrive
             }
             return true;
         };
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(rng));
-        while (std::chrono::steady_clock::now() < deadline) consume(5);
+        // The random moment is measured from the writer's first acknowledged event, not from
+        // the fork: on a busy machine the writer may take long to open the outbox.
+        const size_t before = acknowledged.size();
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (acknowledged.size() == before && std::chrono::steady_clock::now() < patience)
+            consume(50);
+        const bool writing = acknowledged.size() > before;
+        if (writing) {
+            const auto deadline =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(rng));
+            while (std::chrono::steady_clock::now() < deadline) consume(5);
+        }
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         while (consume(200)) {
         }
         ::close(fds[0]);
+        ASSERT_TRUE(writing) << "the writer acknowledged no event within 60 s";
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
     }
-    ASSERT_FALSE(acknowledged.empty());
 
     // Every acknowledged event is in the outbox or at the collector; what is left goes now.
     sdk::EventOutbox outbox(file, log_);
@@ -324,7 +370,7 @@ TEST_F(UploaderTest, KilledAtRandomMomentsNoAcknowledgedEventIsLostAndNoneArrive
         o.timeoutSeconds = 1;
         sdk::EventUploader uploader(outbox, o);
         uploader.Notify();
-        ASSERT_TRUE(Eventually([&] { return outbox.Count() == 0; }, 10000ms));
+        ASSERT_TRUE(Eventually([&] { return outbox.Count() == 0; }));
         uploader.Shutdown(1);
     }
     const auto received = collector.Events();

@@ -41,7 +41,10 @@ class LoopbackCollector {
     void Restart() {
         Stop();
         server_ = std::make_unique<httplib::Server>();
-        for (int i = 0; i < 200 && !server_->bind_to_port("127.0.0.1", port_); ++i)
+        // The old socket may take a while to let go of the port on a busy machine.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!server_->bind_to_port("127.0.0.1", port_) &&
+               std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         Serve();
     }

@@ -59,12 +59,34 @@ struct Picture {
     }
 };
 
+// The share (0 to 1) of the pixels in [x0, x1) x [y0, y1) that differ clearly between two
+// pictures of the same size.
+double Changed(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1) {
+    int changed = 0, all = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++all) {
+            const size_t at = (static_cast<size_t>(y) * a.width + x) * 3;
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(a.rgb[at + c] - b.rgb[at + c]) > 40) {
+                    ++changed;
+                    break;
+                }
+        }
+    return all ? static_cast<double>(changed) / all : 0;
+}
+
 bool Sky(int r, int g, int b) {  // the clear colour behind everything: (0.55, 0.72, 0.9)
     return std::abs(r - 140) < 6 && std::abs(g - 184) < 6 && std::abs(b - 230) < 6;
 }
 bool Gold(int r, int g, int b) { return r > 200 && g > 150 && b < 120; }
 bool White(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
 bool Dark(int r, int g, int b) { return r < 90 && g < 90 && b < 90; }
+bool Brick(int r, int g, int b) { return r > 110 && r > g + 40 && r > b + 40; }
+bool AlarmRed(int r, int g, int b) { return r > 200 && g < 120 && b < 120; }
+// The revive panel's texts as a panel behind another shows them: grey.
+bool Grey(int r, int g, int b) {
+    return std::abs(r - g) < 14 && std::abs(g - b) < 14 && r > 105 && r < 200;
+}
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -86,6 +108,20 @@ class WindowTest : public ::testing::Test {
         out = ReadAll(dir / "out");
         err = ReadAll(dir / "err");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The level's last frame after `seconds` of play with `input` recorded (and `options`
+    // before the command).
+    Picture LevelAfter(double seconds, const std::string& input, const std::string& options = "") {
+        std::ofstream(dir / "input.jsonl") << input;
+        const std::string file = (dir / "shot.png").string();
+        std::ostringstream args;
+        args << options << " run --scene GamePlay --seconds " << seconds << " --mute --input '"
+             << (dir / "input.jsonl").string() << "' --screenshot '" << file << "'";
+        EXPECT_EQ(Checkpoint(args.str()), 0) << err;
+        Picture picture;
+        EXPECT_TRUE(picture.Load(file));
+        return picture;
     }
 
     fs::path dir;
@@ -141,6 +177,28 @@ TEST_F(WindowTest, ARecordedSessionScansAndStampsTheClientAndTheJudgementIsSaved
     EXPECT_EQ(out, "{\"pref\":\"PeopleChecked\",\"type\":\"int\",\"value\":1}\n");
 }
 
+// The level fails about 35 s in (see the session); the run goes on ten seconds more, time a busy
+// machine may take out of the game's clock.
+TEST_F(WindowTest, WhenTheShiftIsOverTheFailPanelStandsAloneWithoutTheReviveOffer) {
+    const std::string session = CHECKPOINT_WINDOW_TESTS "/knocked_out_session.jsonl";
+    const std::string trace = (dir / "trace.jsonl").string();
+    const std::string file = (dir / "over.png").string();
+    ASSERT_EQ(Checkpoint("--seed 3 --trace '" + trace +
+                         "' run --scene GamePlay --seconds 45 --mute --input '" + session +
+                         "' --screenshot '" + file + "'"),
+              0)
+        << err;
+    ASSERT_NE(ReadAll(trace).find("\"event\":\"level_fail\""), std::string::npos)
+        << "the guard was not knocked out, or the countdown did not run out";
+    Picture shot;
+    ASSERT_TRUE(shot.Load(file));
+    EXPECT_GT(shot.Share(470, 120, 810, 165, AlarmRed), 0.2) << "SHIFT OVER";
+    // Where the revive offer's countdown and its REVIVE and GIVE UP buttons would show through.
+    EXPECT_LT(shot.Share(605, 295, 675, 370, Grey), 0.05) << "the countdown's 0";
+    EXPECT_LT(shot.Share(700, 495, 850, 520, Grey), 0.05) << "REVIVE";
+    EXPECT_LT(shot.Share(450, 495, 570, 520, Grey), 0.05) << "GIVE UP";
+}
+
 TEST_F(WindowTest, AKeyPressesItsButtonOnlyWhileTheButtonShows) {
     // Grab shows only while the guard aims at something he can take; pause always shows.
     std::ofstream(dir / "keys.jsonl") << "{\"t\": 0.5, \"kind\": \"key\", \"key\": \"G\"}\n"
@@ -151,6 +209,26 @@ TEST_F(WindowTest, AKeyPressesItsButtonOnlyWhileTheButtonShows) {
               0)
         << err;
     EXPECT_EQ(Clicks(ReadAll(trace)), std::vector<std::string>{"PauseBtn"});
+}
+
+TEST_F(WindowTest, AFingerHeldOnTheStickWalksTheGuardAndDoesNotTurnHisView) {
+    // The stick's middle is window pixel (140, 580) and its rim 100 pixels out (the screen's
+    // 1080 units over the window's 720 pixels). Held pushed to the top for two seconds, it walks
+    // the guard out along the queue's rails, while the yard's far wall stays where it stood: the
+    // view has not turned (a look up would have lifted it over the wall into the sky).
+    const Picture standing = LevelAfter(5, "# nothing touched\n", "--seed 3");
+    const Picture walked = LevelAfter(
+        5,
+        "{\"t\": 1, \"kind\": \"hold\", \"x\": 140, \"y\": 580, \"dx\": 0, \"dy\": -100, "
+        "\"seconds\": 2}\n",
+        "--seed 3");
+    ASSERT_EQ(standing.width, 1280);
+    ASSERT_EQ(walked.width, 1280);
+    EXPECT_GT(standing.Share(880, 290, 1000, 350, Brick), 0.9);
+    EXPECT_GT(walked.Share(880, 290, 1000, 350, Brick), 0.9) << "the view turned";
+    // The rail at the bottom left has passed by (the stick and the tutorial's card over it
+    // stand still on the screen).
+    EXPECT_GT(Changed(standing, walked, 100, 550, 400, 720), 0.06) << "the guard did not move";
 }
 
 TEST_F(WindowTest, AWindowTurnedUprightLaysTheScreenOutForIt) {
@@ -231,15 +309,7 @@ bool Panel(int r, int g, int b) { return r < 45 && g < 45 && b < 60; }
 TEST_F(WindowTest, F1ShowsTheDeveloperOverlayAndF1AgainHidesIt) {
     // The overlay's log panel opens at the top of the window, over the open sky of the level.
     const auto panelShare = [&](const std::string& keys) {
-        std::ofstream(dir / "keys.jsonl") << keys;
-        const std::string shot = (dir / "shot.png").string();
-        EXPECT_EQ(Checkpoint("run --scene GamePlay --seconds 2 --mute --input '" +
-                             (dir / "keys.jsonl").string() + "' --screenshot '" + shot + "'"),
-                  0)
-            << err;
-        Picture picture;
-        EXPECT_TRUE(picture.Load(shot));
-        return picture.Share(460, 60, 940, 290, Panel);
+        return LevelAfter(2, keys).Share(460, 60, 940, 290, Panel);
     };
     const std::string f1 = "{\"t\": 0.5, \"kind\": \"key\", \"key\": \"F1\"}\n";
     const std::string f1Again = "{\"t\": 1.0, \"kind\": \"key\", \"key\": \"F1\"}\n";

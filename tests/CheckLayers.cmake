@@ -1,0 +1,118 @@
+# The layer rule, checked: every target of the game links exactly the targets whose files its
+# own files include. Run by ctest as `cmake -DMANIFEST=FILE -DSOURCE_DIR=DIR -P CheckLayers.cmake`,
+# where MANIFEST is the list of targets the configure step wrote (see the top CMakeLists.txt):
+#   target NAME DIR    a target and the folder that defines it
+#   source NAME FILE   one of its source files
+#   link NAME OTHER    a target of ours it links directly
+#
+# A file belongs to the target that compiles it, a header to the target that compiles the source
+# of the same name beside it; a header with no source of its own belongs to every target defined
+# in its folder. An include of one of our files (a quoted path from the project root) asks for
+# the target it belongs to. A target must link, directly, every target its files ask for besides
+# itself, and nothing of ours that none of them asks for. Prints every break of the rule and
+# fails when there is one.
+cmake_minimum_required(VERSION 3.25)
+
+file(STRINGS "${MANIFEST}" lines)
+set(targets "")
+foreach(line IN LISTS lines)
+  string(REGEX MATCH "^([a-z]+) ([^ ]+) (.+)$" _ "${line}")
+  set(kind "${CMAKE_MATCH_1}")
+  set(name "${CMAKE_MATCH_2}")
+  set(value "${CMAKE_MATCH_3}")
+  if(kind STREQUAL "target")
+    list(APPEND targets ${name})
+    set(dir_of_${name} "${value}")
+    set(files_of_${name} "")
+    set(links_of_${name} "")
+  elseif(kind STREQUAL "source")
+    list(APPEND files_of_${name} "${value}")
+    set(owner_of_${value} ${name})
+  elseif(kind STREQUAL "link")
+    list(APPEND links_of_${name} ${value})
+  endif()
+endforeach()
+
+# Which targets a file of ours belongs to; empty for a file of no target.
+function(owners_of file out)
+  if(DEFINED owner_of_${file})
+    set(${out} ${owner_of_${file}} PARENT_SCOPE)
+    return()
+  endif()
+  get_filename_component(dir "${file}" DIRECTORY)
+  get_filename_component(stem "${file}" NAME_WLE)
+  set(found "")
+  foreach(ext cpp cc cxx)
+    if(DEFINED owner_of_${dir}/${stem}.${ext})
+      set(${out} ${owner_of_${dir}/${stem}.${ext}} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  foreach(t IN LISTS targets)
+    if(dir_of_${t} STREQUAL dir)
+      list(APPEND found ${t})
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Every target's files: its sources and the headers that belong to it.
+file(GLOB_RECURSE headers "${SOURCE_DIR}/*.h")
+foreach(header IN LISTS headers)
+  if(header MATCHES "^${SOURCE_DIR}/(build|tests|bench)/")
+    continue()
+  endif()
+  owners_of("${header}" owners)
+  foreach(t IN LISTS owners)
+    list(APPEND files_of_${t} "${header}")
+  endforeach()
+endforeach()
+
+set(breaks 0)
+foreach(t IN LISTS targets)
+  set(asked "")
+  set(missing "")
+  foreach(file IN LISTS files_of_${t})
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+    foreach(include IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*$" "\\1" path "${include}")
+      if(NOT EXISTS "${SOURCE_DIR}/${path}")
+        continue()  # a library's header, or one beside the file: not a layer's
+      endif()
+      owners_of("${SOURCE_DIR}/${path}" owners)
+      if(NOT owners OR t IN_LIST owners)
+        continue()
+      endif()
+      list(APPEND asked ${owners})
+      set(linked FALSE)
+      foreach(o IN LISTS owners)
+        if(o IN_LIST links_of_${t})
+          set(linked TRUE)
+        endif()
+      endforeach()
+      list(JOIN owners " or " needed)
+      if(NOT linked AND NOT needed IN_LIST missing)
+        # One line per missing link, with the first include that asks for it.
+        list(APPEND missing "${needed}")
+        file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+        message("${t} does not link ${needed}, but ${shown} includes ${path}")
+        math(EXPR breaks "${breaks} + 1")
+      endif()
+    endforeach()
+  endforeach()
+  foreach(l IN LISTS links_of_${t})
+    if(NOT l IN_LIST asked)
+      message("${t} links ${l}, but none of its files includes anything of ${l}")
+      math(EXPR breaks "${breaks} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+list(LENGTH targets count)
+if(breaks GREATER 0)
+  message(FATAL_ERROR "${breaks} break(s) of the layer rule among ${count} targets")
+endif()
+if(count EQUAL 0)
+  message(FATAL_ERROR "no targets in ${MANIFEST}")
+endif()
+message("${count} targets link exactly what their files include")
