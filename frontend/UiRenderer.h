@@ -18,6 +18,7 @@
 #include "frontend/TextRaster.h"
 
 namespace engine {
+struct IconDesign;
 class GameObject;
 class Image;
 class Text;
@@ -76,15 +77,26 @@ class UiRenderer {
     };
 
     void DrawTree(const engine::GameObject& g, float parentAlpha);
-    void DrawImage(const engine::Image& image, const engine::Rect& r, float alpha);
-    void DrawText(const engine::Text& text, const engine::Rect& r, float alpha);
+    // An element's rectangle on screen in UI units, as turned and scaled with it and its
+    // parents: lower-left, lower-right, upper-left and upper-right corners.
+    using Corners = std::array<glm::vec2, 4>;
+    void DrawImage(const engine::Image& image, const Corners& at, float alpha);
+    // A designed icon, in the middle of the element at its own proportions.
+    void DrawIcon(const std::string& sprite, const engine::IconDesign& design,
+                  const engine::Image& image, const Corners& at, float alpha);
+    void DrawText(const std::string& text, int fontSize, glm::vec4 color, const engine::Rect& r,
+                  float alpha);
     // Adds a quad to the frame.
-    void Quad(const engine::Rect& r, glm::vec4 color, int style, GLuint texture = 0,
-              float fill = 1);
+    void Quad(const engine::Rect& r, glm::vec4 color, int style, GLuint texture = 0);
+    // The same for a rectangle that may be turned; `fill` of it from its left edge.
+    void Quad(const Corners& at, glm::vec4 color, int style, GLuint texture, float fill);
     // `text` drawn `pixels` high, wrapped to `wrapWidth`, made smaller where it does not fit a
     // box `boxHeight` pixels high (see FitPixels).
     TextTexture* Texture(const std::string& text, int pixels, int wrapWidth, int boxHeight);
     int FitPixels(const std::string& text, int pixels, int wrapWidth, int boxHeight);
+    // The icon `sprite` drawn `width` x `height` pixels.
+    TextTexture* IconTexture(const std::string& sprite, const engine::IconDesign& design, int width,
+                             int height);
     void DropUnusedTextures();
 
     TextRaster raster_;
@@ -98,6 +110,7 @@ class UiRenderer {
     float scale_ = 1;
     uint64_t frameNumber_ = 0;
     std::map<std::pair<std::string, std::array<int, 3>>, TextTexture> texts_;
+    std::map<std::pair<std::string, std::array<int, 2>>, TextTexture> icons_;
 };
 
 }  // namespace frontend
