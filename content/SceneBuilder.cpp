@@ -83,5 +83,4 @@ gameplay::Triggers& Aimable(engine::GameObject& g, gameplay::StaticVariables::Tr
     return t;
 }
 
-
 }  // namespace content

@@ -289,23 +289,24 @@ engine::ObjectTemplate Impact(const char* name, float seconds, bool left = false
 
 // A thrown copy of a client's weapon.
 engine::ObjectTemplate ThrownWeapon(const char* name, StaticVariables::WeaponType type) {
-    return {name, [=](GameObject& root) {
-                root.AddComponent<engine::Rigidbody>().mass = 0.8f;
-                root.AddComponent<engine::BoxCollider>().size = {0.1f, 0.1f, 0.6f};
-                auto& t = root.AddComponent<gameplay::Triggers>();
-                t.triggerType = StaticVariables::TriggerType::AI_Trigger;
-                t.weaponType = type;
-                t.price = tuning::kNotForSalePrice;
-                Mesh(root.world().CreateObject("Visual", &root), std::string("thrown_") + name)
-                    .shape = WeaponShape(type);
-            }};
+    return {
+        name, [=](GameObject& root) {
+            root.AddComponent<engine::Rigidbody>().mass = 0.8f;
+            root.AddComponent<engine::BoxCollider>().size = {0.1f, 0.1f, 0.6f};
+            auto& t = root.AddComponent<gameplay::Triggers>();
+            t.triggerType = StaticVariables::TriggerType::AI_Trigger;
+            t.weaponType = type;
+            t.price = tuning::kNotForSalePrice;
+            Mesh(root.world().CreateObject("Visual", &root), std::string("thrown_") + name).shape =
+                WeaponShape(type);
+        }};
 }
 
 }  // namespace
 
 void BuildToolModels(engine::World& w, GameObject& camera, gameplay::PlayerInfo& player) {
     player.tools = Tools();
-    auto& hand = Child(w, "Hand", camera, {0.3f, -0.3f, 0.5f});
+    auto& hand = Child(w, "Hand", camera, tuning::kHeldToolAt);
     for (const ToolModel& t : kModels)
         player.useableObjects.push_back(
             engine::RefOf(BuildModel(w, hand, t, player.tools.For(t.tool))));
