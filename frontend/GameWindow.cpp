@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/FrameDriver.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "frontend/SceneRenderer.h"
@@ -152,7 +154,14 @@ void GameWindow::UpdateScreen(engine::World& world) {
 void GameWindow::PumpEvents(engine::World& world) {
     // On the game's clock, so a recording lines up with the game even on a slow machine,
     // where a stalled frame counts for less than the wall time it took.
-    replay_.PushDue(world.time().unscaledTime - startedAt_, window_);
+    replay_.PushDue(world.time().unscaledTime - startedAt_, window_,
+                    [&](const std::string& name) -> std::optional<glm::vec2> {
+                        const engine::GameObject* g = world.Find(name);
+                        const auto* rt = g ? g->GetComponent<engine::RectTransform>() : nullptr;
+                        if (!rt || !g->activeInHierarchy()) return std::nullopt;
+                        const engine::Rect r = rt->worldRect();
+                        return input_.ToWindow(r.position() + r.size() * 0.5f);
+                    });
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/Log.h"
+
 namespace frontend {
 
 namespace {
@@ -20,6 +22,12 @@ bool Number(const nlohmann::json& j, const char* name, float& out, bool required
     return true;
 }
 
+// The text of `name`; empty when it is missing or not a text.
+std::string Words(const nlohmann::json& j, const char* name) {
+    auto it = j.find(name);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 // Why `line` is not a recorded event, or empty.
 std::string ReadEvent(const std::string& line, RecordedInput& e) {
     const auto j = nlohmann::json::parse(line, nullptr, false);
@@ -29,12 +37,18 @@ std::string ReadEvent(const std::string& line, RecordedInput& e) {
         !std::isfinite(t->get<double>()))
         return "\"t\" must be a number of seconds from 0";
     e.t = t->get<double>();
-    const std::string kind = j.value("kind", std::string());
+    const std::string kind = Words(j, "kind");
     if (kind == "key") {
         e.kind = RecordedInput::Kind::Key;
-        e.key = j.value("key", std::string());
+        e.key = Words(j, "key");
         if (e.key.empty() || SDL_GetKeyFromName(e.key.c_str()) == SDLK_UNKNOWN)
             return "\"key\" must name a key (\"E\", \"Escape\", \"Space\"...)";
+        return {};
+    }
+    if (kind == "press") {
+        e.kind = RecordedInput::Kind::Press;
+        e.key = Words(j, "button");
+        if (e.key.empty()) return "\"button\" must name a UI element";
         return {};
     }
     if (kind == "resize") {
@@ -51,7 +65,7 @@ std::string ReadEvent(const std::string& line, RecordedInput& e) {
     else if (kind == "drag")
         e.kind = RecordedInput::Kind::Drag;
     else
-        return "\"kind\" must be tap, drag, click, key or resize";
+        return "\"kind\" must be tap, drag, click, key, resize or press";
     if (!Number(j, "x", e.x, true) || !Number(j, "y", e.y, true))
         return "\"x\" and \"y\" must be window coordinates";
     if (!Number(j, "dx", e.dx, false) || !Number(j, "dy", e.dy, false))
@@ -121,7 +135,7 @@ bool InputReplay::Load(const std::string& file, std::string& error) {
     return true;
 }
 
-void InputReplay::PushDue(double seconds, SDL_Window* window) {
+void InputReplay::PushDue(double seconds, SDL_Window* window, const Locator& locate) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     const float w = static_cast<float>(std::max(width, 1)),
@@ -148,6 +162,17 @@ void InputReplay::PushDue(double seconds, SDL_Window* window) {
                 m.motion.yrel = static_cast<Sint32>(std::lround(r.dy));
                 Push(m);
                 PushMouseButton(SDL_MOUSEBUTTONUP, r.x + r.dx, r.y + r.dy);
+                break;
+            }
+            case RecordedInput::Kind::Press: {
+                const std::optional<glm::vec2> at = locate ? locate(r.key) : std::nullopt;
+                if (!at) {
+                    engine::LogWarning("Recorded press of '" + r.key +
+                                       "' left out: nothing of that name is showing");
+                    break;
+                }
+                PushMouseButton(SDL_MOUSEBUTTONDOWN, at->x, at->y);
+                PushMouseButton(SDL_MOUSEBUTTONUP, at->x, at->y);
                 break;
             }
             case RecordedInput::Kind::Resize:

@@ -4,13 +4,19 @@
 //   {"t": 2.5, "kind": "drag", "x": 640, "y": 360, "dx": -120, "dy": 40}
 //   {"t": 3.0, "kind": "key", "key": "E"}
 //   {"t": 4.0, "kind": "resize", "width": 720, "height": 1280}
+//   {"t": 5.0, "kind": "press", "button": "OpenDailyRewardPanel"}
 // `t` is seconds since the run began on the game's clock, x and y window pixels from the
 // top-left corner, `dx` and `dy` how far a drag moves, `key` an SDL key name; a resize sets the
-// window's size as a player dragging its border would. Each event is pushed into SDL's own
-// event queue when its time comes, so a replay travels the same path as a player's hand. Blank
-// lines and lines starting with # are skipped.
+// window's size as a player dragging its border would; a press clicks the middle of the named
+// UI element wherever the screen's layout has put it then (the same recording serves a window
+// held either way). Each event is pushed into SDL's own event queue when its time comes, so a
+// replay travels the same path as a player's hand. Blank lines and lines starting with # are
+// skipped.
 #pragma once
 
+#include <functional>
+#include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +25,11 @@ struct SDL_Window;
 namespace frontend {
 
 struct RecordedInput {
-    enum class Kind { Click, Tap, Drag, Key, Resize };
+    enum class Kind { Click, Tap, Drag, Key, Resize, Press };
     double t = 0;
     Kind kind = Kind::Click;
     float x = 0, y = 0, dx = 0, dy = 0;  // a resize: x and y are the new width and height
-    std::string key;
+    std::string key;                     // a press: the element's name
 };
 
 class InputReplay {
@@ -34,9 +40,13 @@ class InputReplay {
 
     const std::vector<RecordedInput>& events() const { return events_; }
     bool finished() const { return next_ >= events_.size(); }
+    // Where the UI element of a name shows now, in window coordinates; nothing when no such
+    // element is showing.
+    using Locator = std::function<std::optional<glm::vec2>(const std::string& element)>;
     // Pushes every event due by `seconds` into SDL's queue for `window` (touches in the
-    // window's fractions, as SDL reports them).
-    void PushDue(double seconds, SDL_Window* window);
+    // window's fractions, as SDL reports them). A press of an element `locate` cannot find is
+    // said in the log and left out.
+    void PushDue(double seconds, SDL_Window* window, const Locator& locate);
 
   private:
     std::vector<RecordedInput> events_;  // in time order

@@ -32,6 +32,9 @@ class WindowInput {
     glm::vec2 ToUi(float x, float y) const {
         return {x * unitsPerPixel_, (static_cast<float>(height_) - y) * unitsPerPixel_};
     }
+    glm::vec2 ToWindow(glm::vec2 ui) const {
+        return {ui.x / unitsPerPixel_, static_cast<float>(height_) - ui.y / unitsPerPixel_};
+    }
 
     // Handles one event; false when it is not one for the game (a window event the window
     // itself handles, say).

@@ -131,11 +131,12 @@ TEST(InputReplayTest, ReadsEveryKindInTimeOrderAndSkipsCommentsAndBlankLines) {
                      "\n"
                      "{\"t\": 1, \"kind\": \"drag\", \"x\": 10, \"y\": 20, \"dx\": -5, \"dy\": 7}\n"
                      "{\"t\": 1.5, \"kind\": \"tap\", \"x\": 3, \"y\": 4}\n"
-                     "{\"t\": 3, \"kind\": \"resize\", \"width\": 720, \"height\": 1280}\n",
+                     "{\"t\": 3, \"kind\": \"resize\", \"width\": 720, \"height\": 1280}\n"
+                     "{\"t\": 4, \"kind\": \"press\", \"button\": \"StartSpin\"}\n",
                      error))
         << error;
     const auto& e = replay.events();
-    ASSERT_EQ(e.size(), 4u);
+    ASSERT_EQ(e.size(), 5u);
     EXPECT_EQ(e[0].kind, frontend::RecordedInput::Kind::Drag);
     EXPECT_FLOAT_EQ(e[0].dx, -5);
     EXPECT_FLOAT_EQ(e[0].dy, 7);
@@ -145,6 +146,8 @@ TEST(InputReplayTest, ReadsEveryKindInTimeOrderAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(e[3].kind, frontend::RecordedInput::Kind::Resize);
     EXPECT_FLOAT_EQ(e[3].x, 720);
     EXPECT_FLOAT_EQ(e[3].y, 1280);
+    EXPECT_EQ(e[4].kind, frontend::RecordedInput::Kind::Press);
+    EXPECT_EQ(e[4].key, "StartSpin");
 }
 
 TEST(InputReplayTest, RefusesWhatIsNotARecordedEventAndNamesTheLine) {
@@ -161,6 +164,10 @@ TEST(InputReplayTest, RefusesWhatIsNotARecordedEventAndNamesTheLine) {
         {"{\"t\": 1, \"kind\": \"drag\", \"x\": 1, \"y\": 1, \"dx\": true}", "\"dx\""},
         {"{\"t\": 1, \"kind\": \"key\", \"key\": \"NoSuchKey\"}", "\"key\""},
         {"{\"t\": 1, \"kind\": \"resize\", \"width\": 0, \"height\": 10}", "\"width\""},
+        {"{\"t\": 1, \"kind\": \"press\"}", "\"button\""},
+        {"{\"t\": 1, \"kind\": \"press\", \"button\": 7}", "\"button\""},
+        {"{\"t\": 1, \"kind\": 3, \"x\": 1, \"y\": 1}", "\"kind\""},
+        {"{\"t\": 1, \"kind\": \"key\", \"key\": [\"E\"]}", "\"key\""},
     };
     for (const auto& c : cases) {
         frontend::InputReplay replay;
