@@ -101,9 +101,10 @@ TEST_F(WindowTest, TheLevelShowsTheRulesPanelTheCoinsAndTheClientAtTheCounter) {
     ASSERT_TRUE(shot.Load(dir / "level.png"));
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 720);
-    // The rules board on the left, dark so its rows read, with the "No Weapon" rule on it.
-    EXPECT_GT(shot.Share(60, 300, 420, 470, Dark), 0.9);
-    EXPECT_GT(shot.Share(100, 205, 400, 255, White), 0.05);
+    // The rules strip on the left, dark so its rows read, with the "No Weapon" rule on it in
+    // plain words ("MUST NOT carry a weapon").
+    EXPECT_GT(shot.Share(30, 200, 215, 330, Dark), 0.9);
+    EXPECT_GT(shot.Share(125, 155, 215, 173, White), 0.05);
     // The coin balance in gold in the bar at the top right.
     EXPECT_GT(shot.Share(1140, 30, 1195, 70, Gold), 0.1);
     // The client stands at the counter where the sky would show behind his head, above the
@@ -170,7 +171,7 @@ TEST_F(WindowTest, AWindowTurnedUprightLaysTheScreenOutForIt) {
     // here), and the rules board stays on the left.
     EXPECT_EQ(shot.Share(0, 0, 720, 66, Gold), 0);
     EXPECT_GT(shot.Share(0, 0, 720, 66, Sky), 0.95);
-    EXPECT_GT(shot.Share(40, 300, 400, 450, Dark), 0.9);
+    EXPECT_GT(shot.Share(30, 190, 215, 400, Dark), 0.9);
 }
 
 TEST_F(WindowTest, NoDisplayOrNoOpenGl33RunsHeadlessAndSaysSoInALine) {
