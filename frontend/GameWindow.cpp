@@ -16,6 +16,7 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "frontend/SceneRenderer.h"
+#include "frontend/UiPointer.h"
 #include "frontend/UiRenderer.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -160,7 +161,12 @@ void GameWindow::PumpEvents(engine::World& world) {
                         const auto* rt = g ? g->GetComponent<engine::RectTransform>() : nullptr;
                         if (!rt || !g->activeInHierarchy()) return std::nullopt;
                         const engine::Rect r = rt->worldRect();
-                        return input_.ToWindow(r.position() + r.size() * 0.5f);
+                        const glm::vec2 middle = r.position() + r.size() * 0.5f;
+                        // Only where a tap would reach it: not under a fade or another panel.
+                        for (const engine::GameObject* hit = TouchTargetAt(world, middle); hit;
+                             hit = hit->parent())
+                            if (hit == g) return input_.ToWindow(middle);
+                        return std::nullopt;
                     });
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

@@ -166,9 +166,10 @@ void InputReplay::PushDue(double seconds, SDL_Window* window, const Locator& loc
             }
             case RecordedInput::Kind::Press: {
                 const std::optional<glm::vec2> at = locate ? locate(r.key) : std::nullopt;
+                if (!at && seconds - r.t < kPressPatience) return;  // wait for it, and the rest
                 if (!at) {
                     engine::LogWarning("Recorded press of '" + r.key +
-                                       "' left out: nothing of that name is showing");
+                                       "' left out: nothing of that name showed to be pressed");
                     break;
                 }
                 PushMouseButton(SDL_MOUSEBUTTONDOWN, at->x, at->y);

@@ -9,9 +9,9 @@
 // top-left corner, `dx` and `dy` how far a drag moves, `key` an SDL key name; a resize sets the
 // window's size as a player dragging its border would; a press clicks the middle of the named
 // UI element wherever the screen's layout has put it then (the same recording serves a window
-// held either way). Each event is pushed into SDL's own event queue when its time comes, so a
-// replay travels the same path as a player's hand. Blank lines and lines starting with # are
-// skipped.
+// held either way), once it shows and nothing covers it. Each event is pushed into SDL's own event
+// queue when its time comes, so a replay travels the same path as a player's hand. Blank lines and
+// lines starting with # are skipped.
 #pragma once
 
 #include <functional>
@@ -41,11 +41,13 @@ class InputReplay {
     const std::vector<RecordedInput>& events() const { return events_; }
     bool finished() const { return next_ >= events_.size(); }
     // Where the UI element of a name shows now, in window coordinates; nothing when no such
-    // element is showing.
+    // element shows or something else covers it.
     using Locator = std::function<std::optional<glm::vec2>(const std::string& element)>;
+    // How long a press waits for its element to show (a dialogue flying in, a fade clearing)
+    // before it is said in the log and left out. The events after it wait with it.
+    static constexpr double kPressPatience = 10;
     // Pushes every event due by `seconds` into SDL's queue for `window` (touches in the
-    // window's fractions, as SDL reports them). A press of an element `locate` cannot find is
-    // said in the log and left out.
+    // window's fractions, as SDL reports them).
     void PushDue(double seconds, SDL_Window* window, const Locator& locate);
 
   private:
