@@ -61,6 +61,7 @@ std::vector<DeskObjectDesign> MakeDesigns() {
     };
 }
 
+
 engine::GameObject& DeskObject(engine::World& w, engine::GameObject& desk,
                                const DeskObjectDesign& d) {
     const std::string name = StaticVariables::Name(d.tool);

@@ -56,12 +56,9 @@ constexpr Named kMaterials[] = {
     {"desk_eggstray", {0.95f, 0.9f, 0.8f, 1}},
     {"desk_bananapeel", {0.95f, 0.85f, 0.2f, 1}},
     // The same in the guard's hand.
-    {"tool_Stamp_Accept", {0.2f, 0.7f, 0.3f, 1}},
-    {"tool_Stamp_Reject", {0.85f, 0.2f, 0.2f, 1}},
-    {"tool_Scanner", {0.25f, 0.25f, 0.3f, 1}},
-    {"tool_MetalDetector", {0.3f, 0.3f, 0.25f, 1}},
-    {"tool_Thermometer", {0.92f, 0.92f, 0.95f, 1}},
-    {"tool_Hammer", {0.45f, 0.3f, 0.2f, 1}},
+    {"tool_Stamp_Accept", {0.2f, 0.7f, 0.3f, 1}}, {"tool_Stamp_Reject", {0.85f, 0.2f, 0.2f, 1}},
+    {"tool_Scanner", {0.25f, 0.25f, 0.3f, 1}},   {"tool_MetalDetector", {0.3f, 0.3f, 0.25f, 1}},
+    {"tool_Thermometer", {0.92f, 0.92f, 0.95f, 1}}, {"tool_Hammer", {0.45f, 0.3f, 0.2f, 1}},
     // Their screens, dark so that what they show reads.
     {"thermometer_display", {0.08f, 0.14f, 0.1f, 1}},
     {"full_scanner_screen", {0.06f, 0.08f, 0.12f, 1}},

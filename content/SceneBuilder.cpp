@@ -83,4 +83,5 @@ gameplay::Triggers& Aimable(engine::GameObject& g, gameplay::StaticVariables::Tr
     return t;
 }
 
+
 }  // namespace content

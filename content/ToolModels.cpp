@@ -289,17 +289,16 @@ engine::ObjectTemplate Impact(const char* name, float seconds, bool left = false
 
 // A thrown copy of a client's weapon.
 engine::ObjectTemplate ThrownWeapon(const char* name, StaticVariables::WeaponType type) {
-    return {
-        name, [=](GameObject& root) {
-            root.AddComponent<engine::Rigidbody>().mass = 0.8f;
-            root.AddComponent<engine::BoxCollider>().size = {0.1f, 0.1f, 0.6f};
-            auto& t = root.AddComponent<gameplay::Triggers>();
-            t.triggerType = StaticVariables::TriggerType::AI_Trigger;
-            t.weaponType = type;
-            t.price = tuning::kNotForSalePrice;
-            Mesh(root.world().CreateObject("Visual", &root), std::string("thrown_") + name).shape =
-                WeaponShape(type);
-        }};
+    return {name, [=](GameObject& root) {
+                root.AddComponent<engine::Rigidbody>().mass = 0.8f;
+                root.AddComponent<engine::BoxCollider>().size = {0.1f, 0.1f, 0.6f};
+                auto& t = root.AddComponent<gameplay::Triggers>();
+                t.triggerType = StaticVariables::TriggerType::AI_Trigger;
+                t.weaponType = type;
+                t.price = tuning::kNotForSalePrice;
+                Mesh(root.world().CreateObject("Visual", &root), std::string("thrown_") + name)
+                    .shape = WeaponShape(type);
+            }};
 }
 
 }  // namespace

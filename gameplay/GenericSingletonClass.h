@@ -10,14 +10,13 @@ namespace gameplay {
 
 template <class T>
 class GenericSingletonClass : public engine::Component {
-  public:
+public:
     static inline engine::Ref<T> instance;
 
     // The live manager of type T, found among the loaded objects or created on first use.
     static T& Instance() {
         if (!instance) {
-            if (T* found = engine::World::Current().FindObjectOfType<T>(true))
-                instance = engine::RefOf(*found);
+            if (T* found = engine::World::Current().FindObjectOfType<T>(true)) instance = engine::RefOf(*found);
         }
         if (!instance) {
             auto& g = engine::World::Current().CreateObject(std::string(T::StaticTypeName()));
