@@ -195,6 +195,7 @@ bool GameWindow::Prepare(engine::World& world, int width, int height) {
     const float scale =
         width > 0 && height > 0 ? 1.0f / ScreenMapping::For(width, height).unitsPerPixel : 0.0f;
     const bool sceneChanged = scene_->Prepare(world, width, height);
+    ui_->SetPressed(input_.pressed(), input_.PressDepth(world));
     const bool uiChanged = ui_->Prepare(world, width, height, scale);
     return sceneChanged || uiChanged;
 }

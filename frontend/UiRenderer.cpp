@@ -220,7 +220,7 @@ void UiRenderer::Quad(const Corners& at, glm::vec4 color, int style, GLuint text
 }
 
 void UiRenderer::DrawImage(const engine::Image& image, const Corners& at, float alpha) {
-    glm::vec4 c = image.color;
+    glm::vec4 c = image.color * glm::vec4(glm::vec3(shade_), 1);
     int style = 0;
     const engine::IconDesign* design =
         image.sprite.empty() ? nullptr : engine::SpriteArt::Of(image.sprite.name);
@@ -246,7 +246,7 @@ void UiRenderer::DrawImage(const engine::Image& image, const Corners& at, float 
 
 void UiRenderer::DrawIcon(const std::string& sprite, const engine::IconDesign& design,
                           const engine::Image& image, const Corners& at, float alpha) {
-    glm::vec4 c = image.color;
+    glm::vec4 c = image.color * glm::vec4(glm::vec3(shade_), 1);
     c.a *= alpha;
     const float width = glm::length(at[1] - at[0]), height = glm::length(at[2] - at[0]);
     if (c.a <= 0.002f || width <= 0 || height <= 0) return;
@@ -287,7 +287,7 @@ void UiRenderer::DrawText(const std::string& text, int fontSize, glm::vec4 color
     Quad(at, c, 1, t->texture);
 }
 
-void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha) {
+void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha, Squeeze squeeze) {
     if (!g.activeInHierarchy() || g.destroyPending()) return;
     float alpha = parentAlpha;
     for (auto* group : g.GetComponents<engine::CanvasGroup>())
@@ -302,6 +302,11 @@ void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha) {
             own.min(), {own.x + own.width, own.y}, {own.x, own.y + own.height}, own.max()};
         for (int i = 0; i < 4; ++i)
             at[i] = glm::vec2(g.transform().TransformPoint(glm::vec3(local[i], 0.0f)));
+        if (&g == pressed_ && pressDepth_ > 0)
+            squeeze = {(at[0] + at[3]) / 2.0f, 1 - 0.08f * pressDepth_, 1 - 0.2f * pressDepth_};
+        for (glm::vec2& corner : at)
+            corner = squeeze.centre + (corner - squeeze.centre) * squeeze.factor;
+        shade_ = squeeze.shade;
         for (auto* image : g.GetComponents<engine::Image>())
             if (image->enabled()) DrawImage(*image, at, alpha);
         // Texts stay upright, centred where their element is, at its own size.
@@ -316,7 +321,7 @@ void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha) {
                 DrawText(field->text.empty() ? field->placeholder : field->text, field->fontSize,
                          field->text.empty() ? kFieldHint : kFieldInk, r, alpha);
     }
-    for (const auto* child : g.children()) DrawTree(*child, alpha);
+    for (const auto* child : g.children()) DrawTree(*child, alpha, squeeze);
 }
 
 bool UiRenderer::Prepare(engine::World& world, int width, int height, float scale) {
@@ -331,7 +336,7 @@ bool UiRenderer::Prepare(engine::World& world, int width, int height, float scal
     height_ = height;
     scale_ = scale;
     for (auto* root : world.roots())
-        if (root->GetComponent<engine::RectTransform>()) DrawTree(*root, 1);
+        if (root->GetComponent<engine::RectTransform>()) DrawTree(*root, 1, {});
     DropUnusedTextures();
     newContent_ = false;
     if (frame_.LooksLike(shown_)) return false;

@@ -43,6 +43,12 @@ class UiRenderer {
     // Works out what the UI shows on a framebuffer of `width` x `height` pixels now; false
     // when that looks the same as the last picture it called new (see UnseenChange.h).
     bool Prepare(engine::World& world, int width, int height, float scale);
+    // The button pushed in `depth` (0 to 1) of the way: it and what is on it are drawn a little
+    // smaller and darker while the player's press lasts.
+    void SetPressed(const engine::GameObject* button, float depth) {
+        pressed_ = button;
+        pressDepth_ = depth;
+    }
     // Draws what was prepared into the bound framebuffer.
     void Submit();
     // Whether the last Prepare's new picture has quads or text pictures the one before did not
@@ -76,7 +82,12 @@ class UiRenderer {
         uint64_t usedInFrame = 0;
     };
 
-    void DrawTree(const engine::GameObject& g, float parentAlpha);
+    // A press's squeeze: corners drawn `factor` of the way from `centre`, colours `shade`.
+    struct Squeeze {
+        glm::vec2 centre{0.0f};
+        float factor = 1, shade = 1;
+    };
+    void DrawTree(const engine::GameObject& g, float parentAlpha, Squeeze squeeze);
     // An element's rectangle on screen in UI units, as turned and scaled with it and its
     // parents: lower-left, lower-right, upper-left and upper-right corners.
     using Corners = std::array<glm::vec2, 4>;
@@ -109,6 +120,9 @@ class UiRenderer {
     int width_ = 0, height_ = 0;
     float scale_ = 1;
     uint64_t frameNumber_ = 0;
+    const engine::GameObject* pressed_ = nullptr;
+    float pressDepth_ = 0;
+    float shade_ = 1;  // the squeeze's shade of what is being drawn
     std::map<std::pair<std::string, std::array<int, 3>>, TextTexture> texts_;
     std::map<std::pair<std::string, std::array<int, 2>>, TextTexture> icons_;
 };
