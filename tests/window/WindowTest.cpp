@@ -254,18 +254,20 @@ bool Hue(int r, int g, int b, int wr, int wg, int wb) {
 }
 
 TEST_F(WindowTest, TheWheelShowsItsSectorsAndTurnsInsideItsPanelHeldEitherWay) {
+    // Each press waits for its button to show, however slowly the menu fades in. The wheel
+    // turns for seven seconds at the least, so four seconds after the spin it is turning yet,
+    // and the dialogue has had six to fly in.
     std::ofstream(dir / "spin.jsonl")
         << "{\"t\": 1.5, \"kind\": \"press\", \"button\": "
            "\"OpenSpinWheelPanel\"}\n"
-           "{\"t\": 4, \"kind\": \"press\", \"button\": \"StartSpin\"}\n";
+           "{\"t\": 8, \"kind\": \"press\", \"button\": \"StartSpin\"}\n";
     const struct {
         int width, height;
         int cx, cy, r;  // the wheel on screen, pixels
     } holdings[] = {{1280, 720, 640, 330, 220}, {720, 1280, 360, 620, 220}};
     for (const auto& h : holdings) {
         SCOPED_TRACE(std::to_string(h.width) + "x" + std::to_string(h.height));
-        // Turning: a second after the spin started the wheel is still going.
-        ASSERT_EQ(Checkpoint("run --scene MainMenu --mute --seconds 5 --width " +
+        ASSERT_EQ(Checkpoint("run --scene MainMenu --mute --seconds 12 --width " +
                              std::to_string(h.width) + " --height " + std::to_string(h.height) +
                              " --input '" + (dir / "spin.jsonl").string() + "' --screenshot '" +
                              (dir / "wheel.png").string() + "'"),
