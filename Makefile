@@ -8,7 +8,7 @@ PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-de
             libcpp-httplib-dev librecast-dev libsdl2-dev libsdl2-ttf-dev libepoxy-dev \
             libstb-dev libimgui-dev fonts-dejavu-core libgl1-mesa-dri xvfb xauth pkg-config
 
-.PHONY: run test setup
+.PHONY: run test setup screenshots
 
 run: setup
 	cmake --preset release
@@ -35,3 +35,10 @@ setup:
 	    exit 1; \
 	  fi; \
 	fi
+
+# Writes every scene at 1280x720 and 720x1280 into build/screenshots/ (or $SCREENSHOT_DIR),
+# the gallery a change to the game's look is judged by (tools/gallery/shots.txt lists it).
+screenshots: setup
+	cmake --preset release
+	cmake --build --preset release
+	tools/screenshots.sh

@@ -74,6 +74,7 @@
 #include "gameplay/MyLookAt.h"
 #include "gameplay/Play_Audio.h"
 #include "gameplay/PlayerInfo.h"
+#include "gameplay/RuleLine.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/SoundManager.h"
 #include "gameplay/Triggers.h"
@@ -159,9 +160,9 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         AI_Info, AnimationEvents, BeardSelector, BraceletSelector, BriefcaseSelector, BuildingInfo,
         ChokerSelector, DressSelector, EarringSelector, FatnessLevel, GamePlayManager,
         GlassesSelector, HairSelector, HatSelector, HeadSelector, HeadphoneSelector, ItemsSelection,
-        JacketSelector, LevelInfo, MyLookAt, PantSelector, Play_Audio, PlayerInfo, ShirtSelector,
-        ShoeSelector, SkinSelector, SkirtSelector, SoundController, SoundManager, TieSelector,
-        Triggers, WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
+        JacketSelector, LevelInfo, MyLookAt, PantSelector, Play_Audio, PlayerInfo, RuleLine,
+        ShirtSelector, ShoeSelector, SkinSelector, SkirtSelector, SoundController, SoundManager,
+        TieSelector, Triggers, WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
         // advertising
         ads::AdController, ads::AdmobAdController, ads::AdmobInitlizationManager,
         ads::AppOpenAdLauncher, ads::GoogleAppTracking, ads::InappReviewManager, ads::LoadingAd,

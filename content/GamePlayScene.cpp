@@ -45,8 +45,9 @@ gameplay::PlayerInfo& BuildGuard(engine::World& w) {
     auto& player = guard.AddComponent<gameplay::PlayerInfo>();
     player.firstPersonController = engine::RefOf(fpc);
     player.distance = 5;
-    player.pickedProps_Pos = engine::RefOf(Child("PickedProps_Pos", camera, {0.25f, -0.25f, 0.6f}));
-    player.pickedObject_Pos = engine::RefOf(Child("PickedObject_Pos", camera, {0.3f, -0.3f, 0.5f}));
+    player.pickedProps_Pos =
+        engine::RefOf(Child("PickedProps_Pos", camera, tuning::kCarriedThingAt));
+    player.pickedObject_Pos = engine::RefOf(Child("PickedObject_Pos", camera, tuning::kHeldToolAt));
     BuildToolModels(w, camera, player);
     return player;
 }

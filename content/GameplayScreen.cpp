@@ -1,6 +1,8 @@
 #include "content/GameplayScreen.h"
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "ads/ShowAdInGameplay.h"
 #include "content/AnimatorControllers.h"
@@ -16,6 +18,7 @@
 #include "engine/World.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/PlayerInfo.h"
+#include "gameplay/RuleLine.h"
 #include "menus/SafeAreaGame.h"
 
 namespace content {
@@ -42,13 +45,16 @@ void BuildTouchControls(GamePlayManager& gm, GameObject& canvas) {
 void BuildTopBar(GamePlayManager& gm, GameObject& hud) {
     GameObject& controller = gm.gameObject();
     auto& coins = Picture("CoinsBar", hud, kTopRight, {-40, -30}, {320, 90}, "ui_coins_bar");
+    Picture("CoinIcon", coins, kLeft, {12, 0}, {66, 66}, "ui_coin");
     auto& coinsText = Label("CoinsText", coins, kCenter, {30, 0}, {220, 80}, "0", 48, kGold);
     gm.coinsTexts = {engine::RefOf(coinsText)};
+    gm.coinsCounter = engine::RefOf(coins);
     Button("FreeCoinsBtn", hud, kTopRight, {-40, -140}, {220, 90},
            "+" + std::to_string(tuning::kFreeCoinsReward) + " FREE", controller, "GetFreeCoins",
            tuning::kFreeCoinsReward);
+    // A little lower than the corners: a banner across the top of the screen leaves it clear.
     gm.levelNoText =
-        engine::RefOf(Label("LevelNoText", hud, kTop, {0, -30}, {340, 80}, "LEVEL 1", 52));
+        engine::RefOf(Label("LevelNoText", hud, kTop, {0, -70}, {340, 80}, "LEVEL 1", 52));
     Button("PauseBtn", hud, kTopLeft, {40, -30}, {110, 110}, "II", controller,
            "Pause_Btn_Function");
 }
@@ -66,7 +72,14 @@ void BuildAimReadouts(GamePlayManager& gm, GameObject& hud) {
     auto& price = Picture("PointerCoinsBG", hud, kCenter, {0, 90}, {220, 70}, "ui_price_badge");
     Label("Price", price, kCenter, {0, 0}, {200, 60}, "", 34, kGold);
     price.SetActive(false);
+    // What the last inspection found, under the aim's captions: clear of the client's face
+    // and of the action buttons, upright or not.
+    auto& finding =
+        Picture("InspectionResult", hud, kCenter, {0, -250}, {500, 80}, "ui_finding_card");
+    Label("Text", finding, kCenter, {0, 0}, {480, 70}, "", 34);
+    finding.SetActive(false);
     if (gameplay::PlayerInfo* guard = gm.playerInfo.get()) {
+        guard->inspectionResult = engine::RefOf(finding);
         guard->pointerImage = engine::RefOf(crosshair);
         guard->pointerAdImage = engine::RefOf(adMarker);
         guard->pointerText = engine::RefOf(caption);
@@ -104,50 +117,80 @@ void BuildActionButtons(GamePlayManager& gm, GameObject& hud) {
     gm.useBtn->image()->sprite = gm.useBtnSprites[0];
 }
 
+// What each rule's label asks of the client, in the strip's plain words.
+std::map<std::string, gameplay::RuleLine::Words> RulePhrases() {
+    std::map<std::string, gameplay::RuleLine::Words> phrases = {
+        {"Only Men", {true, "be a man"}},
+        {"Only Women", {true, "be a woman"}},
+        {"Temp Less Than 100", {true, "be under 100 \u00B0F"}},
+    };
+    const std::pair<const char*, const char*> objects[] = {{"Weapon", "carry a weapon"},
+                                                           {"Glasses", "wear glasses"},
+                                                           {"Hat", "wear a hat"},
+                                                           {"Headphone", "wear headphones"},
+                                                           {"Briefcase", "carry a briefcase"}};
+    for (const auto& [label, what] : objects) {
+        phrases[label] = {true, what};
+        phrases[std::string("No ") + label] = {false, what};
+    }
+    return phrases;
+}
+
 // Rule slot `i`: its icon in the row, whose first child is the women icon, and its text in the
-// column, with its label, a bullet and a mark whose child is the red cross of a forbidding rule.
+// column: the label the level rules write (read by the line, not shown itself), a bullet, a
+// mark whose child is the red cross of a forbidding rule, and the line's "MUST" or "MUST NOT"
+// and words.
 void BuildRuleSlot(GamePlayManager& gm, GameObject& iconRow, GameObject& textColumn, int i) {
     static const char* const kRuleIcons[7] = {
         "rule_men",        "rule_weapon",    "rule_glasses",    "rule_hat",
         "rule_headphones", "rule_briefcase", "rule_temperature"};
     const std::string n = std::to_string(i);
-    auto& icon = Picture("RuleIcon_" + n, iconRow, kLeft, {0, 0}, {80, 80}, kRuleIcons[i]);
-    Picture("RuleWomen_" + n, icon, kCenter, {0, 0}, {80, 80}, "rule_women");
+    auto& icon = Picture("RuleIcon_" + n, iconRow, kLeft, {0, 0}, {38, 38}, kRuleIcons[i]);
+    Picture("RuleWomen_" + n, icon, kCenter, {0, 0}, {38, 38}, "rule_women");
     if (i == 0) icon.GetChild(0).SetActive(false);
     icon.SetActive(false);
     gm.rulesObjects.push_back(engine::RefOf(icon));
 
-    auto& text = Element("RuleText_" + n, textColumn, kTopLeft, {0, 0}, {560, 48});
-    Label("RuleLabel_" + n, text, kLeft, {70, 0}, {460, 48}, "", 34);
-    Picture("RuleBullet_" + n, text, kLeft, {0, 0}, {40, 40}, "ui_rule_bullet");
-    auto& mark = Picture("RuleMark_" + n, text, kLeft, {20, 0}, {40, 40}, "ui_rule_mark");
-    Picture("RuleCross_" + n, mark, kCenter, {0, 0}, {40, 40}, "ui_rule_cross", {1, 0, 0, 1});
+    auto& text = Element("RuleText_" + n, textColumn, kTopLeft, {0, 0}, {300, 39});
+    auto& label = Label("RuleLabel_" + n, text, kLeft, {40, 0}, {260, 39}, "", 24, {1, 1, 1, 0});
+    Picture("RuleBullet_" + n, text, kLeft, {0, 0}, {30, 30}, "ui_rule_bullet");
+    auto& mark = Picture("RuleMark_" + n, text, kLeft, {6, 0}, {30, 30}, "ui_rule_mark");
+    Picture("RuleCross_" + n, mark, kCenter, {0, 0}, {30, 30}, "ui_rule_cross", {1, 0, 0, 1});
+    auto& line = text.AddComponent<gameplay::RuleLine>();
+    line.label = engine::RefOf(label);
+    line.verb = engine::RefOf(Label("RuleVerb_" + n, text, kLeft, {36, 0}, {104, 39}, "", 21));
+    line.words = engine::RefOf(Label("RuleWords_" + n, text, kLeft, {140, 0}, {160, 39}, "", 23));
+    line.phrases = RulePhrases();
     text.SetActive(false);
     gm.rulesTextObjects.push_back(engine::RefOf(text));
 }
 
-// The rules panel: a row of rule icons over a column of rule texts. Slot i shows the rule the
+// The rules strip: a row of rule icons over a column of rule texts. Slot i shows the rule the
 // level rules put there (gender, weapon, glasses, hat, headphones, briefcase, temperature). The
-// pointer beside it draws the eye to a new rule.
+// pointer beside it draws the eye to a new rule. Narrow and short, so that on a phone held
+// upright too it keeps clear of the client's head at the counter (where glasses, hats and
+// headphones are checked) and of the shop's shelf.
 void BuildRulesPanel(GamePlayManager& gm, GameObject& hud) {
-    // Its foot stays clear of the stick's top, sideways too.
-    auto& rules = Picture("RulesPanel", hud, kTopLeft, {40, -170}, {620, 540}, "ui_rules_board");
-    auto& row = Row("RulesIcons", rules, kTop, {0, -20}, {600, 110}, {0.5f, 0.5f});
+    auto& rules = Picture("RulesPanel", hud, kTopLeft, {30, -160}, {310, 350}, "ui_rules_board");
+    auto& row = Row("RulesIcons", rules, kTop, {0, -10}, {300, 46}, {0.5f, 0.5f});
     gm.horizontalLayoutGroup_Rules = engine::RefOf(row);
-    auto& column = Column("RulesTexts", rules, kTop, {0, -150}, {580, 380}, {0, 1});
+    auto& column = Column("RulesTexts", rules, kTop, {0, -64}, {300, 282}, {0, 1});
     gm.verticalLayoutGroup_TextRules = engine::RefOf(column);
     for (int i = 0; i < 7; ++i) BuildRuleSlot(gm, row.gameObject(), column.gameObject(), i);
     gm.horizontalLayoutGroup_Rules_Spacing.assign(tuning::kRuleIconSpacing.begin(),
                                                   tuning::kRuleIconSpacing.end());
     gm.verticalLayoutGroup_TextRules_Spacing.assign(tuning::kRuleTextSpacing.begin(),
                                                     tuning::kRuleTextSpacing.end());
+    // Beside the strip's top, pointing at it: above the client's head however the phone is held.
     auto& pointer =
-        Picture("RulesPointer", hud, kTopLeft, {680, -300}, {140, 100}, "ui_pointer_arrow");
+        Picture("RulesPointer", hud, kTopLeft, {350, -275}, {100, 80}, "ui_pointer_arrow");
+    pointer.transform().SetLocalEulerAngles({0, 0, 90});
     pointer.SetActive(false);
     gm.rulesPointer = engine::RefOf(pointer);
 }
 
-// The banner that slides in with the verdict on a call and the coins it made or cost.
+// The banner that slides in with the verdict on a call and the coins it made or cost, the
+// reason under it, the stamp's ink slammed beside it, and the coins that fly to the counter.
 void BuildDecisionBanner(GamePlayManager& gm, GameObject& hud) {
     auto& banner =
         Picture("DecissionPanel", hud, kCenter, {0, 250}, {700, 200}, "ui_decision_banner");
@@ -158,16 +201,27 @@ void BuildDecisionBanner(GamePlayManager& gm, GameObject& hud) {
     gm.decissionMessage->SetActive(false);
     gm.decissionCoinsText =
         engine::RefOf(Label("DecissionCoinsText", banner, kCenter, {0, -30}, {400, 90}, "", 64));
+    gm.decissionReasonText =
+        engine::RefOf(Label("DecissionReason", banner, {0.5f, 0}, {0, -60}, {760, 54}, "", 34));
     banner.SetActive(false);
+    auto& ink = Picture("DecissionInkMark", hud, kCenter, {230, 410}, {320, 110}, "ui_ink_mark");
+    ink.transform().SetLocalEulerAngles({0, 0, 10});
+    Label("Word", ink, kCenter, {0, 0}, {290, 90}, "", 54);
+    ink.SetActive(false);
+    gm.decissionInkMark = engine::RefOf(ink);
+    gm.flyingCoinPrefab = {"FlyingCoin", [](GameObject& root) {
+                               ShowSprite(TemplateElement(root, {64, 64}), "ui_coin", {64, 64});
+                           }};
     gm.decissionPanel = engine::RefOf(banner);
 }
 
-// The tutorial's instruction card and the shop's "not enough coins" notice. The card lies along
-// the bottom edge, right of the stick and under the action buttons, upright or not.
+// The tutorial's instruction card and the shop's "not enough coins" notice. The card sits over
+// the stick, left of the action buttons, upright or not: the middle of the bottom edge is kept
+// for a banner and for what the clients say.
 void BuildNotices(GamePlayManager& gm, GameObject& hud) {
     auto& instruction =
-        Picture("InstructionObject", hud, kBottomLeft, {380, 15}, {660, 95}, "ui_tutorial_card");
-    Label("Text", instruction, kCenter, {0, 0}, {630, 90},
+        Picture("InstructionObject", hud, kBottomLeft, {40, 380}, {540, 110}, "ui_tutorial_card");
+    Label("Text", instruction, kCenter, {0, 0}, {510, 100},
           "Read the rules, check the client, then stamp ACCEPT or REJECT.", 28);
     gm.instructionObject = engine::RefOf(instruction);
 
@@ -210,13 +264,19 @@ void BuildWarnings(GamePlayManager& gm, GameObject& hud) {
     auto& hitAnim = hit.AddComponent<engine::Animator>();
     hitAnim.SetController(HitFlashController());
     gm.hitImage = engine::RefOf(hitAnim);
+    // The flash of a wrong call, clear until one is made.
+    auto& wrong =
+        ShowSprite(Stretch("DecissionFlash", hud), "ui_hit_flash", {0, 0}, {1, 0.15f, 0.1f, 0});
+    wrong.alphaHitTestMinimumThreshold = 1;
+    gm.decissionFlash = engine::RefOf(wrong);
 }
 
 // The revive offer after the second blow.
 void BuildRevivePanel(GamePlayManager& gm, GameObject& screen) {
     GameObject& controller = gm.gameObject();
     auto& revive = Panel("RevivePanel", screen, false);
-    Label("Title", revive, kTop, {0, -200}, {900, 100}, "KNOCKED OUT!", 72);
+    // Titles sit over their panel's middle, below the level number however the phone is held.
+    Label("Title", revive, kCenter, {0, 260}, {900, 100}, "KNOCKED OUT!", 72);
     gm.reviveCountText =
         engine::RefOf(Label("ReviveCountText", revive, kCenter, {0, 40}, {300, 200}, "10", 140));
     Button("ReviveYesBtn", revive, kCenter, {200, -220}, {420, 130}, "REVIVE", controller,
@@ -229,7 +289,7 @@ void BuildRevivePanel(GamePlayManager& gm, GameObject& screen) {
 void BuildPausePanel(GamePlayManager& gm, GameObject& screen) {
     GameObject& controller = gm.gameObject();
     auto& pause = Panel("LevelPausePanel", screen, false);
-    Label("Title", pause, kTop, {0, -180}, {700, 100}, "PAUSED", 80);
+    Label("Title", pause, kCenter, {0, 260}, {700, 100}, "PAUSED", 80);
     Button("ResumeBtn", pause, kCenter, {0, 80}, {420, 120}, "RESUME", controller,
            "Resume_Btn_Function");
     Button("RestartBtn", pause, kCenter, {0, -60}, {420, 120}, "RESTART", controller,
@@ -243,7 +303,7 @@ void BuildPausePanel(GamePlayManager& gm, GameObject& screen) {
 void BuildWinPanel(GamePlayManager& gm, GameObject& screen) {
     GameObject& controller = gm.gameObject();
     auto& win = Panel("LevelWinPanel", screen, false);
-    Label("Title", win, kTop, {0, -120}, {900, 110}, "SHIFT COMPLETE", 80, kGold);
+    Label("Title", win, kCenter, {0, 300}, {900, 110}, "SHIFT COMPLETE", 80, kGold);
     auto counter = [&](const std::string& name, const std::string& caption, float y) {
         auto& line = Element(name + "_Row", win, kCenter, {0, y}, {800, 80});
         Label("Caption", line, kLeft, {0, 0}, {420, 80}, caption, 44);
@@ -254,7 +314,7 @@ void BuildWinPanel(GamePlayManager& gm, GameObject& screen) {
     gm.penalties_Reward_Text = counter("PenaltiesText", "Penalties", -40);
     auto& winCoins = Label("WinCoinsText", win, kCenter, {0, -140}, {400, 80}, "0", 48, kGold);
     gm.coinsTexts.push_back(engine::RefOf(winCoins));
-    auto& complete = Element("CompleteButtonsPanel", win, kBottomLeft, {0, 60}, {1920, 160});
+    auto& complete = Element("CompleteButtonsPanel", win, {0.5f, 0}, {0, 60}, {900, 160});
     Button("NextBtn", complete, kCenter, {200, 0}, {420, 130}, "NEXT", controller,
            "Next_Btn_Function");
     Button("WinHomeBtn", complete, kCenter, {-200, 0}, {320, 130}, "HOME", controller,
@@ -267,7 +327,7 @@ void BuildWinPanel(GamePlayManager& gm, GameObject& screen) {
 void BuildFailPanel(GamePlayManager& gm, GameObject& screen) {
     GameObject& controller = gm.gameObject();
     auto& fail = Panel("LevelFailPanel", screen, false);
-    Label("Title", fail, kTop, {0, -160}, {900, 110}, "SHIFT OVER", 80, kAlarmRed);
+    Label("Title", fail, kCenter, {0, 120}, {900, 110}, "SHIFT OVER", 80, kAlarmRed);
     Button("FailRestartBtn", fail, kCenter, {200, -100}, {420, 130}, "TRY AGAIN", controller,
            "Restart_Btn_Function");
     Button("FailHomeBtn", fail, kCenter, {-200, -100}, {320, 130}, "HOME", controller,

@@ -216,7 +216,8 @@ const std::vector<WardrobeCategory>& WardrobeCategories() {
 
 engine::ObjectTemplate CategoryButtonTemplate() {
     return {"CategoryButton", [](GameObject& root) {
-                auto& b = Button("CategoryButton", root, kCenter, {0, 0}, {260, 90}, "");
+                auto& b = Button("CategoryButton", TemplateElement(root, {260, 90}), kCenter,
+                                 {0, 0}, {260, 90}, "");
                 auto& c = b.gameObject().AddComponent<menus::UI_CategoryButton>();
                 c.selectButton = RefOf(b);
                 c.categoryName =
@@ -226,7 +227,8 @@ engine::ObjectTemplate CategoryButtonTemplate() {
 
 engine::ObjectTemplate OptionButtonTemplate() {
     return {"OptionButton", [](GameObject& root) {
-                auto& b = Button("OptionButton", root, kCenter, {0, 0}, {140, 140}, "");
+                auto& b = Button("OptionButton", TemplateElement(root, {140, 140}), kCenter, {0, 0},
+                                 {140, 140}, "");
                 auto& o = b.gameObject().AddComponent<menus::UI_OptionButton>();
                 o.selectButton = RefOf(b);
                 o.icon = RefOf(*b.image());
@@ -238,10 +240,10 @@ engine::ObjectTemplate OptionButtonTemplate() {
 GameObject& BuildCustomizationPanel(engine::World& w, GameObject& safe) {
     auto& panel = Panel("CustomizationPanel", safe, false);
     panel.AddComponent<menus::MenuPanel>();
-    Label("Title", panel, kTop, {0, -40}, {900, 90}, "WARDROBE", 56);
-    auto& categories = Row("Categories", panel, kTop, {0, -160}, {1200, 100}, {0.5f, 0.5f});
+    Label("Title", panel, kTop, {0, -40}, {700, 90}, "WARDROBE", 56);
+    auto& categories = Row("Categories", panel, kTop, {0, -160}, {1000, 100}, {0.5f, 0.5f});
     categories.spacing = 20;
-    auto& options = Row("Options", panel, kBottomCentre, {0, 200}, {1200, 160}, {0.5f, 0.5f});
+    auto& options = Row("Options", panel, kBottomCentre, {0, 200}, {1000, 160}, {0.5f, 0.5f});
     options.spacing = 20;
     auto& ui = panel.AddComponent<menus::UI_CusomizationManager>();
     ui.categoryButtonPrefab = CategoryButtonTemplate();

@@ -70,14 +70,16 @@ PanelButtons BuildMainPanel(MainMenuManager& menu, GameObject& safe) {
     menu.mainMenuPanel = RefOf(main);
 
     auto& coinsBar = Picture("CoinsBar", main, kTopRight, {-40, -30}, {360, 90}, "ui_coins_bar");
+    Picture("CoinIcon", coinsBar, kLeft, {12, 0}, {66, 66}, "ui_coin");
     menu.coinsTexts = {
         RefOf(Label("CoinsText", coinsBar, kCenter, {30, 0}, {260, 80}, "0", 44, kGold))};
     // The short counter under the long one, so the name field beside the profile keeps its
-    // room on a phone held upright.
-    auto& shortBar =
-        Picture("CoinsShortBar", main, kTopRight, {-40, -130}, {220, 90}, "ui_coins_bar");
-    menu.coinTextUI = {
-        RefOf(Label("CoinsShortText", shortBar, kCenter, {20, 0}, {160, 80}, "0", 44, kGold))};
+    // room on a phone held upright. The balance shows once: the short form is there for
+    // whoever reads it, but only the plain one is drawn.
+    auto& shortBar = Picture("CoinsShortBar", main, kTopRight, {-40, -130}, {220, 90},
+                             "ui_coins_bar", {1, 1, 1, 0});
+    menu.coinTextUI = {RefOf(
+        Label("CoinsShortText", shortBar, kCenter, {20, 0}, {160, 80}, "0", 44, {1, 1, 1, 0}))};
 
     auto& profile = Button("OnMainMenuProfileButton", main, kTopLeft, {40, -30}, {140, 140}, "", m,
                            "OnMainMenuProfileButton");
@@ -86,7 +88,10 @@ PanelButtons BuildMainPanel(MainMenuManager& menu, GameObject& safe) {
     menu.profileIconUI = {RefOf(icon)};
     auto& nameBox = Element("PlayerNameField", main, kTopLeft, {200, -60}, {420, 80});
     ShowSprite(nameBox, "ui_name_field", {420, 80});
-    menu.playerNameField = RefOf(nameBox.AddComponent<engine::InputField>());
+    auto& field = nameBox.AddComponent<engine::InputField>();
+    field.placeholder = "Your name, guard";
+    field.fontSize = 36;
+    menu.playerNameField = RefOf(field);
 
     auto& welcome = Label("WelcomeText", main, kTop, {0, -240}, {1000, 80}, "", 40);
     auto& typing = welcome.gameObject().AddComponent<menus::CharType>();
@@ -147,11 +152,11 @@ void BuildSettingsAndExit(MainMenuManager& menu, GameObject& safe) {
         image = RefOf(*b.image());
         sprites = {{art + "_off", {400, 100}}, {art + "_on", {400, 100}}};
     };
-    toggle("Music_Btn_Function", "Music_Btn_Function", "MUSIC", 140, menu.musicBtn,
+    toggle("Music_Btn_Function", "Music_Btn_Function", "MUSIC", 120, menu.musicBtn,
            menu.musicBtn_Sprites, "ui_toggle_music");
-    toggle("FX_Btn_Function", "FX_Btn_Function", "SOUND", 20, menu.FXBtn, menu.FXBtn_Sprites,
+    toggle("FX_Btn_Function", "FX_Btn_Function", "SOUND", 0, menu.FXBtn, menu.FXBtn_Sprites,
            "ui_toggle_fx");
-    toggle("Vibration_Btn_Function", "Vibration_Btn_Function", "VIBRATION", -100, menu.vibrationBtn,
+    toggle("Vibration_Btn_Function", "Vibration_Btn_Function", "VIBRATION", -120, menu.vibrationBtn,
            menu.vibrationBtn_Sprites, "ui_toggle_vibration");
     Button("SettingsPanelClose", box, kBottomRight, {-30, 30}, {200, 80}, "CLOSE", m,
            "SettingsPanelEnable", false);
@@ -167,54 +172,57 @@ void BuildSettingsAndExit(MainMenuManager& menu, GameObject& safe) {
            "OnExitNoButton");
 }
 
+// Seven days in a row across a box that fits a phone held upright (1080 wide) as well as one
+// held sideways; the timer sits over the claim button.
 GameObject& BuildDailyReward(engine::World& w, GameObject& safe) {
-    auto& panel = DialoguePanel("DailyRewardPanel", safe, {1600, 700});
+    constexpr vec2 kTile{128, 190};
+    auto& panel = DialoguePanel("DailyRewardPanel", safe, {1020, 620});
     GameObject& box = panel.GetChild(0);
-    Label("Title", box, kTop, {0, -30}, {800, 80}, "DAILY REWARD", 52);
+    Label("Title", box, kTop, {0, -30}, {700, 80}, "DAILY REWARD", 52);
     auto& calendar = w.CreateObject("DailyRewardManager").AddComponent<menus::DailyRewardManager>();
-    auto& days = Row("Days", box, kCenter, {0, 40}, {1500, 260}, {0.5f, 0.5f});
-    days.spacing = 12;
+    auto& days = Row("Days", box, kCenter, {0, 50}, {980, 200}, {0.5f, 0.5f});
+    days.spacing = 8;
     for (size_t d = 0; d < 7; ++d) {
-        auto& tile = Picture(N("DayTile_", d + 1), days.gameObject(), kCenter, {0, 0}, {200, 260},
+        auto& tile = Picture(N("DayTile_", d + 1), days.gameObject(), kCenter, {0, 0}, kTile,
                              N("ui_day_dim_", d + 1));
         // The claimed mark must be child 4.
-        Label("DayLabel", tile, kTop, {0, -10}, {180, 50}, "DAY " + std::to_string(d + 1), 30);
-        Picture("CoinIcon", tile, kCenter, {0, 10}, {90, 90}, "ui_coin");
-        Label("CoinsLabel", tile, kBottomLeft, {10, 10}, {180, 50},
-              std::to_string(menu_tuning::kDayCoins[d]), 30, kGold);
-        Picture("Glow", tile, kCenter, {0, 0}, {200, 260}, "ui_day_glow", {1, 1, 1, 0.4f});
-        Picture(tile.name + "_ClaimedMark", tile, kCenter, {0, 0}, {120, 120}, "ui_claimed_tick")
+        Label("DayLabel", tile, kTop, {0, -8}, {120, 40}, "DAY " + std::to_string(d + 1), 26);
+        Picture("CoinIcon", tile, kCenter, {0, 6}, {64, 64}, "ui_coin");
+        Label("CoinsLabel", tile, kBottomCentre, {0, 8}, {120, 40},
+              std::to_string(menu_tuning::kDayCoins[d]), 26, kGold);
+        Picture("Glow", tile, kCenter, {0, 0}, kTile, "ui_day_glow", {1, 1, 1, 0.4f});
+        Picture(tile.name + "_ClaimedMark", tile, kCenter, {0, 0}, {90, 90}, "ui_claimed_tick")
             .SetActive(false);
         calendar.DailyRewardBtns.push_back(RefOf(tile));
-        calendar.RewardBtnsUnHighlighted.push_back({N("ui_day_dim_", d + 1), {200, 260}});
-        calendar.RewardBtnsHighlighted.push_back({N("ui_day_lit_", d + 1), {200, 260}});
+        calendar.RewardBtnsUnHighlighted.push_back({N("ui_day_dim_", d + 1), kTile});
+        calendar.RewardBtnsHighlighted.push_back({N("ui_day_lit_", d + 1), kTile});
         calendar.dayCoins.push_back(menu_tuning::kDayCoins[d]);
     }
-    calendar.ClaimBtn = RefOf(Button("ClaimReward", box, kBottomCentre, {0, 40}, {320, 110},
+    calendar.ClaimBtn = RefOf(Button("ClaimReward", box, kBottomCentre, {0, 30}, {320, 110},
                                      "CLAIM", calendar.gameObject(), "ClaimReward")
                                   .gameObject());
-    calendar.TimerText = RefOf(Label("TimerText", box, kBottomLeft, {60, 60}, {400, 80}, "", 40));
+    calendar.TimerText = RefOf(Label("TimerText", box, kBottomCentre, {0, 150}, {600, 60}, "", 36));
     Button("CloseDailyRewardPanel", box, kTopRight, {-20, -20}, {100, 100}, "X", panel, "Close");
     return panel;
 }
 
 GameObject& BuildSpinWheel(engine::World& w, GameObject& safe) {
-    auto& panel = DialoguePanel("SpinWheelPanel", safe, {1000, 1000});
+    auto& panel = DialoguePanel("SpinWheelPanel", safe, {940, 940});
     GameObject& box = panel.GetChild(0);
     auto& wheel = w.CreateObject("FortuneSpinWheel").AddComponent<menus::FortuneSpinWheel>();
     wheel.dailySpin = true;
-    auto& disc = Picture("Wheel", box, kCenter, {0, 40}, {760, 760}, "ui_wheel");
+    auto& disc = Picture("Wheel", box, kCenter, {0, 30}, {700, 700}, "ui_wheel");
     wheel.m_CircleBase = RefOf(*disc.GetComponent<engine::Image>());
     for (size_t i = 0; i < menu_tuning::kWheelPrizes.size(); ++i) {
         const auto& prize = menu_tuning::kWheelPrizes[i];
         const std::string art = prize.type == "coin" ? "ui_prize_coins" : "ui_prize_empty";
         wheel.m_RewardData.push_back({std::string(prize.type), prize.count, {art, {120, 120}}});
-        auto& sector = Child(N("Sector_", i), disc);
+        auto& sector = Stretch(N("Sector_", i), disc);
         sector.transform().SetLocalEulerAngles({0, 0, -60.0f * static_cast<float>(i) - 30});
-        auto& picture = Picture("Prize", sector, kCenter, {0, 240}, {120, 120}, "");
+        auto& picture = Picture("Prize", sector, kCenter, {0, 225}, {110, 110}, "");
         wheel.m_RewardPictures.push_back(RefOf(*picture.GetComponent<engine::Image>()));
         wheel.m_RewardCounts.push_back(RefOf(
-            Label(sector.name + "_Count", sector, kCenter, {0, 160}, {160, 60}, "", 34, kGold)));
+            Label(sector.name + "_Count", sector, kCenter, {0, 140}, {160, 60}, "", 34, kWhite)));
     }
     Picture("Pointer", box, kTop, {0, -40}, {80, 120}, "ui_wheel_pointer");
     auto& spin = Button("StartSpin", box, kBottomCentre, {0, 30}, {300, 110}, "SPIN",

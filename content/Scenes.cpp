@@ -4,6 +4,7 @@
 #include "content/CombatDemoScene.h"
 #include "content/ConsentScene.h"
 #include "content/GamePlayScene.h"
+#include "content/IconDesigns.h"
 #include "content/MaterialColors.h"
 #include "content/MenuScenes.h"
 #include "content/StageDemoScene.h"
@@ -13,6 +14,7 @@ namespace content {
 
 void RegisterScenes(engine::World& world) {
     InstallMaterialColors();
+    InstallIconDesigns();
     // Consent to ads comes first: it creates the long-lived services and moves on to the next.
     world.RegisterScene(kConsentSceneName, BuildConsentScene);
     // The way in: the splash, the main menu and the loading screen, then the checkpoint level.

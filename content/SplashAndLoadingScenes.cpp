@@ -59,12 +59,13 @@ void BuildSplashScene(engine::World& w) {
 void BuildLoadingScene(engine::World& w) {
     AddSoundController(w);
     auto& canvas = ScreenRoot(w, "LoadingCanvas");
-    Picture("LoadingArt", canvas, kCenter, {0, 0}, {1920, 1080}, "loading_art");
+    ShowSprite(Stretch("LoadingArt", canvas), "loading_art", {0, 0});
     auto& safe = Stretch("SafeArea", canvas);
     safe.AddComponent<menus::MySafeArea>();
-    Picture("LoadingSpinner", safe, kBottomRight, {-80, 80}, {120, 120}, "loading_spinner")
+    // In the middle, where no banner or medium rectangle goes, held either way.
+    Picture("LoadingSpinner", safe, kCenter, {0, 60}, {120, 120}, "loading_spinner")
         .AddComponent<menus::ButtonAnimation>();
-    auto& text = Label("LoadingText", safe, kBottomLeft, {80, 80}, {600, 80}, "", 48);
+    auto& text = Label("LoadingText", safe, kCenter, {0, -60}, {600, 80}, "", 48);
     auto& typing = text.gameObject().AddComponent<menus::CharType>();
     typing.textUI = engine::RefOf(text);
     typing.fullText = "LOADING...";

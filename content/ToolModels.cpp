@@ -305,7 +305,7 @@ engine::ObjectTemplate ThrownWeapon(const char* name, StaticVariables::WeaponTyp
 
 void BuildToolModels(engine::World& w, GameObject& camera, gameplay::PlayerInfo& player) {
     player.tools = Tools();
-    auto& hand = Child(w, "Hand", camera, {0.3f, -0.3f, 0.5f});
+    auto& hand = Child(w, "Hand", camera, tuning::kHeldToolAt);
     for (const ToolModel& t : kModels)
         player.useableObjects.push_back(
             engine::RefOf(BuildModel(w, hand, t, player.tools.For(t.tool))));

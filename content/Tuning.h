@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <glm/glm.hpp>
 
 #include "gameplay/StaticVariables.h"
 
@@ -15,10 +16,16 @@ inline constexpr float kAdAfterTimeMax = 90.0f;
 // The first counter of the win screen: the day's wage, paid whatever the calls were.
 inline constexpr int kDailyWadgesReward = 100;
 
+// Where the guard holds a desk tool and carries a thing, in his camera's space (x right, y up,
+// z ahead, metres): low and a little right of the middle, so that it stays in the picture on a
+// phone held upright, whose view is narrow, as well as sideways.
+inline constexpr glm::vec3 kHeldToolAt{0.1f, -0.17f, 0.45f};
+inline constexpr glm::vec3 kCarriedThingAt{0.06f, -0.2f, 0.6f};
+
 // Spacing of the rule icons (a row) and of the rule texts (a column), by how many rules are on
 // the panel: element 0 for one rule, element 6 for all seven. Fewer rules spread out wider.
-inline constexpr std::array<int, 7> kRuleIconSpacing{90, 70, 52, 38, 26, 16, 8};
-inline constexpr std::array<int, 7> kRuleTextSpacing{36, 30, 24, 18, 14, 10, 6};
+inline constexpr std::array<int, 7> kRuleIconSpacing{50, 40, 30, 20, 12, 8, 4};
+inline constexpr std::array<int, 7> kRuleTextSpacing{10, 8, 6, 4, 2, 1, 1};
 
 // Queue places outside the counter; each has its own path.
 inline constexpr int kQueuePlaces = 4;

@@ -45,6 +45,12 @@ engine::GameObject& Element(const std::string& name, engine::GameObject& parent,
     return engine::CreateUiElement(name, parent, anchor, pos, size);
 }
 
+engine::GameObject& TemplateElement(engine::GameObject& root, glm::vec2 size) {
+    auto& rt = root.AddComponent<engine::RectTransform>();
+    rt.SetSizeDelta(size);
+    return root;
+}
+
 engine::Image& ShowSprite(engine::GameObject& g, const std::string& sprite, glm::vec2 size,
                           glm::vec4 color) {
     auto& image = g.AddComponent<engine::Image>();

@@ -51,6 +51,10 @@ engine::GameObject& Stretch(const std::string& name, engine::GameObject& parent)
 engine::GameObject& Element(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
                             glm::vec2 pos, glm::vec2 size);
 
+// Makes a template's root an element of `size` at its parent's centre, so that a row or a
+// column the copy is put in can place it; returns the root.
+engine::GameObject& TemplateElement(engine::GameObject& root, glm::vec2 size);
+
 // Shows `sprite` (of `size` pixels) on the element `g`.
 engine::Image& ShowSprite(engine::GameObject& g, const std::string& sprite, glm::vec2 size,
                           glm::vec4 color = kWhite);

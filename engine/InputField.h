@@ -16,6 +16,9 @@ class InputField : public Component {
     CHECKPOINT_COMPONENT(InputField)
   public:
     std::string text;  // setting it directly (e.g. from the saved name) runs no handlers
+    // What the empty box shows, greyed, and how big its words are written.
+    std::string placeholder;
+    int fontSize = 40;
     bool interactable = true;
     UiEvent<std::string> onEndEdit;
 

@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "engine/FrameDriver.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/OutputFile.h"
+#include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "frontend/SceneRenderer.h"
+#include "frontend/UiPointer.h"
 #include "frontend/UiRenderer.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -180,7 +183,19 @@ void GameWindow::UpdateScreen(engine::World& world) {
 void GameWindow::PumpEvents(engine::World& world) {
     // On the game's clock, so a recording lines up with the game even on a slow machine,
     // where a stalled frame counts for less than the wall time it took.
-    replay_.PushDue(world.time().unscaledTime - startedAt_, window_);
+    replay_.PushDue(world.time().unscaledTime - startedAt_, window_,
+                    [&](const std::string& name) -> std::optional<glm::vec2> {
+                        const engine::GameObject* g = world.Find(name);
+                        const auto* rt = g ? g->GetComponent<engine::RectTransform>() : nullptr;
+                        if (!rt || !g->activeInHierarchy()) return std::nullopt;
+                        const engine::Rect r = rt->worldRect();
+                        const glm::vec2 middle = r.position() + r.size() * 0.5f;
+                        // Only where a tap would reach it: not under a fade or another panel.
+                        for (const engine::GameObject* hit = TouchTargetAt(world, middle); hit;
+                             hit = hit->parent())
+                            if (hit == g) return input_.ToWindow(middle);
+                        return std::nullopt;
+                    });
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
@@ -208,6 +223,7 @@ bool GameWindow::Prepare(engine::World& world, int width, int height) {
     const float scale =
         width > 0 && height > 0 ? 1.0f / ScreenMapping::For(width, height).unitsPerPixel : 0.0f;
     const bool sceneChanged = scene_->Prepare(world, width, height);
+    ui_->SetPressed(input_.pressed(), input_.PressDepth(world));
     const bool uiChanged = ui_->Prepare(world, width, height, scale);
     return sceneChanged || uiChanged;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/Log.h"
 #include "engine/OutsideInput.h"
 
 namespace frontend {
@@ -47,6 +48,12 @@ std::string ReadEvent(const std::string& line, RecordedInput& e) {
             return "\"key\" must name a key (\"E\", \"Escape\", \"Space\"...)";
         return {};
     }
+    if (kind == "press") {
+        e.kind = RecordedInput::Kind::Press;
+        e.key = Text(j, "button");
+        if (e.key.empty()) return "\"button\" must name a UI element";
+        return {};
+    }
     if (kind == "resize") {
         e.kind = RecordedInput::Kind::Resize;
         if (!Number(j, "width", e.x, true) || !Number(j, "height", e.y, true) || e.x < 1 ||
@@ -63,7 +70,7 @@ std::string ReadEvent(const std::string& line, RecordedInput& e) {
     else if (kind == "hold")
         e.kind = RecordedInput::Kind::Hold;
     else
-        return "\"kind\" must be tap, drag, hold, click, key or resize";
+        return "\"kind\" must be tap, drag, hold, click, key, resize or press";
     if (!Number(j, "x", e.x, true) || !Number(j, "y", e.y, true))
         return "\"x\" and \"y\" must be window coordinates";
     if (!Number(j, "dx", e.dx, false) || !Number(j, "dy", e.dy, false))
@@ -141,7 +148,7 @@ bool InputReplay::Load(const std::string& file, std::string& error) {
     return true;
 }
 
-void InputReplay::PushDue(double seconds, SDL_Window* window) {
+void InputReplay::PushDue(double seconds, SDL_Window* window, const Locator& locate) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     const float w = static_cast<float>(std::max(width, 1)),
@@ -178,6 +185,18 @@ void InputReplay::PushDue(double seconds, SDL_Window* window) {
             case RecordedInput::Kind::Lift:
                 PushFinger(SDL_FINGERUP, r.x / w, r.y / h, 0, 0, 2);
                 break;
+            case RecordedInput::Kind::Press: {
+                const std::optional<glm::vec2> at = locate ? locate(r.key) : std::nullopt;
+                if (!at && seconds - r.t < kPressPatience) return;  // wait for it, and the rest
+                if (!at) {
+                    engine::LogWarning("Recorded press of '" + r.key +
+                                       "' left out: nothing of that name showed to be pressed");
+                    break;
+                }
+                PushMouseButton(SDL_MOUSEBUTTONDOWN, at->x, at->y);
+                PushMouseButton(SDL_MOUSEBUTTONUP, at->x, at->y);
+                break;
+            }
             case RecordedInput::Kind::Resize:
                 SDL_SetWindowSize(window, static_cast<int>(r.x), static_cast<int>(r.y));
                 break;

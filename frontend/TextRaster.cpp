@@ -51,19 +51,25 @@ TextPicture TextRaster::Draw(const std::string& text, int pixels, int wrapWidth,
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(drawn);
     if (!rgba) return {};
-    TextPicture t{0, rgba->w, rgba->h};
-    glGenTextures(1, &t.texture);
-    glBindTexture(GL_TEXTURE_2D, t.texture);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba->pixels);
+    const TextPicture t{PictureTexture(static_cast<const unsigned char*>(rgba->pixels), rgba->w,
+                                       rgba->h, rgba->pitch / 4),
+                        rgba->w, rgba->h};
+    SDL_FreeSurface(rgba);
+    return t;
+}
+
+GLuint PictureTexture(const unsigned char* rgba, int width, int height, int rowPixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    SDL_FreeSurface(rgba);
-    return t;
+    return texture;
 }
 
 std::string TextPictureShader(const char* alphaCut) {
@@ -73,9 +79,11 @@ in vec4 tint;
 uniform sampler2D picture;
 out vec4 fragColor;
 void main() {
-    float a = tint.a * texture(picture, local).a;
-    if (a <= )") + alphaCut + R"() discard;
-    fragColor = vec4(tint.rgb, a);
+    vec4 texel = texture(picture, local);
+    float a = tint.a * texel.a;
+    if (a <= )") +
+           alphaCut + R"() discard;
+    fragColor = vec4(tint.rgb * texel.rgb, a);
 }
 )";
 }

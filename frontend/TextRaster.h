@@ -42,8 +42,13 @@ class TextRaster {
     std::map<int, _TTF_Font*> fonts_;
 };
 
-// The fragment shader that paints a text picture in its vertices' colour (inputs `local` and
-// `tint`, the picture as `picture`), dropping fragments fainter than `alphaCut` (GLSL text).
+// A texture of `width` x `height` RGBA pixels (rows `rowPixels` apart; 0: `width`), smoothed
+// when drawn larger or smaller. The caller owns it.
+GLuint PictureTexture(const unsigned char* rgba, int width, int height, int rowPixels = 0);
+
+// The fragment shader that paints a picture (a white text, or a coloured icon) tinted by its
+// vertices' colour (inputs `local` and `tint`, the picture as `picture`), dropping fragments
+// fainter than `alphaCut` (GLSL text).
 std::string TextPictureShader(const char* alphaCut);
 
 }  // namespace frontend

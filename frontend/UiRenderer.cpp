@@ -11,11 +11,14 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/MaterialColors.h"
 #include "engine/RectTransform.h"
+#include "engine/SpriteArt.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "frontend/IconRaster.h"
 #include "frontend/UnseenChange.h"
 
 namespace frontend {
@@ -58,7 +61,11 @@ void main() {
         vec2 q = abs(p - size * 0.5) - (size * 0.5 - vec2(r));
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
         if (d > 0.0) discard;
+        c.a *= clamp(-d, 0.0, 1.0);  // a smooth edge
+        // A rim, a lip along the foot and light from above: the card stands off the screen.
         if (d > -3.0) c.rgb *= 0.55;
+        else if (p.y > size.y - 7.0) c.rgb *= 0.75;
+        else c.rgb *= 1.12 - 0.24 * local.y;
     } else if (style >= 3 && style <= 4) {
         float d = length(local - 0.5) * 2.0;
         if (d > 1.0) discard;
@@ -72,6 +79,10 @@ void main() {
     fragColor = c;
 }
 )";
+
+// The words in a box the player types into, and the greyed words of an empty one.
+constexpr glm::vec4 kFieldInk{0.1f, 0.12f, 0.18f, 1};
+constexpr glm::vec4 kFieldHint{0.45f, 0.48f, 0.55f, 1};
 
 bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 
@@ -105,6 +116,7 @@ UiRenderer::UiRenderer(std::string fontFile)
 
 UiRenderer::~UiRenderer() {
     for (auto& [key, t] : texts_) glDeleteTextures(1, &t.texture);
+    for (auto& [key, t] : icons_) glDeleteTextures(1, &t.texture);
     glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &vao_);
 }
@@ -151,29 +163,55 @@ UiRenderer::TextTexture* UiRenderer::Texture(const std::string& text, int pixels
     return &texts_.emplace(std::move(key), t).first->second;
 }
 
-// Counters and timers change their text often; a picture not drawn for a while goes.
-void UiRenderer::DropUnusedTextures() {
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frameNumber_ - it->second.usedInFrame > 120) {
-            glDeleteTextures(1, &it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
+UiRenderer::TextTexture* UiRenderer::IconTexture(const std::string& sprite,
+                                                 const engine::IconDesign& design, int width,
+                                                 int height) {
+    auto key = std::make_pair(sprite, std::array<int, 2>{width, height});
+    if (auto it = icons_.find(key); it != icons_.end()) {
+        it->second.usedInFrame = frameNumber_;
+        return &it->second;
     }
+    const std::vector<unsigned char> pixels = RasterIcon(design, width, height);
+    const TextTexture t{PictureTexture(pixels.data(), width, height), width, height, frameNumber_};
+    return &icons_.emplace(std::move(key), t).first->second;
 }
 
-void UiRenderer::Quad(const engine::Rect& r, glm::vec4 color, int style, GLuint texture,
-                      float fill) {
+// Counters and timers change their text often, and a growing icon its size; a picture not
+// drawn for a while goes.
+void UiRenderer::DropUnusedTextures() {
+    const auto drop = [this](auto& pictures) {
+        for (auto it = pictures.begin(); it != pictures.end();) {
+            if (frameNumber_ - it->second.usedInFrame > 120) {
+                glDeleteTextures(1, &it->second.texture);
+                it = pictures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    drop(texts_);
+    drop(icons_);
+}
+
+void UiRenderer::Quad(const engine::Rect& r, glm::vec4 color, int style, GLuint texture) {
+    Quad({r.min(), glm::vec2(r.x + r.width, r.y), glm::vec2(r.x, r.y + r.height), r.max()}, color,
+         style, texture, 1);
+}
+
+void UiRenderer::Quad(const Corners& at, glm::vec4 color, int style, GLuint texture, float fill) {
     // UI units, y up from the bottom, to window pixels, y down from the top.
-    const float x0 = r.x * scale_, x1 = (r.x + r.width * fill) * scale_;
-    const float y0 = static_cast<float>(height_) - (r.y + r.height) * scale_;
-    const float y1 = static_cast<float>(height_) - r.y * scale_;
-    const glm::vec3 styleAndSize(static_cast<float>(style), r.width * scale_, r.height * scale_);
-    const Vertex corners[4] = {{{x0, y0}, {0, 0}, color, styleAndSize},
-                               {{x1, y0}, {fill, 0}, color, styleAndSize},
-                               {{x0, y1}, {0, 1}, color, styleAndSize},
-                               {{x1, y1}, {fill, 1}, color, styleAndSize}};
+    const auto pixel = [&](glm::vec2 p) {
+        return glm::vec2(p.x * scale_, static_cast<float>(height_) - p.y * scale_);
+    };
+    const glm::vec2 across = (at[1] - at[0]) * fill;
+    const glm::vec2 lowLeft = pixel(at[0]), lowRight = pixel(at[0] + across), upLeft = pixel(at[2]),
+                    upRight = pixel(at[2] + across);
+    const glm::vec3 styleAndSize(static_cast<float>(style), glm::length(at[1] - at[0]) * scale_,
+                                 glm::length(at[2] - at[0]) * scale_);
+    const Vertex corners[4] = {{upLeft, {0, 0}, color, styleAndSize},
+                               {upRight, {fill, 0}, color, styleAndSize},
+                               {lowLeft, {0, 1}, color, styleAndSize},
+                               {lowRight, {fill, 1}, color, styleAndSize}};
     // Quads are drawn in runs: one draw for every run of them on the same texture.
     if (frame_.runs.empty() || frame_.runs.back().texture != texture)
         frame_.runs.push_back({texture, static_cast<GLint>(frame_.vertices.size()), 0});
@@ -181,34 +219,65 @@ void UiRenderer::Quad(const engine::Rect& r, glm::vec4 color, int style, GLuint 
     frame_.runs.back().count += 6;
 }
 
-void UiRenderer::DrawImage(const engine::Image& image, const engine::Rect& r, float alpha) {
-    glm::vec4 c = image.color;
+void UiRenderer::DrawImage(const engine::Image& image, const Corners& at, float alpha) {
+    glm::vec4 c = image.color * glm::vec4(glm::vec3(shade_), 1);
     int style = 0;
-    if (!image.sprite.empty()) {
+    const engine::IconDesign* design =
+        image.sprite.empty() ? nullptr : engine::SpriteArt::Of(image.sprite.name);
+    if (design && design->card.a > 0) {
+        c *= design->card;
+        style = 2;
+    } else if (design) {
+        return DrawIcon(image.sprite.name, *design, image, at, alpha);
+    } else if (!image.sprite.empty()) {
         // A generated icon: a steady colour of its own, dark for the boards and cards that
         // other elements sit on so that their texts read.
         const glm::vec4 base = engine::MaterialColors::FromName(image.sprite.name);
-        const bool board = r.width * r.height > 150.0f * 150.0f;
+        const bool board =
+            glm::length(at[1] - at[0]) * glm::length(at[2] - at[0]) > 150.0f * 150.0f;
         c *= board ? glm::vec4(glm::vec3(base) * 0.35f, 0.92f) : base;
         style = IconStyle(image.sprite.name);
         if (style >= 4) c = image.color;  // marks drawn in the colour they are given
     }
     c.a *= alpha;
     if (c.a <= 0.002f) return;
-    Quad(r, c, style, 0, image.fillAmount());
+    Quad(at, c, style, 0, image.fillAmount());
 }
 
-void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& r, float alpha) {
-    if (!raster_.ok() || text.text.empty() || text.fontSize <= 0) return;
-    const int pixels = std::clamp(static_cast<int>(std::lround(text.fontSize * scale_)), 4, 400);
+void UiRenderer::DrawIcon(const std::string& sprite, const engine::IconDesign& design,
+                          const engine::Image& image, const Corners& at, float alpha) {
+    glm::vec4 c = image.color * glm::vec4(glm::vec3(shade_), 1);
+    c.a *= alpha;
+    const float width = glm::length(at[1] - at[0]), height = glm::length(at[2] - at[0]);
+    if (c.a <= 0.002f || width <= 0 || height <= 0) return;
+    const float aspect = std::max(design.aspect, 0.01f);
+    const glm::vec2 box = width / height > aspect ? glm::vec2(height * aspect, height)
+                                                  : glm::vec2(width, width / aspect);
+    const glm::vec2 across = (at[1] - at[0]) / width, up = (at[2] - at[0]) / height;
+    const glm::vec2 middle = (at[0] + at[3]) / 2.0f;
+    const glm::vec2 halfAcross = across * box.x / 2.0f, halfUp = up * box.y / 2.0f;
+    const Corners fitted{middle - halfAcross - halfUp, middle + halfAcross - halfUp,
+                         middle - halfAcross + halfUp, middle + halfAcross + halfUp};
+    // Pictures in steps of 4 pixels, so a bouncing icon does not make a new one every frame.
+    const auto pixels = [&](float units) {
+        return std::clamp((static_cast<int>(units * scale_) + 3) / 4 * 4, 4, 1024);
+    };
+    TextTexture* t = IconTexture(sprite, design, pixels(box.x), pixels(box.y));
+    Quad(fitted, c, 1, t->texture, image.fillAmount());
+}
+
+void UiRenderer::DrawText(const std::string& text, int fontSize, glm::vec4 color,
+                          const engine::Rect& r, float alpha) {
+    if (!raster_.ok() || text.empty() || fontSize <= 0) return;
+    const int pixels = std::clamp(static_cast<int>(std::lround(fontSize * scale_)), 4, 400);
     // A little in from the element's sides, so a caption never touches its button's edge.
     // Whole pixels, with a hair of room: a width a hair under a whole pixel (as a rect's
     // corners can give it) must not make a new picture of the same text.
     const auto pixelsOf = [](float f) { return static_cast<int>(f + 1e-3f); };
     const int wrap = std::max(pixelsOf(r.width * scale_ * 0.92f), 8);
-    TextTexture* t = Texture(text.text, pixels, wrap, pixelsOf(r.height * scale_));
+    TextTexture* t = Texture(text, pixels, wrap, pixelsOf(r.height * scale_));
     if (!t) return;
-    glm::vec4 c = text.color;
+    glm::vec4 c = color;
     c.a *= alpha;
     if (c.a <= 0.002f) return;
     // Centred in the element's rectangle.
@@ -218,20 +287,41 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& r, float
     Quad(at, c, 1, t->texture);
 }
 
-void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha) {
+void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha, Squeeze squeeze) {
     if (!g.activeInHierarchy() || g.destroyPending()) return;
     float alpha = parentAlpha;
     for (auto* group : g.GetComponents<engine::CanvasGroup>())
         if (group->enabled()) alpha *= group->alpha;
     if (alpha <= 0.002f) return;
     if (auto* rt = g.GetComponent<engine::RectTransform>()) {
-        const engine::Rect r = rt->worldRect();
+        // Pictures turn with their element (a spinning wheel); texts stay upright in the
+        // bounds of theirs.
+        const engine::Rect own = rt->rect();
+        Corners at;
+        const glm::vec2 local[4] = {
+            own.min(), {own.x + own.width, own.y}, {own.x, own.y + own.height}, own.max()};
+        for (int i = 0; i < 4; ++i)
+            at[i] = glm::vec2(g.transform().TransformPoint(glm::vec3(local[i], 0.0f)));
+        if (&g == pressed_ && pressDepth_ > 0)
+            squeeze = {(at[0] + at[3]) / 2.0f, 1 - 0.08f * pressDepth_, 1 - 0.2f * pressDepth_};
+        for (glm::vec2& corner : at)
+            corner = squeeze.centre + (corner - squeeze.centre) * squeeze.factor;
+        shade_ = squeeze.shade;
         for (auto* image : g.GetComponents<engine::Image>())
-            if (image->enabled()) DrawImage(*image, r, alpha);
+            if (image->enabled()) DrawImage(*image, at, alpha);
+        // Texts stay upright, centred where their element is, at its own size.
+        const glm::vec2 size(glm::length(at[1] - at[0]), glm::length(at[2] - at[0]));
+        const glm::vec2 middle = (at[0] + at[3]) / 2.0f - size / 2.0f;
+        const engine::Rect r{middle.x, middle.y, size.x, size.y};
         for (auto* text : g.GetComponents<engine::Text>())
-            if (text->enabled()) DrawText(*text, r, alpha);
+            if (text->enabled()) DrawText(text->text, text->fontSize, text->color, r, alpha);
+        // A box the player types into shows what he typed, or what it asks for.
+        for (auto* field : g.GetComponents<engine::InputField>())
+            if (field->enabled())
+                DrawText(field->text.empty() ? field->placeholder : field->text, field->fontSize,
+                         field->text.empty() ? kFieldHint : kFieldInk, r, alpha);
     }
-    for (const auto* child : g.children()) DrawTree(*child, alpha);
+    for (const auto* child : g.children()) DrawTree(*child, alpha, squeeze);
 }
 
 bool UiRenderer::Prepare(engine::World& world, int width, int height, float scale) {
@@ -246,7 +336,7 @@ bool UiRenderer::Prepare(engine::World& world, int width, int height, float scal
     height_ = height;
     scale_ = scale;
     for (auto* root : world.roots())
-        if (root->GetComponent<engine::RectTransform>()) DrawTree(*root, 1);
+        if (root->GetComponent<engine::RectTransform>()) DrawTree(*root, 1, {});
     DropUnusedTextures();
     newContent_ = false;
     if (frame_.LooksLike(shown_)) return false;

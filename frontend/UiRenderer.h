@@ -18,6 +18,7 @@
 #include "frontend/TextRaster.h"
 
 namespace engine {
+struct IconDesign;
 class GameObject;
 class Image;
 class Text;
@@ -42,6 +43,12 @@ class UiRenderer {
     // Works out what the UI shows on a framebuffer of `width` x `height` pixels now; false
     // when that looks the same as the last picture it called new (see UnseenChange.h).
     bool Prepare(engine::World& world, int width, int height, float scale);
+    // The button pushed in `depth` (0 to 1) of the way: it and what is on it are drawn a little
+    // smaller and darker while the player's press lasts.
+    void SetPressed(const engine::GameObject* button, float depth) {
+        pressed_ = button;
+        pressDepth_ = depth;
+    }
     // Draws what was prepared into the bound framebuffer.
     void Submit();
     // Whether the last Prepare's new picture has quads or text pictures the one before did not
@@ -75,16 +82,32 @@ class UiRenderer {
         uint64_t usedInFrame = 0;
     };
 
-    void DrawTree(const engine::GameObject& g, float parentAlpha);
-    void DrawImage(const engine::Image& image, const engine::Rect& r, float alpha);
-    void DrawText(const engine::Text& text, const engine::Rect& r, float alpha);
+    // A press's squeeze: corners drawn `factor` of the way from `centre`, colours `shade`.
+    struct Squeeze {
+        glm::vec2 centre{0.0f};
+        float factor = 1, shade = 1;
+    };
+    void DrawTree(const engine::GameObject& g, float parentAlpha, Squeeze squeeze);
+    // An element's rectangle on screen in UI units, as turned and scaled with it and its
+    // parents: lower-left, lower-right, upper-left and upper-right corners.
+    using Corners = std::array<glm::vec2, 4>;
+    void DrawImage(const engine::Image& image, const Corners& at, float alpha);
+    // A designed icon, in the middle of the element at its own proportions.
+    void DrawIcon(const std::string& sprite, const engine::IconDesign& design,
+                  const engine::Image& image, const Corners& at, float alpha);
+    void DrawText(const std::string& text, int fontSize, glm::vec4 color, const engine::Rect& r,
+                  float alpha);
     // Adds a quad to the frame.
-    void Quad(const engine::Rect& r, glm::vec4 color, int style, GLuint texture = 0,
-              float fill = 1);
+    void Quad(const engine::Rect& r, glm::vec4 color, int style, GLuint texture = 0);
+    // The same for a rectangle that may be turned; `fill` of it from its left edge.
+    void Quad(const Corners& at, glm::vec4 color, int style, GLuint texture, float fill);
     // `text` drawn `pixels` high, wrapped to `wrapWidth`, made smaller where it does not fit a
     // box `boxHeight` pixels high (see FitPixels).
     TextTexture* Texture(const std::string& text, int pixels, int wrapWidth, int boxHeight);
     int FitPixels(const std::string& text, int pixels, int wrapWidth, int boxHeight);
+    // The icon `sprite` drawn `width` x `height` pixels.
+    TextTexture* IconTexture(const std::string& sprite, const engine::IconDesign& design, int width,
+                             int height);
     void DropUnusedTextures();
 
     TextRaster raster_;
@@ -97,7 +120,11 @@ class UiRenderer {
     int width_ = 0, height_ = 0;
     float scale_ = 1;
     uint64_t frameNumber_ = 0;
+    const engine::GameObject* pressed_ = nullptr;
+    float pressDepth_ = 0;
+    float shade_ = 1;  // the squeeze's shade of what is being drawn
     std::map<std::pair<std::string, std::array<int, 3>>, TextTexture> texts_;
+    std::map<std::pair<std::string, std::array<int, 2>>, TextTexture> icons_;
 };
 
 }  // namespace frontend

@@ -46,12 +46,25 @@ void WindowInput::Look(engine::World& world, float dxPixels, float dyPixels) {
 
 void WindowInput::Tap(engine::World& world, float x, float y) {
     // A tap beside every button, or on one that cannot be used now, does nothing.
-    PressAt(world, ToUi(x, y));
+    engine::Button* b = ButtonAt(world, ToUi(x, y));
+    if (b && b->Press()) Pressed(*b);
 }
 
 void WindowInput::PressNamed(engine::World& world, const char* button) {
     engine::GameObject* g = world.Find(button);
-    if (auto* b = g ? g->GetComponent<engine::Button>() : nullptr) b->Press();
+    if (auto* b = g ? g->GetComponent<engine::Button>() : nullptr; b && b->Press()) Pressed(*b);
+}
+
+void WindowInput::Pressed(engine::Button& b) {
+    pressed_ = engine::RefOf(b.gameObject());
+    pressedWhen_ = b.world().time().unscaledTime;
+}
+
+float WindowInput::PressDepth(const engine::World& world) const {
+    const double since = world.time().unscaledTime - pressedWhen_;
+    if (!pressed_ || since < 0 || since >= kPressSeconds) return 0;
+    // Down at once, and back up over the press's time: a quick pop.
+    return static_cast<float>(1 - since / kPressSeconds);
 }
 
 void WindowInput::Walk(engine::World& world) {

@@ -12,9 +12,13 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Ref.h"
+
 namespace engine {
+class Button;
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace frontend {
 
@@ -36,15 +40,25 @@ class WindowInput {
     glm::vec2 ToUi(float x, float y) const {
         return {x * unitsPerPixel_, (static_cast<float>(height_) - y) * unitsPerPixel_};
     }
+    glm::vec2 ToWindow(glm::vec2 ui) const {
+        return {ui.x / unitsPerPixel_, static_cast<float>(height_) - ui.y / unitsPerPixel_};
+    }
 
     // Handles one event; false when it is not one for the game (a window event the window
     // itself handles, say).
     bool Handle(engine::World& world, const SDL_Event& e);
 
+    // The button the player pressed last, and how far it is pushed in now (1 just pressed, 0
+    // back up), for the picture to show the press.
+    static constexpr double kPressSeconds = 0.18;
+    const engine::GameObject* pressed() const { return pressed_.get(); }
+    float PressDepth(const engine::World& world) const;
+
   private:
     void Look(engine::World& world, float dxPixels, float dyPixels);
     void Tap(engine::World& world, float x, float y);
     void PressNamed(engine::World& world, const char* button);
+    void Pressed(engine::Button& b);
     void Walk(engine::World& world);
     // Takes a finger that lands on the stick; false when it landed elsewhere.
     bool GrabStick(engine::World& world, const SDL_TouchFingerEvent& f);
@@ -52,6 +66,8 @@ class WindowInput {
 
     int width_ = 1, height_ = 1;
     float unitsPerPixel_ = 1;
+    engine::Ref<engine::GameObject> pressed_;
+    double pressedWhen_ = 0;
     bool leftDown_ = false, rightDown_ = false, dragging_ = false;
     glm::vec2 pressedAt_{0.0f}, travelled_{0.0f};
     bool fingerDown_ = false, fingerDragging_ = false;

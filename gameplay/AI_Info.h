@@ -49,6 +49,7 @@ class AI_Info : public engine::Component, public ClientPalettes {
     bool tutorialAI = false;
     bool aiChecked = false;
     bool acceptableAI = false;
+    int brokenRule = -1;  // the rules-strip slot of the first rule he breaks; -1: he keeps them
     engine::Ref<engine::AudioSource> audioSource;
     std::vector<engine::Ref<engine::CapsuleCollider>> bodyColliders;
     int aiNum = 0;

@@ -1,6 +1,7 @@
 #include "gameplay/GamePlayManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 
 #include "ads/MyAdsFunctions.h"
@@ -18,12 +19,14 @@
 #include "engine/Saturating.h"
 #include "engine/SkinnedMesh.h"
 #include "engine/Text.h"
+#include "engine/Tween.h"
 #include "engine/World.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/Data.h"
 #include "gameplay/LevelInfo.h"
 #include "gameplay/PlayerInfo.h"
+#include "gameplay/RuleLine.h"
 #include "gameplay/SceneHelpers.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
@@ -204,6 +207,86 @@ engine::SequenceHandle GamePlayManager::GiveDecission(bool good, int amount) {
     return StartSequence(GiveDecissionSequence(good, amount));
 }
 
+namespace {
+
+// The verdict's words and ink: softer than the banner's coins, so they read on the scene.
+const glm::vec4 kRightInk{0.45f, 1, 0.5f, 1};
+const glm::vec4 kWrongInk{1, 0.4f, 0.35f, 1};
+
+// The words of the rule in slot `slot` as the rules strip shows them ("must wear glasses").
+std::string RuleWords(const GamePlayManager& gm, int slot) {
+    engine::GameObject* row = slot >= 0 && slot < static_cast<int>(gm.rulesTextObjects.size())
+                                  ? gm.rulesTextObjects[static_cast<size_t>(slot)].get()
+                                  : nullptr;
+    const RuleLine* line = row ? row->GetComponent<RuleLine>() : nullptr;
+    const engine::Text* verb = line ? line->verb.get() : nullptr;
+    const engine::Text* words = line ? line->words.get() : nullptr;
+    if (!verb || !words) return "a rule broken";
+    std::string said = verb->text + " " + words->text;
+    std::transform(said.begin(), said.end(), said.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return said;
+}
+
+}  // namespace
+
+void GamePlayManager::ShowVerdict(bool good, const AI_Info* judged) {
+    // A right call stamps what the client deserved, a wrong one the other stamp.
+    const bool accepted = judged && good == judged->acceptableAI;
+    if (engine::Text* reason = decissionReasonText.get(); reason && judged) {
+        reason->text =
+            std::string(good ? "RIGHT" : "WRONG") + " \u2014 " +
+            (judged->brokenRule >= 0 ? RuleWords(*this, judged->brokenRule) : "every rule kept");
+        reason->color = good ? kRightInk : kWrongInk;
+    }
+    if (engine::GameObject* mark = decissionInkMark.get(); mark && judged) {
+        const glm::vec4 ink = accepted ? kRightInk : kWrongInk;
+        if (auto* frame = mark->GetComponent<engine::Image>()) frame->color = ink;
+        if (engine::GameObject* word = Child(mark, 0))
+            if (auto* t = word->GetComponent<engine::Text>()) {
+                t->text = accepted ? "ACCEPTED" : "REJECTED";
+                t->color = ink;
+            }
+        mark->SetActive(true);
+        mark->transform().localScale = glm::vec3(1);
+        engine::Tween::ScaleFrom(*mark, glm::vec3(2.4f), 0.16f).SetEase(engine::Ease::InSine);
+    }
+    if (!good && decissionFlash) StartSequence(FadeFlashSequence());
+}
+
+engine::Sequence GamePlayManager::FadeFlashSequence() {
+    engine::Image* flash = decissionFlash.get();
+    if (!flash) co_return;
+    constexpr float kSeconds = 0.5f;
+    for (float left = kSeconds; left > 0 && decissionFlash; left -= world().time().deltaTime) {
+        decissionFlash->color.a = 0.45f * left / kSeconds;
+        co_await engine::NextFrame();
+    }
+    if (decissionFlash) decissionFlash->color.a = 0;
+}
+
+void GamePlayManager::FlyCoinsToCounter() {
+    engine::GameObject* from = decissionPanel.get();
+    engine::GameObject* to = coinsCounter.get();
+    if (!from || !to || !flyingCoinPrefab.build || !from->parent()) return;
+    constexpr int kCoins = 6;
+    for (int i = 0; i < kCoins; ++i) {
+        engine::GameObject& coin = world().Instantiate(flyingCoinPrefab, from->parent());
+        const glm::vec3 start =
+            from->transform().position() + glm::vec3(30.0f * static_cast<float>(i - 2), 0, 0);
+        coin.transform().SetPosition(start);
+        const engine::Ref<engine::GameObject> counter = engine::RefOf(*to);
+        engine::Tween::MoveTo(coin, to->transform().position(),
+                              0.45f + 0.07f * static_cast<float>(i))
+            .SetEase(engine::Ease::InSine)
+            .OnComplete([ref = engine::RefOf(coin), counter, last = i == kCoins - 1] {
+                if (engine::GameObject* c = ref.get()) c->world().Destroy(*c);
+                if (engine::GameObject* bar = counter.get(); bar && last)
+                    engine::Tween::ScaleFrom(*bar, glm::vec3(1.25f), 0.2f);
+            });
+    }
+}
+
 engine::Sequence GamePlayManager::GiveDecissionSequence(bool good, int amount) {
     engine::Animator* banner =
         decissionPanel ? decissionPanel->GetComponent<engine::Animator>() : nullptr;
@@ -211,6 +294,7 @@ engine::Sequence GamePlayManager::GiveDecissionSequence(bool good, int amount) {
     SetActive(decissionPanel, false);
     SetActive(decissionMessage, false);
     if (decissionCoinsText) decissionCoinsText->gameObject().SetActive(false);
+    ShowVerdict(good, currentAI ? currentAI.get() : checkedAI.get());
 
     if (!good) SetActive(decissionMessage, true);
     if (decissionCoinsText) {
@@ -223,6 +307,7 @@ engine::Sequence GamePlayManager::GiveDecissionSequence(bool good, int amount) {
     SetActive(decissionPanel, true);
     if (decissionPanel)
         if (auto* a = decissionPanel->GetComponent<engine::Animator>()) a->Play("ONN");
+    if (good) FlyCoinsToCounter();
     co_await engine::Wait(1.0f);
 
     if (good) {
@@ -236,6 +321,7 @@ engine::Sequence GamePlayManager::GiveDecissionSequence(bool good, int amount) {
     co_await engine::Wait(1.5f);
 
     SetActive(decissionPanel, false);
+    SetActive(decissionInkMark, false);
 }
 
 void GamePlayManager::CheckForLevelWin() {

@@ -17,6 +17,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
+#include "engine/World.h"
 
 namespace engine {
 class Animator;
@@ -99,6 +100,14 @@ class GamePlayManager : public engine::Component {
     engine::Ref<engine::GameObject> decissionPanel;  // with an animator playing "ONN"
     engine::Ref<engine::GameObject> decissionMessage;
     engine::Ref<engine::Text> decissionCoinsText;
+    // The verdict's show, for the eye alone: the reason under the banner ("RIGHT - must not
+    // carry a weapon"), the stamp's ink mark slammed onto the screen (its first child has the
+    // word), the red flash of a wrong call, and the coins of a right one flying to the counter.
+    engine::Ref<engine::Text> decissionReasonText;
+    engine::Ref<engine::GameObject> decissionInkMark;
+    engine::Ref<engine::Image> decissionFlash;
+    engine::ObjectTemplate flyingCoinPrefab;
+    engine::Ref<engine::GameObject> coinsCounter;
     engine::Ref<engine::Button> useBtn;
     engine::Ref<engine::Button> sellBtn;
     engine::Ref<engine::Button> grabBtn;
@@ -202,6 +211,11 @@ class GamePlayManager : public engine::Component {
   private:
     bool IsLive() const;
     engine::Sequence GiveDecissionSequence(bool good, int coins);
+    // The reason, the ink mark and the flash of a verdict on `judged`.
+    void ShowVerdict(bool good, const AI_Info* judged);
+    // The coins of a right call fly from the banner to the counter.
+    void FlyCoinsToCounter();
+    engine::Sequence FadeFlashSequence();
     engine::Sequence LevelWinSequence(float sec);
     engine::Sequence LevelFailSequence(float sec);
     engine::Sequence EndCoinsCounterSequence(float sec);

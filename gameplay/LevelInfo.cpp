@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "ads/MyAdsFunctions.h"
+#include "engine/FieldValues.h"
 #include "engine/FirstPersonController.h"
 #include "engine/Image.h"
-#include "engine/FieldValues.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -185,20 +185,27 @@ void LevelInfo::Check_Rules(AI_Info* ai) {
 
     using G = StaticVariables::Gender;
     bool fails = false;
+    // The first rule he breaks is kept, for the verdict to name.
+    ai->brokenRule = -1;
+    const auto fail = [&](int slot) {
+        if (!fails) ai->brokenRule = slot;
+        fails = true;
+    };
     if (IconShown(rule_Digit_Gender) &&
         ((genderRule == GenderRule::Female && ai->gender == G::Male) ||
          (genderRule == GenderRule::Male && ai->gender == G::Female)))
-        fails = true;
+        fail(rule_Digit_Gender);
     if (IconShown(rule_Digit_Weapon) &&
         ((weaponRule == ObjectRule::WithoutObject && ai->haveWeapon) ||
          (weaponRule == ObjectRule::WithObject && !ai->haveWeapon)))
-        fails = true;
+        fail(rule_Digit_Weapon);
     if (IconShown(rule_Digit_Glasses) && FailsObjectRule(glassesRule, ai->glasses_ItemSelection))
-        fails = true;
-    if (IconShown(rule_Digit_Hat) && FailsObjectRule(hatRule, ai->hat_ItemSelection)) fails = true;
+        fail(rule_Digit_Glasses);
+    if (IconShown(rule_Digit_Hat) && FailsObjectRule(hatRule, ai->hat_ItemSelection))
+        fail(rule_Digit_Hat);
     if (IconShown(rule_Digit_Headphones) &&
         FailsObjectRule(headphonesRule, ai->headphone_ItemSelection))
-        fails = true;
+        fail(rule_Digit_Headphones);
     if (IconShown(rule_Digit_Briefcase) && briefcaseRule != ObjectRule::NoRule) {
         const auto& left = ai->briefcaseLeft_ItemSelection;
         const auto& right = ai->briefcaseRight_ItemSelection;
@@ -208,14 +215,14 @@ void LevelInfo::Check_Rules(AI_Info* ai) {
             const bool carries = left->haveItem || right->haveItem;
             if ((briefcaseRule == ObjectRule::WithoutObject && carries) ||
                 (briefcaseRule == ObjectRule::WithObject && !carries))
-                fails = true;
+                fail(rule_Digit_Briefcase);
         } else if (!left && !right) {
-            fails = true;
+            fail(rule_Digit_Briefcase);
         }
     }
     if (IconShown(rule_Digit_Temprature) && tempratureRule == TempratureRule::TempRule &&
         ai->bodyTemp >= 100)
-        fails = true;
+        fail(rule_Digit_Temprature);
     if (fails) ai->acceptableAI = false;
     if (world().traceSink)
         world().Trace("rules_checked",

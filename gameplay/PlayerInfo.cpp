@@ -251,6 +251,10 @@ void PlayerInfo::OnDisable() {
 void PlayerInfo::FixedUpdate() {
     Project_RayCast();
     AdvanceFlights();
+    if (findingUntil_ >= 0 && world().time().time >= findingUntil_) {
+        findingUntil_ = -1;
+        SetActive(inspectionResult, false);
+    }
 }
 
 // ---------------------------------------------------------------- small helpers
@@ -1261,6 +1265,7 @@ void PlayerInfo::RegisterBindings(engine::BindingBuilder<PlayerInfo>& b) {
     b.Field("pointerText", &PlayerInfo::pointerText).Required();
     b.Field("pointerCounterText", &PlayerInfo::pointerCounterText);
     b.Field("pointerCoinsBG", &PlayerInfo::pointerCoinsBG);
+    b.Field("inspectionResult", &PlayerInfo::inspectionResult);
     b.Field("nailPrefab", &PlayerInfo::nailPrefab).Required();
     b.Field("bulletPrefab", &PlayerInfo::bulletPrefab).Required();
     b.Field("bullet_AK47_Prefab", &PlayerInfo::bullet_AK47_Prefab).Required();

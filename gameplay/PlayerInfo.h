@@ -67,6 +67,9 @@ class PlayerInfo : public engine::Component {
     engine::Ref<engine::Text> pointerText;
     engine::Ref<engine::Text> pointerCounterText;    // shop unlock count, "n/9"
     engine::Ref<engine::GameObject> pointerCoinsBG;  // sale price badge; first child has the text
+    // The card that says what the last inspection found ("CLEAR", a reading, a hidden weapon);
+    // its first child has the text. It shows for a moment after each inspection.
+    engine::Ref<engine::GameObject> inspectionResult;
     engine::ObjectTemplate nailPrefab, bulletPrefab, bullet_AK47_Prefab, bananaPrefab, eggPrefab,
         rocketPrefab, crowPrefab;
     engine::ObjectTemplate nailHitParticles, bulletHitParticles, rocketHitParticles,
@@ -177,6 +180,7 @@ class PlayerInfo : public engine::Component {
     engine::Sequence ScanSequence(engine::Ref<engine::GameObject> model);
     void LaunchFrom(const ToolRow& row, engine::GameObject* model);
     // The thermometer's reading: the client's body temperature and a tenth.
+    // Writes the client's temperature on `reading` and on the inspection card.
     void ShowReading(engine::GameObject* reading);
     // The full scanner's bars hidden and black, its screen and verdict hidden.
     void ClearScanner(engine::GameObject* model) const;
@@ -197,8 +201,13 @@ class PlayerInfo : public engine::Component {
     bool PaidUseStarts();
     void BuyFromShop(const Triggers& T);
     void OpenShopFromButton(const Triggers& T);
-    // The hidden weapon of the client at the counter comes out, outlined red for good.
-    void RevealHiddenWeapon();
+    // The hidden weapon of the client at the counter comes out, outlined red for good; the
+    // weapon, or null when he hides none.
+    engine::GameObject* RevealHiddenWeapon();
+    // Puts `what` on the inspection card in `colour` for a moment.
+    void ShowFinding(const std::string& what, glm::vec4 colour);
+    // The card's words for a search for a hidden weapon that found `weapon` (null: none).
+    void ShowSearchFinding(const engine::GameObject* weapon);
     // A tool sequence gives back the ray and the walk-and-look at its end; the ray keeps the
     // length it had.
     void ReleaseAfterTool();
@@ -301,6 +310,7 @@ class PlayerInfo : public engine::Component {
 
     // The missing tool table has been reported.
     bool warnedNoTools_ = false;
+    double findingUntil_ = -1;  // game time the inspection card goes; below 0: not showing
     // A wear flight has taken its destination from the client's slot.
     bool wearDestinationTaken_ = false;
     // The layer a carried object had before it went onto the ray-ignoring layer, so that it can

@@ -2,6 +2,7 @@
 // tool's action, the projectiles, and the rules that decide how a client takes a hit.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,6 +52,10 @@ constexpr float kShotSeconds = 0.5f;
 constexpr glm::vec4 kBarBlack{0, 0, 0, 1};
 constexpr glm::vec4 kGreen{0, 1, 0, 1};
 constexpr glm::vec4 kRed{1, 0, 0, 1};
+// The inspection card: how long it shows, and its words for good and for bad news.
+constexpr double kFindingSeconds = 2.5;
+constexpr glm::vec4 kFindingGood{0.5f, 1, 0.55f, 1};
+constexpr glm::vec4 kFindingBad{1, 0.4f, 0.35f, 1};
 
 // A part of a tool model by its name path below the model ("" is the model itself).
 Ref<GameObject> Part(GameObject* model, const std::string& path) {
@@ -283,16 +288,36 @@ void PlayerInfo::CarriedPropAction() {
     Shoot(weaponsPrefabs[static_cast<size_t>(copy)], pickedProps_Pos.get(), 15);
 }
 
-void PlayerInfo::RevealHiddenWeapon() {
+GameObject* PlayerInfo::RevealHiddenWeapon() {
     AI_Info* ai = CurrentAI();
     ItemsSelection* slot = ai ? ai->weaponHidden_ItemSelection.get() : nullptr;
     GameObject* weapon = slot && slot->haveItem ? slot->selectedItem.get() : nullptr;
-    if (!weapon) return;
+    if (!weapon) return nullptr;
     weapon->SetActive(true);
     engine::Outline* outline = nullptr;
     if (Triggers* t = weapon->GetComponent<Triggers>()) outline = t->outline.get();
     if (!outline) outline = weapon->GetComponent<engine::Outline>();
     if (outline) outline->SetPermanentRed();
+    return weapon;
+}
+
+void PlayerInfo::ShowFinding(const std::string& what, glm::vec4 colour) {
+    GameObject* card = inspectionResult.get();
+    GameObject* label = Child(card, 0);
+    auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+    if (!text) return;
+    text->text = what;
+    text->color = colour;
+    card->SetActive(true);
+    findingUntil_ = world().time().time + kFindingSeconds;
+}
+
+void PlayerInfo::ShowSearchFinding(const GameObject* weapon) {
+    if (!CurrentAI()) return;
+    if (!weapon) return ShowFinding("CLEAR: no hidden weapon", kFindingGood);
+    std::string name = weapon->name;
+    for (char& c : name) c = c == '_' ? ' ' : static_cast<char>(std::toupper(c));
+    ShowFinding("FOUND: " + name, kFindingBad);
 }
 
 // ---------------------------------------------------------------- the held object's action
@@ -343,7 +368,7 @@ engine::Sequence PlayerInfo::ActionSequence() {
                 co_await InspectSequence(row, model);
             } else if (row.revealsHiddenWeapon) {
                 // Works by being aimed: at once, on every step.
-                RevealHiddenWeapon();
+                ShowSearchFinding(RevealHiddenWeapon());
             }
             break;
         case ToolKind::Stamp:
@@ -375,7 +400,7 @@ engine::Sequence PlayerInfo::ActionSequence() {
 
 engine::Sequence PlayerInfo::InspectSequence(const ToolRow& row, Ref<GameObject> model) {
     Frozen frozen(*this);
-    if (row.revealsHiddenWeapon) RevealHiddenWeapon();
+    if (row.revealsHiddenWeapon) ShowSearchFinding(RevealHiddenWeapon());
     GameObject* m = model.get();
     Ref<GameObject> display;
     if (!row.displayPart.empty()) {
@@ -385,6 +410,10 @@ engine::Sequence PlayerInfo::InspectSequence(const ToolRow& row, Ref<GameObject>
         ShowReading(Part(m, row.readingPart).get());
         if (Play_Audio* pa = AudioOf(m)) pa->Play_MyAudio_1();
     }
+    if (!row.revealsHiddenWeapon && row.displayPart.empty())
+        if (AI_Info* ai = CurrentAI())  // the detector beeps at any weapon on him
+            ShowFinding(ai->haveWeapon ? "BEEP! METAL FOUND" : "NO METAL",
+                        ai->haveWeapon ? kFindingBad : kFindingGood);
     PlayState(m, row.animation);
     co_await engine::Wait(row.frozenFor);
     frozen.Release();
@@ -399,6 +428,8 @@ void PlayerInfo::ShowReading(GameObject* reading) {
     if (!text || !ai) return;
     // Tenths from 1 to 9: a reading never ends in ".0".
     text->text = std::to_string(ai->bodyTemp) + "." + std::to_string(world().random().Range(1, 10));
+    // Degrees Fahrenheit: a fever is 100 and over.
+    ShowFinding(text->text + " \u00B0F", ai->bodyTemp >= 100 ? kFindingBad : kFindingGood);
 }
 
 engine::Sequence PlayerInfo::StampSequence(const ToolRow& row, Ref<GameObject> model) {
@@ -506,9 +537,11 @@ engine::Sequence PlayerInfo::ScanSequence(Ref<GameObject> model) {
         if (ai->acceptableAI) {
             s.Colour(kGreen);
             s.Verdict("ACCEPT", kGreen);
+            ShowFinding("SCAN: ACCEPT", kFindingGood);
         } else {
             s.Colour(kRed);
             s.Verdict("REJECT", kRed);
+            ShowFinding("SCAN: REJECT", kFindingBad);
         }
     }
 }

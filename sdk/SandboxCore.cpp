@@ -142,6 +142,21 @@ void SandboxCore::OverlayLost() {
     if (gameTaken_) restorePending_ = true;
 }
 
+glm::vec2 SandboxCore::SafeAreaOffset(glm::vec2 anchor) const {
+    // Move in from each screen edge by what the safe area leaves out there.
+    const auto& screen = engine::Screen::Of(world_);
+    const engine::Rect safe = screen.safeArea();
+    const glm::vec2 low{safe.x, safe.y};
+    const glm::vec2 high{static_cast<float>(screen.width()) - safe.x - safe.width,
+                         static_cast<float>(screen.height()) - safe.y - safe.height};
+    return {anchor.x == 0   ? low.x
+            : anchor.x == 1 ? -high.x
+                            : 0,
+            anchor.y == 0   ? low.y
+            : anchor.y == 1 ? -high.y
+                            : 0};
+}
+
 engine::GameObject& SandboxCore::CreateBannerRect(const std::string& name, glm::vec2 size,
                                                   glm::vec2 anchor, bool respectSafeArea,
                                                   const std::string& caption) {
@@ -150,18 +165,7 @@ engine::GameObject& SandboxCore::CreateBannerRect(const std::string& name, glm::
     auto& rt = g.AddComponent<engine::RectTransform>();
     rt.SetAnchors(anchor, anchor);
     rt.SetPivot(anchor);
-    glm::vec2 offset{0, 0};
-    if (respectSafeArea) {
-        // Keep clear of the notch: move in from each screen edge by what the safe area leaves.
-        const auto& screen = engine::Screen::Of(world_);
-        const engine::Rect safe = screen.safeArea();
-        const glm::vec2 low{safe.x, safe.y};
-        const glm::vec2 high{static_cast<float>(screen.width()) - safe.x - safe.width,
-                             static_cast<float>(screen.height()) - safe.y - safe.height};
-        offset.x = anchor.x == 0 ? low.x : anchor.x == 1 ? -high.x : 0;
-        offset.y = anchor.y == 0 ? low.y : anchor.y == 1 ? -high.y : 0;
-    }
-    rt.SetAnchoredPosition(offset);
+    rt.SetAnchoredPosition(respectSafeArea ? SafeAreaOffset(anchor) : glm::vec2(0, 0));
     rt.SetSizeDelta(size);
     g.AddComponent<engine::Image>().color = {0.95f, 0.85f, 0.3f, 1};
     auto& label = world_.CreateObject("Caption", &g);

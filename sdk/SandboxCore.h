@@ -76,6 +76,9 @@ class SandboxCore : public std::enable_shared_from_this<SandboxCore> {
     // An overlay was taken down without being closed: the game is given back next frame.
     void OverlayLost();
 
+    // How far in from `anchor` of the screen (its corners, edges or middle) a thing pinned
+    // there moves to keep clear of the notch and the home bar the safe area leaves out.
+    glm::vec2 SafeAreaOffset(glm::vec2 anchor) const;
     // A banner rectangle of `size` pixels at `anchor` of the screen (or of its safe area).
     engine::GameObject& CreateBannerRect(const std::string& name, glm::vec2 size, glm::vec2 anchor,
                                          bool respectSafeArea, const std::string& caption);

@@ -46,8 +46,11 @@ void SandboxOverlay::Setup(std::weak_ptr<SandboxCore> core, const SandboxCore::F
           32);
     countdown_ =
         engine::RefOf(Words(sandbox_names::kAdCountdown, root, {0.5f, 0.45f}, {0, 0}, "", 48));
-    auto& button =
-        engine::CreateUiElement(sandbox_names::kAdCloseButton, root, {1, 1}, {-40, -40}, {160, 80});
+    // In the top-right corner of the safe area, out of a phone's notch band.
+    auto live = core_.lock();
+    const glm::vec2 inset = live ? live->SafeAreaOffset({1, 1}) : glm::vec2(0, 0);
+    auto& button = engine::CreateUiElement(sandbox_names::kAdCloseButton, root, {1, 1},
+                                           inset + glm::vec2(-40, -40), {160, 80});
     button.AddComponent<engine::Image>().color = {0.9f, 0.9f, 0.9f, 1};
     auto& caption = Words("Caption", button, {0.5f, 0.5f}, {0, 0}, "", 36);
     caption.color = {0, 0, 0, 1};

@@ -136,11 +136,12 @@ TEST(InputReplayTest, ReadsEveryKindInTimeOrderAndSkipsCommentsAndBlankLines) {
                      "{\"t\": 1.5, \"kind\": \"tap\", \"x\": 3, \"y\": 4}\n"
                      "{\"t\": 3, \"kind\": \"resize\", \"width\": 720, \"height\": 1280}\n"
                      "{\"t\": 2.5, \"kind\": \"hold\", \"x\": 5, \"y\": 6, \"dy\": -2, "
-                     "\"seconds\": 1}\n",
+                     "\"seconds\": 1}\n"
+                     "{\"t\": 4, \"kind\": \"press\", \"button\": \"StartSpin\"}\n",
                      error))
         << error;
     const auto& e = replay.events();
-    ASSERT_EQ(e.size(), 6u);
+    ASSERT_EQ(e.size(), 7u);
     EXPECT_EQ(e[0].kind, frontend::RecordedInput::Kind::Drag);
     EXPECT_FLOAT_EQ(e[0].dx, -5);
     EXPECT_FLOAT_EQ(e[0].dy, 7);
@@ -157,6 +158,8 @@ TEST(InputReplayTest, ReadsEveryKindInTimeOrderAndSkipsCommentsAndBlankLines) {
     EXPECT_DOUBLE_EQ(e[5].t, 3.5);
     EXPECT_FLOAT_EQ(e[5].x, 5);
     EXPECT_FLOAT_EQ(e[5].y, 4);
+    EXPECT_EQ(e[6].kind, frontend::RecordedInput::Kind::Press);
+    EXPECT_EQ(e[6].key, "StartSpin");
 }
 
 TEST(InputReplayTest, RefusesWhatIsNotARecordedEventAndNamesTheLine) {
@@ -179,6 +182,9 @@ TEST(InputReplayTest, RefusesWhatIsNotARecordedEventAndNamesTheLine) {
         {"{\"t\": 1, \"kind\": \"tap\", \"x\": 1e300, \"y\": 1}", "\"x\""},
         {"{\"t\": 1, \"kind\": \"hold\", \"x\": 1, \"y\": 1}", "\"seconds\""},
         {"{\"t\": 1, \"kind\": \"hold\", \"x\": 1, \"y\": 1, \"seconds\": -1}", "\"seconds\""},
+        {"{\"t\": 1, \"kind\": \"press\"}", "\"button\""},
+        {"{\"t\": 1, \"kind\": \"press\", \"button\": 7}", "\"button\""},
+        {"{\"t\": 1, \"kind\": \"key\", \"key\": [\"E\"]}", "\"key\""},
     };
     for (const auto& c : cases) {
         frontend::InputReplay replay;

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -138,9 +139,10 @@ TEST_F(WindowTest, TheLevelShowsTheRulesPanelTheCoinsAndTheClientAtTheCounter) {
     ASSERT_TRUE(shot.Load(dir / "level.png"));
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 720);
-    // The rules board on the left, dark so its rows read, with the "No Weapon" rule on it.
-    EXPECT_GT(shot.Share(60, 300, 420, 470, Dark), 0.9);
-    EXPECT_GT(shot.Share(100, 205, 400, 255, White), 0.05);
+    // The rules strip on the left, dark so its rows read, with the "No Weapon" rule on it in
+    // plain words ("MUST NOT carry a weapon").
+    EXPECT_GT(shot.Share(30, 200, 215, 330, Dark), 0.9);
+    EXPECT_GT(shot.Share(125, 155, 215, 173, White), 0.05);
     // The coin balance in gold in the bar at the top right.
     EXPECT_GT(shot.Share(1140, 30, 1195, 70, Gold), 0.1);
     // The client stands at the counter where the sky would show behind his head, above the
@@ -249,7 +251,7 @@ TEST_F(WindowTest, AWindowTurnedUprightLaysTheScreenOutForIt) {
     // here), and the rules board stays on the left.
     EXPECT_EQ(shot.Share(0, 0, 720, 66, Gold), 0);
     EXPECT_GT(shot.Share(0, 0, 720, 66, Sky), 0.95);
-    EXPECT_GT(shot.Share(40, 300, 400, 450, Dark), 0.9);
+    EXPECT_GT(shot.Share(30, 190, 215, 400, Dark), 0.9);
 }
 
 TEST_F(WindowTest, NoDisplayOrNoOpenGl33RunsHeadlessAndSaysSoInALine) {
@@ -331,6 +333,70 @@ TEST_F(WindowTest, ABadRecordingIsRefusedBeforeTheGameStarts) {
     EXPECT_EQ(Checkpoint("run --seconds 1 --input '" + (dir / "bad.jsonl").string() + "'"), 2);
     EXPECT_NE(err.find("line 1: \"kind\" must be"), std::string::npos) << err;
     EXPECT_EQ(out, "");
+}
+
+}  // namespace
+
+namespace {
+
+// A colour far from grey: one of the wheel's sectors, say.
+bool Saturated(int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 90; }
+bool Hue(int r, int g, int b, int wr, int wg, int wb) {
+    return std::abs(r - wr) < 40 && std::abs(g - wg) < 40 && std::abs(b - wb) < 40;
+}
+
+TEST_F(WindowTest, TheWheelShowsItsSectorsAndTurnsInsideItsPanelHeldEitherWay) {
+    // Each press waits for its button to show, however slowly the menu fades in. The wheel
+    // turns for seven seconds at the least, so four seconds after the spin it is turning yet,
+    // and the dialogue has had six to fly in.
+    std::ofstream(dir / "spin.jsonl")
+        << "{\"t\": 1.5, \"kind\": \"press\", \"button\": "
+           "\"OpenSpinWheelPanel\"}\n"
+           "{\"t\": 8, \"kind\": \"press\", \"button\": \"StartSpin\"}\n";
+    const struct {
+        int width, height;
+        int cx, cy, r;  // the wheel on screen, pixels
+    } holdings[] = {{1280, 720, 640, 330, 220}, {720, 1280, 360, 620, 220}};
+    for (const auto& h : holdings) {
+        SCOPED_TRACE(std::to_string(h.width) + "x" + std::to_string(h.height));
+        ASSERT_EQ(Checkpoint("run --scene MainMenu --mute --seconds 12 --width " +
+                             std::to_string(h.width) + " --height " + std::to_string(h.height) +
+                             " --input '" + (dir / "spin.jsonl").string() + "' --screenshot '" +
+                             (dir / "wheel.png").string() + "'"),
+                  0)
+            << err;
+        Picture shot;
+        ASSERT_TRUE(shot.Load(dir / "wheel.png"));
+        // Its six sectors in their own colours: the red and the blue ones at least...
+        const auto red = [](int r, int g, int b) { return Hue(r, g, b, 230, 77, 71); };
+        const auto blue = [](int r, int g, int b) { return Hue(r, g, b, 71, 140, 235); };
+        const int x0 = h.cx - h.r, y0 = h.cy - h.r, x1 = h.cx + h.r, y1 = h.cy + h.r;
+        EXPECT_GT(shot.Share(x0, y0, x1, y1, red), 0.04);
+        EXPECT_GT(shot.Share(x0, y0, x1, y1, blue), 0.04);
+        EXPECT_GT(shot.Share(x0, y0, x1, y1, Saturated), 0.4);
+        // ...and nothing of it beyond its panel, however it has turned.
+        EXPECT_LT(shot.Share(0, 0, x0 - 120, h.height, red), 0.001);
+        EXPECT_LT(shot.Share(0, 0, h.width, y0 - 120, red), 0.001);
+    }
+}
+
+TEST_F(WindowTest, AnInspectionSaysWhatItFound) {
+    // The tutorial's first client (seed 3) hides no weapon: the scanner, taken from the desk
+    // and aimed at him, says he is clear.
+    std::ofstream(dir / "scan.jsonl")
+        << "{\"t\": 11, \"kind\": \"drag\", \"x\": 360, \"y\": 360, \"dx\": 391, \"dy\": 175}\n"
+           "{\"t\": 12, \"kind\": \"press\", \"button\": \"grabBtn\"}\n"
+           "{\"t\": 13, \"kind\": \"drag\", \"x\": 360, \"y\": 360, \"dx\": -391, \"dy\": -175}\n";
+    ASSERT_EQ(Checkpoint("--seed 3 run --scene GamePlay --mute --seconds 15 --input '" +
+                         (dir / "scan.jsonl").string() + "' --screenshot '" +
+                         (dir / "scan.png").string() + "'"),
+              0)
+        << err;
+    Picture shot;
+    ASSERT_TRUE(shot.Load(dir / "scan.png"));
+    // The card under the crosshair, its words in green.
+    const auto green = [](int r, int g, int b) { return g > 200 && r < 170 && b < 180; };
+    EXPECT_GT(shot.Share(480, 510, 800, 550, green), 0.03);
 }
 
 }  // namespace

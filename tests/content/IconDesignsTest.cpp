@@ -1,0 +1,63 @@
+// Every picture on the level's screen and the main menu is designed: an icon of its own or a
+// card in the studio's palette, never a colour made up from its name.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/IconDesigns.h"
+#include "engine/Image.h"
+#include "engine/SpriteArt.h"
+#include "tests/content/ContentFixture.h"
+
+namespace {
+
+class IconDesignsTest : public ContentFixture {};
+
+TEST_F(IconDesignsTest, EveryPictureOnTheScreensHasADesign) {
+    // Drawn by the window's own shapes: the crosshair's ring, the stick's discs, the rules'
+    // bullets and marks, and the plain overlays (the flashes, the look pad, the backdrop).
+    const std::set<std::string> plain = {"ui_crosshair",   "ui_joystick_base", "ui_joystick_knob",
+                                         "ui_rule_bullet", "ui_rule_mark",     "ui_rule_cross",
+                                         "ui_hit_flash",   "ui_touch_area",    "panel_backdrop"};
+    for (const char* scene : {"GamePlay", "MainMenu", "NewLoadingScene", "SplashScene"}) {
+        SCOPED_TRACE(scene);
+        NewWorld(1);
+        Load(scene);
+        std::vector<engine::Image*> images;
+        for (auto* root : world->roots()) root->GetComponentsInChildren(images, true);
+        ASSERT_FALSE(images.empty());
+        std::set<std::string> missing;
+        for (const engine::Image* image : images) {
+            const std::string& name = image->sprite.name;
+            if (!name.empty() && !plain.count(name) && !engine::SpriteArt::Of(name))
+                missing.insert(name);
+        }
+        EXPECT_TRUE(missing.empty()) << [&] {
+            std::string all;
+            for (const auto& m : missing) all += m + " ";
+            return all;
+        }();
+    }
+}
+
+TEST_F(IconDesignsTest, ButtonsTakeTheColourOfWhatTheyDo) {
+    const auto card = [](const char* sprite) {
+        const engine::IconDesign* d = content::IconDesignOf(sprite);
+        return d ? d->card : glm::vec4(-1);
+    };
+    // Going on, going back and a paid-for video each have a colour of their own, whatever
+    // else the name says.
+    EXPECT_EQ(card("btn_OnExitYesButton"), card("btn_OnMainMenuPlayButton"));
+    EXPECT_EQ(card("btn_CloseDailyRewardPanel"), card("btn_OnExitNoButton"));
+    EXPECT_EQ(card("btn_GiveRewardForCoins"), card("btn_VipAcceptBtn"));
+    EXPECT_NE(card("btn_OnMainMenuPlayButton"), card("btn_CloseDailyRewardPanel"));
+    EXPECT_NE(card("btn_GiveRewardForCoins"), card("btn_OnMainMenuPlayButton"));
+    // An icon is drawn from its shapes, not as a card.
+    ASSERT_TRUE(content::IconDesignOf("rule_weapon"));
+    EXPECT_EQ(content::IconDesignOf("rule_weapon")->card.a, 0);
+    EXPECT_FALSE(content::IconDesignOf("rule_weapon")->shapes.empty());
+}
+
+}  // namespace
