@@ -84,7 +84,7 @@ bool White(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
 bool Dark(int r, int g, int b) { return r < 90 && g < 90 && b < 90; }
 bool Brick(int r, int g, int b) { return r > 110 && r > g + 40 && r > b + 40; }
 bool AlarmRed(int r, int g, int b) { return r > 200 && g < 120 && b < 120; }
-// The revive panel's texts as a panel behind another shows them: grey.
+// A light text as a panel behind another shows it: grey.
 bool Grey(int r, int g, int b) {
     return std::abs(r - g) < 14 && std::abs(g - b) < 14 && r > 105 && r < 200;
 }
@@ -194,11 +194,13 @@ TEST_F(WindowTest, WhenTheShiftIsOverTheFailPanelStandsAloneWithoutTheReviveOffe
         << "the guard was not knocked out, or the countdown did not run out";
     Picture shot;
     ASSERT_TRUE(shot.Load(file));
-    EXPECT_GT(shot.Share(470, 120, 810, 165, AlarmRed), 0.2) << "SHIFT OVER";
-    // Where the revive offer's countdown and its REVIVE and GIVE UP buttons would show through.
-    EXPECT_LT(shot.Share(605, 295, 675, 370, Grey), 0.05) << "the countdown's 0";
-    EXPECT_LT(shot.Share(700, 495, 850, 520, Grey), 0.05) << "REVIVE";
-    EXPECT_LT(shot.Share(450, 495, 570, 520, Grey), 0.05) << "GIVE UP";
+    EXPECT_GT(shot.Share(470, 255, 810, 305, AlarmRed), 0.2) << "SHIFT OVER";
+    // Where the revive offer's countdown and the words on its REVIVE and GIVE UP buttons would
+    // show, whether drawn over the fail panel (white) or through it (grey).
+    const auto lit = [](int r, int g, int b) { return White(r, g, b) || Grey(r, g, b); };
+    EXPECT_LT(shot.Share(605, 295, 675, 370, lit), 0.05) << "the countdown";
+    EXPECT_LT(shot.Share(700, 495, 850, 520, lit), 0.05) << "REVIVE";
+    EXPECT_LT(shot.Share(450, 495, 570, 520, lit), 0.05) << "GIVE UP";
 }
 
 TEST_F(WindowTest, AKeyPressesItsButtonOnlyWhileTheButtonShows) {
