@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
+#include "engine/Subtitles.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "gameplay/GamePlayManager.h"
@@ -170,6 +171,10 @@ void BuildNotices(GamePlayManager& gm, GameObject& hud) {
     Label("Text", instruction, kCenter, {0, 0}, {630, 90},
           "Read the rules, check the client, then stamp ACCEPT or REJECT.", 28);
     gm.instructionObject = engine::RefOf(instruction);
+    // What the client says, written out while he says it: over the card, clear of the stick.
+    Label("Subtitles", hud, kBottom, {0, 125}, {720, 64}, "", 30)
+        .gameObject()
+        .AddComponent<engine::Subtitles>();
 
     auto& notEnough =
         Picture("NotEnoughCoinsPanel", hud, kCenter, {0, -200}, {600, 120}, "ui_notice");
