@@ -33,7 +33,6 @@ inline constexpr glm::vec2 kTop{0.5f, 1};
 inline constexpr glm::vec2 kTopLeft{0, 1};
 inline constexpr glm::vec2 kTopRight{1, 1};
 inline constexpr glm::vec2 kLeft{0, 0.5f};
-inline constexpr glm::vec2 kBottom{0.5f, 0};
 inline constexpr glm::vec2 kBottomLeft{0, 0};
 inline constexpr glm::vec2 kBottomRight{1, 0};
 }  // namespace anchor

@@ -5,6 +5,7 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -48,6 +49,8 @@ void Subtitles::LateUpdate() {
     const std::string* spoken = LastLine::Of(world()).Spoken();
     const std::string& now = spoken ? *spoken : kSilence;
     if (text->text != now) text->text = now;
+    if (auto* plate = gameObject().GetComponent<Image>(); plate && plate->enabled() == now.empty())
+        plate->SetEnabled(!now.empty());
 }
 
 void Subtitles::RegisterBindings(BindingBuilder<Subtitles>&) {}

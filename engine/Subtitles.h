@@ -1,6 +1,7 @@
 // The line being said, in writing: a caption that shows the words of the voice line started
-// last for as long as its speaker is saying it, and nothing otherwise. It sits on a text; the
-// audio sources tell it what they start saying.
+// last for as long as its speaker is saying it, and nothing otherwise. It sits on a text, whose
+// picture (a plate behind the words), if it has one, shows only while a line is said; the audio
+// sources tell it what they start saying.
 #pragma once
 
 #include "engine/Bindings.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/AudioSource.h"
+#include "engine/Image.h"
 #include "engine/Subtitles.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -248,6 +249,7 @@ TEST_F(AudioTest, SubtitlesShowTheLineBeingSaidAndNothingElse) {
     const auto bye = AudioClip::Make("vo_bye_0_v05", 1.0f, {"Bye now.", "en+f3", 60});
     w.BeginBuild();
     auto& caption = w.CreateObject("Caption").AddComponent<Text>();
+    const Image& plate = caption.gameObject().AddComponent<Image>();
     caption.gameObject().AddComponent<Subtitles>();
     auto* other = &w.CreateObject("OtherVoice").AddComponent<AudioSource>();
     other->playOnAwake = false;
@@ -258,10 +260,14 @@ TEST_F(AudioTest, SubtitlesShowTheLineBeingSaidAndNothingElse) {
         w.Step(1.0 / 60);
     };
 
+    w.Step(1.0 / 60);
+    EXPECT_FALSE(plate.enabled());  // nothing said yet: no plate either
     say(*source, hello);
     EXPECT_EQ(caption.text, "Hi there!");
+    EXPECT_TRUE(plate.enabled());
     Run(1.1);  // the line has run its length
     EXPECT_EQ(caption.text, "");
+    EXPECT_FALSE(plate.enabled());
 
     say(*source, hello);
     say(*other, bye);  // a second speaker: the newest line is the one shown
