@@ -309,27 +309,14 @@ void Tune(Samples& s, Dice& dice, std::string_view name) {
         // Nothing rings on past the loop point.
         const double length = std::min(note.length, seconds - note.start);
         const size_t to = std::min(s.size(), from + static_cast<size_t>(length * kRate));
-        Envelope env{};
-        switch (note.voice) {
-            case Note::Lead:
-                env = calm ? Envelope{0.03, 0.4, 0.6, 0.08} : Envelope{0.008, 0.15, 0.5, 0.04};
-                break;
-            case Note::Chord:
-                env = calm ? Envelope{0.25, 1.0, 0.7, 0.3} : Envelope{0.005, 0.08, 0.3, 0.03};
-                break;
-            case Note::Bass:
-                env = Envelope{0.005, 0.25, 0.4, 0.05};
-                break;
-            case Note::Kick:
-                env = Envelope{0.002, 0.09, 0, 0.02};
-                break;
-            case Note::Snare:
-                env = Envelope{0.001, 0.06, 0, 0.02};
-                break;
-            case Note::Hat:
-                env = Envelope{0.001, 0.015, 0, 0.01};
-                break;
-        }
+        // How each voice of the band swells and fades: softly in the menu, crisply in the level.
+        static constexpr Envelope kCalm[] = {{0.03, 0.4, 0.6, 0.08},   {0.25, 1.0, 0.7, 0.3},
+                                             {0.005, 0.25, 0.4, 0.05}, {0.002, 0.09, 0, 0.02},
+                                             {0.001, 0.06, 0, 0.02},   {0.001, 0.015, 0, 0.01}};
+        static constexpr Envelope kBright[] = {{0.008, 0.15, 0.5, 0.04}, {0.005, 0.08, 0.3, 0.03},
+                                               {0.005, 0.25, 0.4, 0.05}, {0.002, 0.09, 0, 0.02},
+                                               {0.001, 0.06, 0, 0.02},   {0.001, 0.015, 0, 0.01}};
+        const Envelope& env = (calm ? kCalm : kBright)[note.voice];
         double phase = 0;
         for (size_t i = from; i < to; ++i) {
             const double t = (i - from) / kRate;

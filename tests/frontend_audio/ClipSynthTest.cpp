@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "SoundFigures.h"
 #include "engine/AudioClip.h"
 #include "frontend/ClipSynth.h"
 
@@ -22,17 +23,6 @@ namespace {
 
 constexpr double kRate = ClipSynth::kSampleRate;
 
-float Peak(const Samples& s) {
-    float p = 0;
-    for (float v : s) p = std::max(p, std::abs(v));
-    return p;
-}
-double Rms(const Samples& s, size_t from = 0, size_t to = std::numeric_limits<size_t>::max()) {
-    to = std::min(to, s.size());
-    double sum = 0;
-    for (size_t i = from; i < to; ++i) sum += static_cast<double>(s[i]) * s[i];
-    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0;
-}
 float BiggestStep(const Samples& s) {
     float step = 0;
     for (size_t i = 1; i < s.size(); ++i) step = std::max(step, std::abs(s[i] - s[i - 1]));

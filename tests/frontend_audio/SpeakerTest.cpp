@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "SoundFigures.h"
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
 #include "frontend/ClipSynth.h"
@@ -32,12 +33,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kRate = ClipSynth::kSampleRate;
-
-float Peak(const Samples& s) {
-    float p = 0;
-    for (float v : s) p = std::max(p, std::abs(v));
-    return p;
-}
 
 std::string ReadAll(const fs::path& p) {
     std::ifstream in(p);
