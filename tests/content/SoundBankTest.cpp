@@ -14,6 +14,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
+#include "gameplay/BuildingInfo.h"
 #include "gameplay/SoundController.h"
 
 namespace {
@@ -124,22 +125,31 @@ TEST_F(SoundBank, OnlyVoiceLinesHaveWords) {
         EXPECT_TRUE(clip->speech().words.empty()) << clip->name();
 }
 
-// The greeting a client says at the counter is written under the view while he says it, and
-// goes once he has said it.
-TEST_F(SoundBank, TheClientsLineIsWrittenOutWhileHeSaysIt) {
+// What a client says is written out while he says it, and goes once he has said it: his
+// greeting at the counter, then his thanks or his protest at the verdict, in his own voice.
+TEST_F(SoundBank, TheClientsLinesAreWrittenOutWhileHeSaysThem) {
     store->SetInt("TutorialComplete", 1);
     Load();
-    gameplay::AI_Info* ai = WaitForClientAtCounter();
-    ASSERT_TRUE(ai);
     const engine::Text& subtitles = *Object("Subtitles").GetComponent<engine::Text>();
-    const auto& said = gameplay::SoundController::instance->greetings;
-    ASSERT_TRUE(RunUntil([&] { return !subtitles.text.empty(); }, 2));
-    const auto& clip = said[static_cast<size_t>(ai->dialogueNum)];
-    EXPECT_EQ(subtitles.text, clip->speech().words);
-    EXPECT_EQ(ai->audioSource->lastClipName(), clip->name());
-    // In the client's own voice.
-    EXPECT_EQ(ai->dialogueNum % 12, ai->audioNum);
-    EXPECT_TRUE(RunUntil([&] { return subtitles.text.empty(); }, clip->length() + 1));
+    const SoundController& sc = *SoundController::instance;
+    // Says `bank`'s line now, in the client's voice, and has said it by the end of the clip.
+    auto saysFrom = [&](const gameplay::AI_Info& ai, const SoundController::ClipBank& bank) {
+        ASSERT_TRUE(RunUntil([&] { return !subtitles.text.empty(); }, 2));
+        ASSERT_LT(static_cast<size_t>(ai.dialogueNum), bank.size());
+        const auto& clip = bank[static_cast<size_t>(ai.dialogueNum)];
+        EXPECT_EQ(subtitles.text, clip->speech().words);
+        EXPECT_EQ(ai.audioSource->lastClipName(), clip->name());
+        EXPECT_EQ(ai.dialogueNum % 12, ai.audioNum);
+        EXPECT_TRUE(RunUntil([&] { return subtitles.text.empty(); }, clip->length() + 1));
+    };
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "rejected");
+        gameplay::AI_Info* ai = WaitForClientAtCounter();
+        ASSERT_TRUE(ai);
+        saysFrom(*ai, sc.greetings);
+        Gm().buildingInfo->Go_To_Bank(accept);
+        saysFrom(*ai, accept ? sc.accepted : sc.rejected);
+    }
     EXPECT_EQ(Problems(), "");
 }
 
