@@ -293,7 +293,8 @@ void SceneRenderer::AddParticles(engine::World& world) {
 void SceneRenderer::Collect(engine::World& world) {
     for (const auto& g : world.objects()) {
         // Most objects draw nothing (bones, anchors, markers): passed over without a list.
-        if (g->destroyPending() || !g->activeInHierarchy() || !g->GetComponent<engine::Renderer>())
+        if (g->destroyPending() || !g->activeInHierarchy() ||
+            !g->GetComponent<engine::Renderer>())
             continue;
         const auto renderers = g->GetComponents<engine::Renderer>();
         const auto* outline = g->GetComponent<engine::Outline>();

@@ -74,8 +74,7 @@ uniform sampler2D picture;
 out vec4 fragColor;
 void main() {
     float a = tint.a * texture(picture, local).a;
-    if (a <= )") +
-           alphaCut + R"() discard;
+    if (a <= )") + alphaCut + R"() discard;
     fragColor = vec4(tint.rgb, a);
 }
 )";
