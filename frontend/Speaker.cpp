@@ -116,7 +116,8 @@ std::optional<Samples> Speaker::Speak(const engine::Speech& speech, float second
     if (std::filesystem::exists(kept, ec))
         if (auto s = ReadWav(kept, why)) return s;
     // A kept line that cannot be read is made again.
-    if (cacheFolder_.empty() || (std::filesystem::create_directories(cacheFolder_, ec), ec)) {
+    if (!cacheFolder_.empty()) std::filesystem::create_directories(cacheFolder_, ec);
+    if (cacheFolder_.empty() || ec) {
         Problem("no speech cache folder " + cacheFolder_.string() +
                 (ec ? ": " + ec.message() : std::string()));
         return std::nullopt;
@@ -137,13 +138,13 @@ std::optional<Samples> Speaker::Speak(const engine::Speech& speech, float second
         return s;
     };
     auto line = speakAt(kEvenPace);
-    if (!line) return std::nullopt;
+    if (!line || line->empty()) return std::nullopt;  // nothing to hear: babbled instead
     const double want = 0.95 * static_cast<double>(frames);
     const int pace = static_cast<int>(
         std::clamp(kEvenPace * static_cast<double>(line->size()) / want, 130.0, 450.0));
-    if (std::abs(pace - kEvenPace) > 5 && !line->empty()) {
+    if (std::abs(pace - kEvenPace) > 5) {
         auto fitted = speakAt(pace);
-        if (!fitted) return std::nullopt;
+        if (!fitted || fitted->empty()) return std::nullopt;
         line = std::move(fitted);
     }
     Finish(*line, frames);

@@ -64,11 +64,11 @@ class SpeakerTest : public ::testing::Test {
         fs::remove_all(dir);
     }
 
-    fs::path FakeSynthesiser(double seconds, int exitStatus = 0) {
+    fs::path FakeSynthesiser(double seconds, int exitStatus = 0, double loudness = 0.4) {
         Samples tone(static_cast<size_t>(seconds * kRate));
         const size_t quiet = static_cast<size_t>(0.1 * kRate);
         for (size_t i = quiet; i + quiet < tone.size(); ++i)
-            tone[i] = static_cast<float>(0.4 * std::sin(2 * 3.14159265 * 220 * i / kRate));
+            tone[i] = static_cast<float>(loudness * std::sin(2 * 3.14159265 * 220 * i / kRate));
         std::string why;
         EXPECT_TRUE(frontend::WriteWav(dir / "recorded.wav", tone, why)) << why;
         const fs::path program = dir / "fake-speaker";
@@ -201,6 +201,10 @@ TEST_F(SpeakerTest, WithoutAWorkingSynthesiserLinesAreBabbled) {
     EXPECT_NE(problem->find("status 3"), std::string::npos) << *problem;
     EXPECT_FALSE(broken->TakeProblem());                      // told once
     EXPECT_FALSE(fs::exists(cache) && !fs::is_empty(cache));  // nothing half-made kept
+
+    // A synthesiser that says nothing audible leaves the line to the babble.
+    auto silent = std::make_shared<const Speaker>(FakeSynthesiser(1.0, 0, 0.0).string(), cache);
+    EXPECT_EQ(madeBy(silent), babble);
 }
 
 TEST_F(SpeakerTest, TheCacheFolderFollowsTheUsersCacheHome) {
