@@ -6,7 +6,8 @@
 PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev \
             nlohmann-json3-dev libsqlite3-dev libbullet-dev libglm-dev libcli11-dev \
             libcpp-httplib-dev librecast-dev libsdl2-dev libsdl2-ttf-dev libepoxy-dev \
-            libstb-dev libimgui-dev fonts-dejavu-core libgl1-mesa-dri xvfb xauth pkg-config
+            libstb-dev libimgui-dev fonts-dejavu-core libgl1-mesa-dri xvfb xauth pkg-config \
+            espeak-ng
 
 .PHONY: run test setup screenshots
 

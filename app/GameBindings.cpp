@@ -61,6 +61,7 @@
 #include "engine/Rigidbody.h"
 #include "engine/SkinnedMesh.h"
 #include "engine/SphereCollider.h"
+#include "engine/Subtitles.h"
 #include "engine/Text.h"
 #include "engine/TrailRenderer.h"
 #include "engine/VehicleCamera.h"
@@ -150,7 +151,7 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         Animator, AudioSource, BoxCollider, Button, CanvasGroup, CapsuleCollider,
         FirstPersonController, HorizontalLayoutGroup, Image, InputField, LegacyAnimation, Light,
         MeshRenderer, Outline, ParticleSystem, PathFollower, RectTransform, Rigidbody, SkinnedMesh,
-        SphereCollider, Text, VerticalLayoutGroup, NavMeshAgent, TrailRenderer,
+        SphereCollider, Subtitles, Text, VerticalLayoutGroup, NavMeshAgent, TrailRenderer,
         // the combat set pieces
         combat::EnemyShooting_AI, combat::Fight_Tutorial, combat::HealthManager,
         combat::HitParticles_Enabler, combat::HomingMissile_Launcher,

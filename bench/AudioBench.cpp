@@ -1,10 +1,13 @@
 // The window's sound: the main thread's share of a frame (handing the level's playing sources to
-// the mixer), the audio thread's work for one device buffer, and making a voice line and a
-// second of music from their names.
+// the mixer), the audio thread's work for one device buffer, making a voice line and a second
+// of music from their names, and speaking a line with espeak-ng, new or kept.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "LevelBenchScene.h"
@@ -12,6 +15,7 @@
 #include "frontend/AudioMixer.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/ClipSynth.h"
+#include "frontend/Speaker.h"
 
 namespace {
 
@@ -56,5 +60,26 @@ void BM_SynthesizeMusicSecond(benchmark::State& state) {
         benchmark::DoNotOptimize(frontend::ClipSynth::Synthesize("music_menu_theme", 1.0f));
 }
 BENCHMARK(BM_SynthesizeMusicSecond)->Unit(benchmark::kMillisecond);
+
+// A line the speaker has not said before (the synthesiser runs), and one it has (read back from
+// the cache folder).
+void BM_SpeakVoiceLine(benchmark::State& state) {
+    const bool kept = state.range(0) == 1;
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("checkpoint-bench-speech-" + std::to_string(::getpid()));
+    const frontend::Speaker speaker("espeak-ng", folder);
+    if (!speaker.available()) {
+        state.SkipWithError("espeak-ng is not installed");
+        return;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        const std::string words =
+            "Hello. Can I go through, please?" + (kept ? std::string() : " " + std::to_string(++n));
+        benchmark::DoNotOptimize(speaker.Speak({words, "en+f2", 50}, 2.1f));
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SpeakVoiceLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

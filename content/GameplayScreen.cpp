@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
+#include "engine/Subtitles.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "gameplay/GamePlayManager.h"
@@ -224,6 +225,12 @@ void BuildNotices(GamePlayManager& gm, GameObject& hud) {
     Label("Text", instruction, kCenter, {0, 0}, {510, 100},
           "Read the rules, check the client, then stamp ACCEPT or REJECT.", 28);
     gm.instructionObject = engine::RefOf(instruction);
+    // What the client says, written out while he says it: on the right, beside the client and
+    // over the ad countdown and the action buttons, clear of the crosshair and its caption,
+    // upright or not. Its dark plate shows only while a line is said.
+    auto& subtitles = Label("Subtitles", hud, kBottomRight, {-40, 665}, {500, 70}, "", 28);
+    ShowSprite(subtitles.gameObject(), "ui_notice", {500, 70}, {0.1f, 0.1f, 0.15f, 0.75f});
+    subtitles.gameObject().AddComponent<engine::Subtitles>();
 
     auto& notEnough =
         Picture("NotEnoughCoinsPanel", hud, kCenter, {0, -200}, {600, 120}, "ui_notice");

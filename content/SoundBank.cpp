@@ -117,8 +117,10 @@ ClipBank MakeVoiceBank(const std::string& name, const std::vector<VoiceLine>& li
         for (int voice = 0; voice < gameplay::SoundController::kVoicesPerLine; ++voice) {
             // Lengths to the hundredth of a second, as the recordings were cut.
             const float seconds = std::round(lines[line].seconds * kVoicePace[voice] * 100) / 100;
-            bank.push_back(
-                Sfx("vo_" + name + "_" + std::to_string(line) + "_v" + Two(voice), seconds));
+            const SpeakingVoice& speaker = kSpeakingVoices[voice];
+            bank.push_back(engine::AudioClip::Make(
+                "vo_" + name + "_" + std::to_string(line) + "_v" + Two(voice), seconds,
+                {lines[line].words, speaker.voice, speaker.pitch}));
         }
     return bank;
 }

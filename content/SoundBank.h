@@ -40,8 +40,19 @@ struct VoiceLine {
 inline constexpr float kVoicePace[12] = {1.00f, 0.94f, 1.08f, 1.12f, 0.97f, 1.04f,
                                          0.91f, 1.10f, 0.98f, 1.06f, 1.00f, 0.95f};
 
+// How each of the twelve voices sounds when the window speaks its lines: the speaking voice and
+// its pitch. Voices 2, 3, 4 and 7 are men's, 10 nobody's, the rest women's.
+struct SpeakingVoice {
+    const char* voice;
+    int pitch;  // 0 to 99
+};
+inline constexpr SpeakingVoice kSpeakingVoices[12] = {
+    {"en+f1", 40}, {"en+f2", 50}, {"en+m1", 30}, {"en+m3", 45}, {"en+m7", 20}, {"en+f3", 60},
+    {"en+f4", 45}, {"en+m2", 60}, {"en+f5", 65}, {"en+f2", 75}, {"en+m4", 50}, {"en+f3", 85}};
+
 // A bank named `name` with every line of `lines` in all twelve voices:
-// "vo_<name>_<line>_v<voice>", e.g. "vo_greetings_2_v07".
+// "vo_<name>_<line>_v<voice>", e.g. "vo_greetings_2_v07". Each clip carries its line's words
+// and its voice's way of speaking.
 ClipBank MakeVoiceBank(const std::string& name, const std::vector<VoiceLine>& lines);
 
 // The sound every jet pack makes while it carries a client away.

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Subtitles.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ bool AudioSource::CanPlay(const AudioClip* c, const char* what) const {
 void AudioSource::Started(const AudioClip& c) {
     ++playCount_;
     lastClipName_ = c.name();
+    if (!c.speech().words.empty()) Subtitles::Heard(*this, c);
 }
 
 void AudioSource::Play() {

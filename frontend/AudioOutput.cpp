@@ -1,12 +1,14 @@
 #include "frontend/AudioOutput.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "frontend/Speaker.h"
 
 namespace frontend {
 
@@ -46,6 +48,7 @@ bool AudioOutput::Open(bool mute) {
         return false;
     }
     SDL_PauseAudioDevice(device_, 0);
+    synth_.UseSpeaker(std::make_shared<const Speaker>());
     return true;
 }
 
@@ -62,6 +65,9 @@ void AudioOutput::Update(engine::World& world, double) {
         }
     }
     mixer_.Publish(std::move(voices));
+    if (const Speaker* speaker = synth_.speaker())
+        if (auto problem = speaker->TakeProblem())
+            engine::LogWarning("Speech: " + *problem + "; such lines are babbled instead");
 }
 
 void AudioOutput::Fill(void* self, Uint8* stream, int bytes) {

@@ -1,6 +1,7 @@
 // The game's sounds. There are no sound files: every clip is made from its name and length, so
-// a player hears the game react — a blip for a click, a tune for the music, babble for what a
-// client says, a thud for a blow, a whoosh for a throw. The same name and length always give the
+// a player hears the game react — a blip for a click, a tune for the music, a thud for a blow,
+// a whoosh for a throw — and a client's line is spoken by the speaker when there is one, else
+// babbled. The same name and length always give the
 // same sound, and every sound starts and ends at rest, so any clip loops without a click.
 #pragma once
 
@@ -19,6 +20,8 @@ class AudioClip;
 }
 
 namespace frontend {
+
+class Speaker;
 
 // What kind of sound a clip's name asks for.
 enum class SoundFamily { Blip, Tune, Babble, Thud, Whoosh, Chime, Buzz };
@@ -44,6 +47,11 @@ class ClipSynth {
     static constexpr size_t kBudgetSamples = size_t{8} << 20;
     explicit ClipSynth(size_t budgetSamples = kBudgetSamples) : budget_(budgetSamples) {}
 
+    // From now on the lines clips carry words for are spoken by `speaker` (always on a thread
+    // of their own: the synthesiser takes its time) instead of babbled.
+    void UseSpeaker(std::shared_ptr<const Speaker> speaker) { speaker_ = std::move(speaker); }
+    const Speaker* speaker() const { return speaker_.get(); }
+
     // Clips up to this long are made on the spot (a click must sound with its press); longer
     // ones — music, voice lines — on a thread of their own, so a new tune never holds up a frame.
     static constexpr float kAtOnceSeconds = 0.5f;
@@ -64,6 +72,7 @@ class ClipSynth {
     std::shared_ptr<const Samples> Keep(Kept& kept, Samples made);
     void TrimToBudget();
 
+    std::shared_ptr<const Speaker> speaker_;
     std::map<std::pair<std::string, float>, Kept, std::less<>> kept_;
     size_t budget_;
     size_t keptSamples_ = 0;

@@ -161,6 +161,9 @@ void SoundController::CheckVolumes() {
 void SoundController::PlayMusic(bool Play) {
     // A build without music never starts it, whatever the saved switch says.
     if (!enableMusic || !MusicOn() || !musicAudioSource) return;
+    // The level's first step asks for the menu's tune after its own has started: the two would
+    // play over each other, so the level's own keeps the floor.
+    if (Play && musicAudioSource_Gameplay && musicAudioSource_Gameplay->isPlaying()) return;
     musicAudioSource->SetVolume(SavedFloat(SV::MusicSoundVolume));
     musicAudioSource->clip = musicAudioClip;
     if (Play)

@@ -137,13 +137,14 @@ class ScreenLayoutTest : public ContentFixture {
 
 TEST_F(ScreenLayoutTest, TheGameplayScreenFitsEveryWayThePhoneIsHeld) {
     // The top bar, the rules board and its pointer, the ad countdown, the stick, the tutorial's
-    // card, all five action buttons (as when the guard holds a tool at the shop) and the
-    // crosshair.
+    // card, all five action buttons (as when the guard holds a tool at the shop), the crosshair
+    // and the line a client is saying.
     const std::vector<std::string> actions = {"useBtn", "sellBtn", "grabBtn", "wearBtn",
                                               "throwBtn"};
-    std::vector<std::string> seen = {
-        "PauseBtn",     "LevelNoText",       "CoinsBar", "FreeCoinsBtn",      "RulesPanel",
-        "RulesPointer", "AdAfterTime_Image", "Joystick", "InstructionObject", "Crosshair"};
+    std::vector<std::string> seen = {"PauseBtn",          "LevelNoText", "CoinsBar",
+                                     "FreeCoinsBtn",      "RulesPanel",  "RulesPointer",
+                                     "AdAfterTime_Image", "Joystick",    "InstructionObject",
+                                     "Crosshair",         "Subtitles"};
     seen.insert(seen.end(), actions.begin(), actions.end());
     std::vector<std::string> shown = actions;
     shown.insert(shown.end(), {"RulesPointer", "AdAfterTime_Image", "InstructionObject"});

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/AudioSource.h"
+#include "engine/Image.h"
+#include "engine/Subtitles.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 
 using namespace engine;
@@ -236,4 +239,51 @@ TEST_F(AudioTest, EachStartIsAVoiceOfItsOwn) {
     EXPECT_NE(voices[1].id, voices[2].id);
     EXPECT_NE(voices[0].id, voices[1].id);
     EXPECT_FALSE(voices[1].loop);
+}
+
+// The caption of what is being said: the words of the line started last, for as long as its
+// speaker says it, and nothing once the speaker is silent, stopped, gone or on to a sound
+// that says nothing.
+TEST_F(AudioTest, SubtitlesShowTheLineBeingSaidAndNothingElse) {
+    const auto hello = AudioClip::Make("vo_hello_0_v03", 1.0f, {"Hi there!", "en+m3", 45});
+    const auto bye = AudioClip::Make("vo_bye_0_v05", 1.0f, {"Bye now.", "en+f3", 60});
+    w.BeginBuild();
+    auto& caption = w.CreateObject("Caption").AddComponent<Text>();
+    const Image& plate = caption.gameObject().AddComponent<Image>();
+    caption.gameObject().AddComponent<Subtitles>();
+    auto* other = &w.CreateObject("OtherVoice").AddComponent<AudioSource>();
+    other->playOnAwake = false;
+    w.EndBuild();
+    auto say = [&](AudioSource& s, const std::shared_ptr<const AudioClip>& c) {
+        s.clip = c;
+        s.Play();
+        w.Step(1.0 / 60);
+    };
+
+    w.Step(1.0 / 60);
+    EXPECT_FALSE(plate.enabled());  // nothing said yet: no plate either
+    say(*source, hello);
+    EXPECT_EQ(caption.text, "Hi there!");
+    EXPECT_TRUE(plate.enabled());
+    Run(1.1);  // the line has run its length
+    EXPECT_EQ(caption.text, "");
+    EXPECT_FALSE(plate.enabled());
+
+    say(*source, hello);
+    say(*other, bye);  // a second speaker: the newest line is the one shown
+    EXPECT_EQ(caption.text, "Bye now.");
+    say(*other, click);  // the speaker goes on to a sound with no words
+    EXPECT_EQ(caption.text, "");
+
+    say(*source, hello);
+    source->Stop();
+    w.Step(1.0 / 60);
+    EXPECT_EQ(caption.text, "");
+
+    say(*other, bye);
+    w.Destroy(other->gameObject());
+    w.Step(1.0 / 60);
+    w.Step(1.0 / 60);
+    EXPECT_EQ(caption.text, "");
+    EXPECT_TRUE(warnings.empty());
 }

@@ -8,8 +8,10 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "SoundFigures.h"
 #include "engine/AudioClip.h"
 #include "frontend/ClipSynth.h"
 
@@ -21,17 +23,6 @@ namespace {
 
 constexpr double kRate = ClipSynth::kSampleRate;
 
-float Peak(const Samples& s) {
-    float p = 0;
-    for (float v : s) p = std::max(p, std::abs(v));
-    return p;
-}
-double Rms(const Samples& s, size_t from = 0, size_t to = std::numeric_limits<size_t>::max()) {
-    to = std::min(to, s.size());
-    double sum = 0;
-    for (size_t i = from; i < to; ++i) sum += static_cast<double>(s[i]) * s[i];
-    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0;
-}
 float BiggestStep(const Samples& s) {
     float step = 0;
     for (size_t i = 1; i < s.size(); ++i) step = std::max(step, std::abs(s[i] - s[i - 1]));
@@ -89,6 +80,60 @@ TEST(ClipSynthTest, EverySoundRunsItsLengthAudiblyWithinBoundsAndStartsAndEndsAt
     }
 }
 
+// Each family has its own shape in time and its own colour: blows and clicks strike at once and
+// die away, a throw swells and passes, what hums or roars on holds steady (it loops); a blow is
+// low, a click a clear tone, a whoosh all noise.
+TEST(ClipSynthTest, EachFamilySoundsLikeWhatItIs) {
+    enum Shape { Strikes, Swells, Holds };
+    struct Case {
+        const char* name;
+        float seconds;
+        Shape shape;
+        double crossingsLo, crossingsHi;  // zero crossings a second: how bright it is
+    };
+    const std::vector<Case> cases = {
+        {"ui_click_0", 0.12f, Strikes, 800, 3000},
+        {"sfx_pick_object_0", 0.3f, Strikes, 800, 3000},
+        {"sfx_accept_stamp_thud", 0.5f, Strikes, 0, 500},
+        {"sfx_banana_squelch", 0.5f, Strikes, 0, 500},
+        {"sfx_explosion", 2.4f, Strikes, 0, 4000},
+        {"sting_level_win_0", 2.8f, Strikes, 500, 3000},
+        {"sting_level_fail_1", 2.2f, Strikes, 300, 3000},
+        {"sfx_bazooka_launch", 1.0f, Swells, 3000, 11025},
+        {"sfx_jetpack_roar", 3.5f, Holds, 3000, 11025},
+        {"sfx_coins_count_loop", 1.0f, Holds, 1000, 6000},
+        {"sfx_bees_buzzing", 4.0f, Holds, 200, 3000},
+        {"sfx_fire_crackling", 3.0f, Holds, 200, 3000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Samples s = ClipSynth::Synthesize(c.name, c.seconds);
+        const size_t q = s.size() / 4;
+        const double first = Rms(s, 0, q), second = Rms(s, q, 2 * q), last = Rms(s, 3 * q);
+        size_t peakAt = 0;
+        for (size_t i = 0; i < s.size(); ++i)
+            if (std::abs(s[i]) > std::abs(s[peakAt])) peakAt = i;
+        switch (c.shape) {
+            case Strikes:
+                EXPECT_LT(peakAt / kRate, 0.6);  // a quick attack...
+                EXPECT_GT(first, 3 * last);      // ...and a decay
+                break;
+            case Swells:
+                EXPECT_GT(second, 1.4 * first);
+                EXPECT_GT(second, 2 * last);
+                break;
+            case Holds:
+                EXPECT_LT(std::max(first, last), 2 * std::min(first, last));
+                break;
+        }
+        size_t crossings = 0;
+        for (size_t i = 1; i < s.size(); ++i) crossings += (s[i - 1] < 0) != (s[i] < 0);
+        const double perSecond = crossings / (s.size() / kRate);
+        EXPECT_GE(perSecond, c.crossingsLo);
+        EXPECT_LE(perSecond, c.crossingsHi);
+    }
+}
+
 TEST(ClipSynthTest, TheSameClipAlwaysSoundsTheSameAndOthersDiffer) {
     EXPECT_EQ(ClipSynth::Synthesize("vo_greetings_2_v07", 2.1f),
               ClipSynth::Synthesize("vo_greetings_2_v07", 2.1f));
@@ -102,9 +147,13 @@ TEST(ClipSynthTest, TheSameClipAlwaysSoundsTheSameAndOthersDiffer) {
 }
 
 TEST(ClipSynthTest, MusicLoopsWithoutAClickAndPlaysToItsEnd) {
-    for (float seconds : {9.5f, 96.0f}) {
-        SCOPED_TRACE(seconds);
-        const Samples s = ClipSynth::Synthesize("music_menu_theme", seconds);
+    for (const auto& [name, seconds] :
+         std::vector<std::pair<const char*, float>>{{"music_menu_theme", 9.5f},
+                                                    {"music_menu_theme", 96.0f},
+                                                    {"music_checkpoint_loop", 7.3f},
+                                                    {"music_checkpoint_loop", 128.0f}}) {
+        SCOPED_TRACE(std::string(name) + " " + std::to_string(seconds));
+        const Samples s = ClipSynth::Synthesize(name, seconds);
         // Going from the last sample back to the first is no bigger a step than the tune takes
         // anywhere inside.
         EXPECT_LE(std::abs(s.front() - s.back()), BiggestStep(s));
