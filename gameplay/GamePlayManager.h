@@ -17,6 +17,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
+#include "gameplay/RunState.h"
 
 namespace engine {
 class Animator;

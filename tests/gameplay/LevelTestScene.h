@@ -37,19 +37,6 @@ class LevelScene : public GameplayFixture {
   protected:
     using ItemType = gameplay::StaticVariables::ItemType;
 
-    void SetUp() override {
-        gameplay::GamePlayManager::instance.reset();
-        ads::MyAdsFunctions::instance.reset();
-        gameplay::StaticVariables::InTutorial = true;
-        gameplay::StaticVariables::ToGamePlay = false;
-        gameplay::StaticVariables::TotalNormalLevels = 0;
-    }
-    void TearDown() override {
-        gameplay::GamePlayManager::instance.reset();
-        ads::MyAdsFunctions::instance.reset();
-        gameplay::StaticVariables::InTutorial = true;
-    }
-
     engine::GameObject& Ui(const std::string& name, engine::GameObject* parent = nullptr) {
         return world->CreateObject(name, parent);
     }
