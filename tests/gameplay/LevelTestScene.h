@@ -131,11 +131,7 @@ class LevelScene : public GameplayFixture {
         world->Step(1.0 / 60);
     }
 
-    FakeAds& AddAds() {
-        auto& a = world->CreateObject("Ads").AddComponent<FakeAds>();
-        ads::MyAdsFunctions::instance = engine::RefOf<ads::MyAdsFunctions>(a);
-        return a;
-    }
+    FakeAds& AddAds() { return stand_ins::AddFakeAds(*world, true); }
 
     // A client with exactly the slots of `wanted`.
     gameplay::AI_Info& Client(const ClientSpec& wanted) {
