@@ -9,15 +9,6 @@
 
 namespace ads {
 
-void AdConstants::Reset() {
-    showBannerAd = showNativeBannerAd = showRewardedAd = true;
-    adDelay = 10;
-    AdDelayReward = 1;
-    isShowingLPIntersititialReward = sawRewarded = false;
-    SetResumeFromAds(false);
-    IsAdWasShowing = false;
-}
-
 void AdConstants::SetResumeFromAds(bool on) {
     resumeFromAds_1st = resumeFromAds_2nd = resumeFromAds_3rd = on;
 }

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "ads/RunState.h"
+
 namespace ads {
 
 struct AdConstants {
@@ -27,8 +29,6 @@ struct AdConstants {
     static inline bool resumeFromAds_3rd = false;
     static inline bool IsAdWasShowing = false;
 
-    // Every switch and flag as a new run starts with them.
-    static void Reset();
     // The three returns from a full-screen ad, set before one shows and cleared when it fails.
     static void SetResumeFromAds(bool on);
 

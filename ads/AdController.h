@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AdEvent.h"
+#include "ads/RunState.h"
 #include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ads/AdEvent.h"
+#include "ads/RunState.h"
 #include "engine/Sequence.h"
 #include "gameplay/GenericSingletonClass.h"
 #include "sdk/Event.h"

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "ads/RunState.h"
 #include "sdk/DirectAdsSdk.h"
 #include "sdk/Event.h"
 

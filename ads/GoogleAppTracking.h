@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/RunState.h"
 #include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/UiEvent.h"

@@ -13,6 +13,7 @@
 
 #include "ads/AdEvent.h"
 #include "ads/AdsConfig.h"
+#include "ads/RunState.h"
 #include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AdEvent.h"
+#include "ads/RunState.h"
 #include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

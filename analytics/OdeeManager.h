@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analytics/RunState.h"
 #include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

@@ -11,6 +11,7 @@
 
 #include "ads/AdController.h"
 #include "analytics/FirebaseRemoteData.h"
+#include "analytics/RunState.h"
 #include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "analytics/RunState.h"
 #include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -43,6 +44,7 @@ class VloxPlayTimeTracker : public engine::Component {
     static void RegisterBindings(engine::BindingBuilder<VloxPlayTimeTracker>& b);
 
   private:
+    friend void ResetRunState();
     float _saveTimer = 0;
     bool _isActive = false;
     static inline int _lastReportedMinutes = 0;

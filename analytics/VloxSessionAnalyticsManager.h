@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "analytics/RunState.h"
 #include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

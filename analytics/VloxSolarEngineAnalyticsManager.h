@@ -3,6 +3,7 @@
 // they are when one is filled in.
 #pragma once
 
+#include "analytics/RunState.h"
 #include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/Log.h"
+#include "engine/RunState.h"
 #include "engine/Version.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ World* g_current = nullptr;
 }
 
 World::World(uint64_t seed) : random_(seed), serial_(NextVersion()), previous_(g_current) {
+    ResetRunState();
     g_current = this;
 }
 
@@ -301,7 +303,8 @@ void World::ProcessDestroys() {
     }
     if (objectsRemoved_) {
         objectsRemoved_ = false;
-        std::erase_if(objects_, [](const std::shared_ptr<GameObject>& g) { return g->destroyPending_; });
+        std::erase_if(objects_,
+                      [](const std::shared_ptr<GameObject>& g) { return g->destroyPending_; });
     }
 }
 
@@ -314,7 +317,8 @@ void World::DestroyComponentNow(Component& c) {
     }
     scheduler_.StopAll(&c);
     if (c.awoken_) Call(c, "OnDestroy", [&] { c.OnDestroy(); });
-    std::erase_if(g.components_, [&](const std::shared_ptr<Component>& p) { return p.get() == &c; });
+    std::erase_if(g.components_,
+                  [&](const std::shared_ptr<Component>& p) { return p.get() == &c; });
     g.componentsVersion_ = NextVersion();
     steppersDirty_ = true;
 }
@@ -441,11 +445,13 @@ void Broadcast(World& w, const std::vector<std::shared_ptr<GameObject>>& objects
 }  // namespace
 
 void World::SetApplicationPause(bool paused) {
-    Broadcast(*this, objects_, "OnApplicationPause", [&](Component& c) { c.OnApplicationPause(paused); });
+    Broadcast(*this, objects_, "OnApplicationPause",
+              [&](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::SetApplicationFocus(bool focused) {
-    Broadcast(*this, objects_, "OnApplicationFocus", [&](Component& c) { c.OnApplicationFocus(focused); });
+    Broadcast(*this, objects_, "OnApplicationFocus",
+              [&](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void World::ApplicationQuit() {

@@ -7,15 +7,14 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -44,7 +43,7 @@ using SceneRecipe = std::function<void(World&)>;
 
 // Engine services that step with the world (physics, animation, audio...).
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void FixedStep() {}        // after the components' FixedUpdate
     virtual void AfterUpdate() {}      // after Update and the timed sequences
@@ -52,7 +51,9 @@ public:
 };
 
 class World {
-public:
+  public:
+    // A new world starts the run over: the run-wide state the game registered is reset first
+    // (engine/RunState.h).
     explicit World(uint64_t seed = 1);
     ~World();
     World(const World&) = delete;
@@ -172,7 +173,7 @@ public:
     template <class F>
     void Call(Component& c, const char* what, F&& f);
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

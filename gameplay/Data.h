@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "gameplay/RunState.h"
+
 namespace gameplay {
 
 struct Data {

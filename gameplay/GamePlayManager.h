@@ -18,6 +18,7 @@
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/World.h"
+#include "gameplay/RunState.h"
 
 namespace engine {
 class Animator;

@@ -13,6 +13,7 @@
 #include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "gameplay/RunState.h"
 
 namespace gameplay {
 

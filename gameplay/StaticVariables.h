@@ -3,15 +3,15 @@
 // state hold these values by number.
 #pragma once
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
-#include "engine/GameObject.h"
 #include "engine/FieldValues.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "gameplay/RunState.h"
 
 namespace gameplay {
 
@@ -33,7 +33,16 @@ struct StaticVariables {
         Rocket_Trigger = 12,
         Crow_Trigger = 13,
     };
-    enum class ShopBtnType { None = 0, Sell = 1, Hat = 2, Hair = 3, Shirt = 4, Leg = 5, Feet = 6, Glasses = 7 };
+    enum class ShopBtnType {
+        None = 0,
+        Sell = 1,
+        Hat = 2,
+        Hair = 3,
+        Shirt = 4,
+        Leg = 5,
+        Feet = 6,
+        Glasses = 7
+    };
     enum class ShopPanelBtnNum { None = 0, _1, _2, _3, _4, _5, _6, _7, _8, _9 };
     enum class UseableObjectType {
         None = 0,

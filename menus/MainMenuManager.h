@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "engine/Tween.h"
+#include "menus/RunState.h"
 #include "menus/SceneNames.h"
 
 namespace engine {

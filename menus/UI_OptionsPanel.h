@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
+#include "menus/RunState.h"
 
 namespace menus {
 

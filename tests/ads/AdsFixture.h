@@ -28,9 +28,6 @@ class AdsFixture : public WorldFixture {
 
   protected:
     AdsFixture() : WorldFixture("ads-test-") {
-        ads::AdConstants::Reset();
-        ads::GoogleAppTracking::_isInitialized.reset();
-        ads::AppOpenAdManager::Instance().Clear();
         sdk::ServiceSettings::Install(sdk::ServiceSettings(content::DefaultServiceSettings()));
         ReplaceWorld(7);
         world->traceSink = [this](const nlohmann::json& j) { trace.push_back(j); };

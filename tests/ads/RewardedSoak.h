@@ -31,8 +31,6 @@ struct SoakFigures {
 };
 
 inline SoakFigures RunRewardedSoak(long requests, uint64_t seed) {
-    ads::AdConstants::Reset();
-    ads::AppOpenAdManager::Instance().Clear();
     sdk::ServiceSettings::Install(sdk::ServiceSettings(content::DefaultServiceSettings()));
     engine::FakeDevice device;
     scripted::Services services;

@@ -34,9 +34,6 @@ using BannerAdTypes = ads::AdController::BannerAdTypes;
 class AdReportsTest : public AnalyticsFixture {
   public:
     AdReportsTest() {
-        ads::AdConstants::Reset();
-        ads::GoogleAppTracking::_isInitialized.reset();
-        ads::AppOpenAdManager::Instance().Clear();
         sdk::ServiceSettings::Install(sdk::ServiceSettings(content::DefaultServiceSettings()));
         // No consent form to answer, and no app-open ad at the start until a case asks for one.
         Set("consent.formRequired", "false");

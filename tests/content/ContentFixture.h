@@ -28,10 +28,7 @@ class ContentFixture : public WorldFixture {
             });
         NewWorld(1);
     }
-    ~ContentFixture() override {
-        engine::Log::Main().Unsubscribe(logId_);
-        gameplay::StaticVariables::InTutorial = true;
-    }
+    ~ContentFixture() override { engine::Log::Main().Unsubscribe(logId_); }
 
     void NewWorld(uint64_t seed) {
         ReplaceWorld(seed);

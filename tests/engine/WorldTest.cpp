@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/RunState.h"
 #include "engine/World.h"
 
 using namespace engine;
@@ -16,7 +17,7 @@ std::vector<std::string> g_history;
 // Records every callback it receives as "name:Callback".
 class Recorder : public Component {
     CHECKPOINT_COMPONENT(Recorder)
-public:
+  public:
     std::string tag;
     void Log(const char* what) { g_history.push_back(tag + ":" + what); }
     void Awake() override { Log("Awake"); }
@@ -36,7 +37,7 @@ Recorder& AddRecorder(GameObject& g, std::string tag) {
 }
 
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_history.clear();
         Log::Main().SetConsole(false);
@@ -108,8 +109,8 @@ TEST_F(WorldTest, FixedStepsRunBeforeTheFrameEveryFiftiethOfASecond) {
     AddRecorder(w.CreateObject("A"), "a");
     g_history.clear();
     w.Step(0.05);  // two and a half fixed steps
-    EXPECT_EQ(g_history, (History{"a:Start", "a:FixedUpdate", "a:FixedUpdate", "a:Update",
-                                  "a:LateUpdate"}));
+    EXPECT_EQ(g_history,
+              (History{"a:Start", "a:FixedUpdate", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
     EXPECT_EQ(Frame(0.01), (History{"a:FixedUpdate", "a:Update", "a:LateUpdate"}));
 }
 
@@ -126,7 +127,7 @@ TEST_F(WorldTest, FrameDeltaIsCappedSoAStallDoesNotReplayManyFixedSteps) {
     int fixed = 0;
     struct Counter : Component {
         CHECKPOINT_COMPONENT(Counter)
-    public:
+      public:
         int* n = nullptr;
         void FixedUpdate() override { ++*n; }
     };
@@ -188,7 +189,7 @@ TEST_F(WorldTest, DelayedDestroyUsesScaledTime) {
 TEST_F(WorldTest, ExceptionsInCallbacksAreLoggedAndTheFrameGoesOn) {
     struct Thrower : Component {
         CHECKPOINT_COMPONENT(Thrower)
-    public:
+      public:
         Ref<GameObject> missing;
         void Update() override { missing->SetActive(false); }
     };
@@ -357,4 +358,24 @@ TEST_F(WorldTest, TraceListenersHearEventsUntilTheyAreDropped) {
     w.Trace("third");
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(fileLines, (std::vector<std::string>{"second", "third"}));
+}
+
+// ---------------------------------------------------------------- run-wide state
+
+namespace {
+int g_runResets = 0;
+void CountRunReset() { ++g_runResets; }
+}  // namespace
+
+TEST(RunStateTest, EveryNewWorldRunsEachRegisteredResetOnce) {
+    EXPECT_TRUE(AddRunStateReset(&CountRunReset));
+    EXPECT_TRUE(AddRunStateReset(&CountRunReset));  // a second registration adds nothing
+    g_runResets = 0;
+    World first;
+    EXPECT_EQ(g_runResets, 1);
+    {
+        World second;  // a world built while another lives starts over too
+        EXPECT_EQ(g_runResets, 2);
+    }
+    EXPECT_EQ(g_runResets, 2);
 }

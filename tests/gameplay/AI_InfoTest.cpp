@@ -470,7 +470,6 @@ TEST_F(AI_InfoTest, FallFreezesTheGuardForThreeAndAHalfSecondsAndResetsHits) {
 
 class AI_InfoLevelTest : public AI_InfoTest {
   protected:
-    void SetUp() override { StaticVariables::InTutorial = true; }
     Checkpoint Level(std::vector<ClientSpec> specs, LevelOptions o = {}) {
         std::vector<engine::ObjectTemplate> templates;
         for (auto& s : specs) templates.push_back(ClientTemplate(s));

@@ -17,8 +17,6 @@ using gameplay::BuildingInfo;
 
 class BuildingInfoTest : public GameplayFixture {
   protected:
-    void SetUp() override { StaticVariables::InTutorial = true; }
-
     static std::vector<ClientSpec> Templates(int n = 4) {
         std::vector<ClientSpec> specs;
         for (int i = 0; i < n; ++i)

@@ -23,15 +23,6 @@ namespace {
 
 class GamePlayManagerTest : public leveltest::LevelScene {
   protected:
-    void SetUp() override {
-        LevelScene::SetUp();
-        SoundController::instance.reset();
-    }
-    void TearDown() override {
-        SoundController::instance.reset();
-        LevelScene::TearDown();
-    }
-
     SoundController& AddSound() {
         world->BeginBuild();
         auto& g = world->CreateObject("SoundController");

@@ -37,19 +37,6 @@ class LevelScene : public GameplayFixture {
   protected:
     using ItemType = gameplay::StaticVariables::ItemType;
 
-    void SetUp() override {
-        gameplay::GamePlayManager::instance.reset();
-        ads::MyAdsFunctions::instance.reset();
-        gameplay::StaticVariables::InTutorial = true;
-        gameplay::StaticVariables::ToGamePlay = false;
-        gameplay::StaticVariables::TotalNormalLevels = 0;
-    }
-    void TearDown() override {
-        gameplay::GamePlayManager::instance.reset();
-        ads::MyAdsFunctions::instance.reset();
-        gameplay::StaticVariables::InTutorial = true;
-    }
-
     engine::GameObject& Ui(const std::string& name, engine::GameObject* parent = nullptr) {
         return world->CreateObject(name, parent);
     }
@@ -144,11 +131,7 @@ class LevelScene : public GameplayFixture {
         world->Step(1.0 / 60);
     }
 
-    FakeAds& AddAds() {
-        auto& a = world->CreateObject("Ads").AddComponent<FakeAds>();
-        ads::MyAdsFunctions::instance = engine::RefOf<ads::MyAdsFunctions>(a);
-        return a;
-    }
+    FakeAds& AddAds() { return stand_ins::AddFakeAds(*world, true); }
 
     // A client with exactly the slots of `wanted`.
     gameplay::AI_Info& Client(const ClientSpec& wanted) {

@@ -179,13 +179,6 @@ inline gameplay::SoundController::ClipBank Bank(const std::string& name) {
     return bank;
 }
 
-inline std::shared_ptr<const engine::AnimatorController> States(std::vector<std::string> states) {
-    auto c = std::make_shared<engine::AnimatorController>();
-    for (auto& s : states) c->states.push_back({.name = s, .length = 1, .loop = true});
-    c->defaultState = c->states.front().name;
-    return c;
-}
-
 inline void BuildClient(Desk& d, const ClientOptions& o) {
     engine::World& w = *d.w;
     auto& root = w.CreateObject("AI_1");
@@ -194,7 +187,7 @@ inline void BuildClient(Desk& d, const ClientOptions& o) {
     ai.gender = o.gender;
     ai.VIPClient =
         o.vip ? gameplay::LevelInfo::FunObjects::Yes : gameplay::LevelInfo::FunObjects::No;
-    root.AddComponent<engine::Animator>().SetController(States(
+    root.AddComponent<engine::Animator>().SetController(stand_ins::LoopingStates(
         {"Idle", "Walk", "Hit", "Fall", "Idle_Trick_1", "Idle_Trick_2", "Idle_Trick_3",
          "Idle_Trick_4", "Idle_Trick_5", "Idle_Trick_6", "Battle_0", "Battle_1", "Battle_2"}));
     auto& own = root.AddComponent<engine::BoxCollider>();
@@ -262,20 +255,9 @@ inline Desk BuildDesk(engine::World& w, bool withClient = true, ClientOptions o 
     // The level controller comes first, so everything after it finds it when it wakes up.
     auto& g = w.CreateObject("GamePlayManager");
     d.gm = &g.AddComponent<gameplay::GamePlayManager>();
-    auto& a = w.CreateObject("Ads");
-    d.ads = &a.AddComponent<FakeAds>();
-    d.ads->completeRewarded = false;  // a test finishes watching when it likes
-    ads::MyAdsFunctions::instance = engine::RefOf(*static_cast<ads::MyAdsFunctions*>(d.ads));
+    d.ads = &stand_ins::AddFakeAds(w, false);  // a test finishes watching when it likes
 
-    auto& s = w.CreateObject("SoundController");
-    auto& sc = s.AddComponent<gameplay::SoundController>();
-    for (auto* src : {&sc.fxAudioSource, &sc.musicAudioSource, &sc.musicAudioSource_Gameplay,
-                      &sc.coinsCountAudioSource}) {
-        auto& child = w.CreateObject("Source", &s);
-        auto& a = child.AddComponent<engine::AudioSource>();
-        a.playOnAwake = false;
-        *src = engine::RefOf(a);
-    }
+    auto& sc = stand_ins::AddSoundController(w);
     // Each bank says its own name, so a test can tell which line was spoken.
     sc.clothesRemove = Bank("clothesRemove");
     sc.clothesWear = Bank("clothesWear");
@@ -345,7 +327,7 @@ inline Desk BuildDesk(engine::World& w, bool withClient = true, ClientOptions o 
     d.building = &b.AddComponent<gameplay::BuildingInfo>();
     auto& shopkeeper = w.CreateObject("ShopPerson", &b);
     shopkeeper.AddComponent<engine::Animator>().SetController(
-        States({"Idle", "Angry", "Beckon", "Wave", "LookAround", "Awake"}));
+        stand_ins::LoopingStates({"Idle", "Angry", "Beckon", "Wave", "LookAround", "Awake"}));
     d.building->shopPerson = engine::RefOf(shopkeeper);
     d.dropPoints = &w.CreateObject("PropsDrop", &b);
     for (int i = 0; i < 3; ++i) {

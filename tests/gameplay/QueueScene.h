@@ -40,50 +40,34 @@ using Gender = StaticVariables::Gender;
 using FunObjects = gameplay::LevelInfo::FunObjects;
 
 inline std::shared_ptr<const engine::AnimatorController> BodyController() {
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->name = "ClientBody";
-    for (const char* s : {"Idle",
-                          "Walk",
-                          "Battle_0",
-                          "Battle_1",
-                          "Battle_2",
-                          "Idle_Trick_1",
-                          "Idle_Trick_2",
-                          "Idle_Trick_3",
-                          "Idle_Trick_4",
-                          "Idle_Trick_5",
-                          "Idle_Trick_6",
-                          "Thinking_1",
-                          "Thinking_2",
-                          "Talk_1",
-                          "Talk_2",
-                          "Talk_3",
-                          "Talk_4",
-                          "Talk_Happy",
-                          "Talk_Angry",
-                          "Reaction_Positive",
-                          "Reaction_Negative",
-                          "Fall",
-                          "Hit"})
-        c->states.push_back({.name = s, .length = 1, .loop = true});
-    c->defaultState = "Idle";
-    return c;
+    return stand_ins::LoopingStates({"Idle",
+                                     "Walk",
+                                     "Battle_0",
+                                     "Battle_1",
+                                     "Battle_2",
+                                     "Idle_Trick_1",
+                                     "Idle_Trick_2",
+                                     "Idle_Trick_3",
+                                     "Idle_Trick_4",
+                                     "Idle_Trick_5",
+                                     "Idle_Trick_6",
+                                     "Thinking_1",
+                                     "Thinking_2",
+                                     "Talk_1",
+                                     "Talk_2",
+                                     "Talk_3",
+                                     "Talk_4",
+                                     "Talk_Happy",
+                                     "Talk_Angry",
+                                     "Reaction_Positive",
+                                     "Reaction_Negative",
+                                     "Fall",
+                                     "Hit"},
+                                    "ClientBody");
 }
 
 inline std::shared_ptr<const engine::AnimatorController> FaceController() {
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->name = "ClientFace";
-    for (const char* s : {"Idle", "Talking", "Happy", "Angry"})
-        c->states.push_back({.name = s, .length = 1, .loop = true});
-    c->defaultState = "Idle";
-    return c;
-}
-
-inline std::shared_ptr<const engine::AnimatorController> StatesController(
-    std::vector<std::string> states) {
-    auto c = std::make_shared<engine::AnimatorController>();
-    for (auto& s : states) c->states.push_back({.name = s, .length = 1, .loop = true});
-    return c;
+    return stand_ins::LoopingStates({"Idle", "Talking", "Happy", "Angry"}, "ClientFace");
 }
 
 using stand_ins::ClientSpec;
@@ -229,25 +213,14 @@ inline Checkpoint BuildLevel(engine::World& w, std::vector<engine::ObjectTemplat
     Checkpoint cp;
     w.BeginBuild();
     if (o.sound) {
-        auto& s = w.CreateObject("SoundController");
-        auto& sc = s.AddComponent<gameplay::SoundController>();
-        for (auto* src : {&sc.fxAudioSource, &sc.musicAudioSource, &sc.musicAudioSource_Gameplay,
-                          &sc.coinsCountAudioSource}) {
-            auto& child = w.CreateObject("Source", &s);
-            auto& a = child.AddComponent<engine::AudioSource>();
-            a.playOnAwake = false;
-            *src = engine::RefOf(a);
-        }
+        auto& sc = stand_ins::AddSoundController(w);
         sc.accepted = VoiceBank("accepted", 24);
         sc.rejected = VoiceBank("rejected", 24);
         sc.greetings = VoiceBank("greetings", 12);
         cp.sound = &sc;
     }
     if (o.ads) {
-        auto& a = w.CreateObject("Ads");
-        cp.ads = &a.AddComponent<FakeAds>();
-        cp.ads->completeRewarded = false;  // no video is watched unless a test says so
-        ads::MyAdsFunctions::instance = engine::RefOf(*static_cast<ads::MyAdsFunctions*>(cp.ads));
+        cp.ads = &stand_ins::AddFakeAds(w, false);  // no video is watched unless a test says so
     }
 
     auto& playerObj = w.CreateObject("Player");
@@ -292,7 +265,7 @@ inline Checkpoint BuildLevel(engine::World& w, std::vector<engine::ObjectTemplat
     building.playerPos_Facing_AI = engine::RefOf(marker("PlayerPos_Facing_AI", {0, 0, 0}));
     auto& shopkeeper = marker("ShopPerson", {4, 0, 0});
     shopkeeper.AddComponent<engine::Animator>().SetController(
-        StatesController({"Idle", "Angry", "Beckon", "Wave", "LookAround"}));
+        stand_ins::LoopingStates({"Idle", "Angry", "Beckon", "Wave", "LookAround"}));
     building.shopPerson = engine::RefOf(shopkeeper);
     cp.shopPerson = &shopkeeper;
 
@@ -329,7 +302,7 @@ inline Checkpoint BuildLevel(engine::World& w, std::vector<engine::ObjectTemplat
     gm.vipStatusPanel = engine::RefOf(vipPanel);
     cp.vipPanel = &vipPanel;
     gm.hitImage = engine::RefOf(w.CreateObject("HitImage", &ui).AddComponent<engine::Animator>());
-    gm.hitImage->SetController(StatesController({"Idle", "ON"}));
+    gm.hitImage->SetController(stand_ins::LoopingStates({"Idle", "ON"}));
     w.EndBuild();
     return cp;
 }

@@ -35,11 +35,6 @@ using Tool = StaticVariables::UseableObjectType;
 
 class RewardsTest : public leveltest::LevelScene {
   protected:
-    void SetUp() override {
-        LevelScene::SetUp();
-        StaticVariables::CoinsForReward = 0;
-    }
-
     // The level with a sound controller (clicks and the level-up sound on one effects source),
     // the guard with his in-hand models and a building, so a declined VIP can be sent off.
     void BuildRewardsLevel() {

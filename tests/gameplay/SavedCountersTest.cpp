@@ -24,17 +24,11 @@ using gameplay::StaticVariables;
 
 class SavedCountersTest : public leveltest::LevelScene {
   protected:
-    void SetUp() override {
-        LevelScene::SetUp();
-        StaticVariables::CoinsForReward = 0;
-    }
     // A fresh level on a store that holds only `saved` (and `more`).
     void BuildOn(const std::string& key, int saved,
                  const std::vector<std::pair<std::string, int>>& more = {},
                  const std::function<void(GamePlayManager&)>& configure = {}) {
         Restart();
-        GamePlayManager::instance.reset();
-        ads::MyAdsFunctions::instance.reset();
         store->DeleteAll();
         store->SetInt(key, saved);
         for (const auto& [k, v] : more) store->SetInt(k, v);

@@ -1,5 +1,6 @@
-// What every gameplay test scene shares: a stand-in ad facade that records what the level sends
-// it, and the description of a test client (its look and which item slots it has).
+// The kit every gameplay test scene is built from: a stand-in ad facade that records what the
+// level sends it, a sound controller with silent sources, animator controllers of looping
+// states, and the description of a test client (its look and which item slots it has).
 #pragma once
 
 #include <array>
@@ -11,7 +12,11 @@
 #include <vector>
 
 #include "ads/MyAdsFunctions.h"
+#include "engine/AnimatorController.h"
+#include "engine/AudioSource.h"
 #include "engine/Component.h"
+#include "engine/World.h"
+#include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
 
 namespace stand_ins {
@@ -72,6 +77,37 @@ class FakeAds : public ads::MyAdsFunctions {
         if (auto reward = heldReward) reward();
     }
 };
+
+// The recording facade, on an object "Ads", as the ads' instance. With `completeRewarded` off no
+// video is watched to the end unless the test says so.
+inline FakeAds& AddFakeAds(engine::World& w, bool completeRewarded) {
+    auto& ads = w.CreateObject("Ads").AddComponent<FakeAds>();
+    ads.completeRewarded = completeRewarded;
+    ads::MyAdsFunctions::instance = engine::RefOf(*static_cast<ads::MyAdsFunctions*>(&ads));
+    return ads;
+}
+
+// The sound controller with its four sources, none of which plays on its own when it wakes.
+inline gameplay::SoundController& AddSoundController(engine::World& w) {
+    auto& s = w.CreateObject("SoundController");
+    auto& sc = s.AddComponent<gameplay::SoundController>();
+    for (auto* src : {&sc.fxAudioSource, &sc.musicAudioSource, &sc.musicAudioSource_Gameplay,
+                      &sc.coinsCountAudioSource}) {
+        auto& a = w.CreateObject("Source", &s).AddComponent<engine::AudioSource>();
+        a.playOnAwake = false;
+        *src = engine::RefOf(a);
+    }
+    return sc;
+}
+
+// An animator controller of looping one-second states; it starts in the first.
+inline std::shared_ptr<const engine::AnimatorController> LoopingStates(
+    const std::vector<std::string>& states, std::string name = {}) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = std::move(name);
+    for (const auto& s : states) c->states.push_back({.name = s, .length = 1, .loop = true});
+    return c;
+}
 
 // The seventeen slots every client of a character template has; the clash rules and the level
 // rules read them.

@@ -93,9 +93,6 @@ AI_Info& BuildClient(GameObject& root) {
 
 class TriggersSetUpTest : public GameplayFixture {
   protected:
-    void SetUp() override { gameplay::GamePlayManager::instance.reset(); }
-    void TearDown() override { gameplay::GamePlayManager::instance.reset(); }
-
     // An object with Triggers, created in a batch so that `configure` runs before set-up.
     Triggers& Make(const std::string& name,
                    const std::function<void(GameObject&, Triggers&)>& configure = {}) {
