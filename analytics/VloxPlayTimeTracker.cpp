@@ -41,12 +41,30 @@ void VloxPlayTimeTracker::ResetPlaytime() {
 }
 
 void VloxPlayTimeTracker::SaveToPrefs() {
-    auto* prefs = Store();
-    if (!prefs) return;
+    if (auto* prefs = Store()) {
+        WriteTotal(*prefs);
+        prefs->Flush();
+    }
+}
+
+void VloxPlayTimeTracker::WriteTotal(engine::PreferenceStore& prefs) {
     char buf[64];
     const auto [p, ec] = std::to_chars(buf, buf + sizeof buf, TotalSecondsPlayed);
-    prefs->SetString(PrefKey, ec == std::errc() ? std::string(buf, p) : "0");
-    prefs->Flush();
+    prefs.SetString(PrefKey, ec == std::errc() ? std::string(buf, p) : "0");
+}
+
+void VloxPlayTimeTracker::Autosave() {
+    auto* prefs = Store();
+    if (!prefs) return;
+    // The write alone survives the game being killed. Forcing it to the disk as well (so that
+    // it survives a power cut) is paced by the wall clock: a run many times faster than real
+    // time would otherwise wait on the disk every few milliseconds.
+    WriteTotal(*prefs);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - _lastFlush >= std::chrono::duration<float>(autosaveIntervalSeconds)) {
+        _lastFlush = now;
+        prefs->Flush();
+    }
 }
 
 std::string VloxPlayTimeTracker::MinuteEventName(const std::string& prefix, int minutes) {
@@ -81,6 +99,7 @@ void VloxPlayTimeTracker::Awake() {
     TotalSecondsPlayed = LoadTotal();
     _lastReportedMinutes = GetTotalMinutes();  // earlier launches' minutes are not sent again
     _saveTimer = 0;
+    _lastFlush = std::chrono::steady_clock::now();
     _isActive = true;  // the app has the focus when the tracker is created
 }
 
@@ -98,7 +117,7 @@ void VloxPlayTimeTracker::Update() {
     _saveTimer += dt;
     if (_saveTimer >= autosaveIntervalSeconds) {
         _saveTimer = 0;
-        SaveToPrefs();
+        Autosave();
     }
 }
 

@@ -1,9 +1,11 @@
 // Counts the time the player has spent in the app with the app in the foreground, over every
 // launch, and sends an analytics event each time the total passes a new whole minute
-// ("game_1_minute", "game_2_minutes"...). The total is saved every few seconds and whenever the
-// app leaves the foreground, so a crash costs at most the last few seconds.
+// ("game_1_minute", "game_2_minutes"...). The total is saved every few seconds of play and
+// whenever the app leaves the foreground, so a crash costs at most the last few seconds; it is
+// forced to the disk at most once per few seconds of wall-clock time, and always on leaving.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "analytics/RunState.h"
@@ -11,6 +13,10 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/UiEvent.h"
+
+namespace engine {
+class PreferenceStore;
+}
 
 namespace analytics {
 
@@ -45,7 +51,11 @@ class VloxPlayTimeTracker : public engine::Component {
 
   private:
     friend void ResetRunState();
+    static void WriteTotal(engine::PreferenceStore& prefs);
+    void Autosave();
+
     float _saveTimer = 0;
+    std::chrono::steady_clock::time_point _lastFlush{};
     bool _isActive = false;
     static inline int _lastReportedMinutes = 0;
 };

@@ -360,6 +360,42 @@ struct PreferenceStore::Impl {
         return saved && db;
     }
 
+    // Forgets the keys there are, in one transaction when there are several; keys the store
+    // does not hold cost nothing. A session without a file still forgets them, and the trace
+    // still hears of it; so does one whose file refused the removal.
+    bool Delete(PreferenceStore& owner, const std::vector<std::string_view>& keys) {
+        std::vector<Mirror::iterator> found;
+        for (std::string_view key : keys)
+            if (auto it = mirror.find(key); it != mirror.end()) found.push_back(it);
+        if (found.empty()) return db != nullptr;
+        bool removed = !db;
+        if (db) {
+            const bool group = found.size() > 1;
+            removed = !group || Step(begin, "a group of removals");
+            for (size_t i = 0; removed && i < found.size(); ++i) {
+                const std::string_view key = found[i]->first;
+                if (key.size() > INT_MAX) {
+                    removed = false;
+                    break;
+                }
+                sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()),
+                                  SQLITE_STATIC);
+                removed = Step(remove, "the removal of ", &key);
+            }
+            if (removed && group) removed = Step(commit, "a group of removals");
+            if (!removed && !sqlite3_get_autocommit(db)) {
+                sqlite3_step(rollback);
+                sqlite3_reset(rollback);
+            }
+        }
+        const bool saved = removed && db;
+        for (auto it : found) {
+            const auto gone = mirror.extract(it);
+            if (removed) NotifyDelete(owner, gone.key());
+        }
+        return saved;
+    }
+
     // The mirror takes the value even when the disk refused it, so the session plays on; the
     // write listener hears of what was saved.
     void Remember(PreferenceStore& owner, std::string_view key, Value v, bool saved) {
@@ -535,23 +571,12 @@ bool PreferenceStore::SetAll(const std::vector<Entry>& entries) {
     }
 }
 
-bool PreferenceStore::DeleteKey(std::string_view key) {
+bool PreferenceStore::DeleteKey(std::string_view key) { return DeleteKeys({key}); }
+
+bool PreferenceStore::DeleteKeys(const std::vector<std::string_view>& keys) {
     if (!impl_) return false;
     try {
-        Impl& m = *impl_;
-        auto it = m.mirror.find(key);
-        if (it == m.mirror.end()) return m.db != nullptr;
-        // A session without a file still forgets the key, and the trace still hears of it.
-        bool removed = !m.db;
-        if (m.db && key.size() <= INT_MAX) {
-            sqlite3_bind_text(m.remove, 1, TextPtr(key), static_cast<int>(key.size()),
-                              SQLITE_STATIC);
-            removed = m.Step(m.remove, "the removal of ", &key);
-        }
-        const bool saved = removed && m.db;
-        const auto gone = m.mirror.extract(it);
-        if (removed) m.NotifyDelete(*this, gone.key());
-        return saved;
+        return impl_->Delete(*this, keys);
     } catch (...) {
         Report(impl_->log, LogLevel::Error, "preferences: could not delete a key");
         return false;

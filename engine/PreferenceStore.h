@@ -16,7 +16,7 @@ namespace engine {
 class Log;
 
 class PreferenceStore {
-public:
+  public:
     enum class Type { Int, Float, String };
     using Value = std::variant<int, float, std::string>;
     struct Entry {
@@ -54,6 +54,9 @@ public:
     // the file, false when none did (each is then kept for this session only).
     bool SetAll(const std::vector<Entry>& entries);
     bool DeleteKey(std::string_view key);  // true too when there was nothing to delete
+    // Deletes several keys in one go: true when the file holds none of them any more, false
+    // when it still holds them all. Keys the store does not hold cost no write.
+    bool DeleteKeys(const std::vector<std::string_view>& keys);
     bool DeleteAll();
     void Flush();
 
@@ -74,7 +77,7 @@ public:
 
     static std::string_view TypeName(Type t);
 
-private:
+  private:
     struct Impl;
     Impl* impl_;
     std::filesystem::path file_;

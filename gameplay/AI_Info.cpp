@@ -411,9 +411,11 @@ bool AI_Info::IsCurrentAI() const {
 
 void AI_Info::ResetUnlockFlags() {
     if (!world().prefs()) return;
-    std::vector<engine::PreferenceStore::Entry> flags;
-    for (const char* suffix : kUnlockSuffixes) flags.push_back({gameObject().name + suffix, 0});
-    engine::Prefs().SetAll(flags);
+    // A flag not held reads as locked, so a new client's flags are removed rather than saved
+    // as zeros: a client who never had one costs no write and no memory.
+    std::vector<std::string> names;
+    for (const char* suffix : kUnlockSuffixes) names.push_back(gameObject().name + suffix);
+    engine::Prefs().DeleteKeys({names.begin(), names.end()});
 }
 
 void AI_Info::GoTo_Observation_Postion() {

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "AnalyticsFixture.h"
 #include "analytics/VloxAnalysisManager.h"
@@ -134,6 +138,29 @@ TEST_F(PlayTimeTest, LosingFocusSavesAtOnceAndStopsTheCount) {
     world->SetApplicationFocus(true);
     Run(1);
     EXPECT_NEAR(VloxPlayTimeTracker::TotalSecondsPlayed, 5.9, 0.05);
+}
+
+// A run far faster than real time forces the total to the disk only now and then, but every
+// autosave it made is still there after the game is killed.
+TEST_F(PlayTimeTest, EachAutosaveOfAFastRunSurvivesTheGameBeingKilled) {
+    driver.reset();
+    world.reset();
+    store.reset();  // the game alone has the file open
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        store = std::make_unique<engine::PreferenceStore>(dir_ / "prefs.db", engine::Log::Main());
+        ReplaceWorld(1);
+        Tracker();
+        Run(23);  // autosaves at 5, 10, 15 and 20 seconds of play
+        ::raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    store = std::make_unique<engine::PreferenceStore>(dir_ / "prefs.db", engine::Log::Main());
+    EXPECT_NEAR(std::stod(store->GetString(VloxPlayTimeTracker::PrefKey, "0")), 20, 0.25);
 }
 
 TEST_F(PlayTimeTest, AHitchOfSeveralMinutesReportsOnlyTheLastMinute) {

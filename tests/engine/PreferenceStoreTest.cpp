@@ -406,6 +406,34 @@ TEST_F(PreferenceStoreTest, GroupWriteSavesEveryValueAndTellsEachInOrder) {
     EXPECT_TRUE(errors_.empty());
 }
 
+TEST_F(PreferenceStoreTest, GroupDeleteForgetsWhatIsThereAndWritesNothingForTheRest) {
+    {
+        PreferenceStore store(file_, log_);
+        store.SetInt("a", 1);
+        store.SetString("b", "x");
+        store.SetInt("kept", 3);
+        std::vector<std::string> deletes;
+        store.onDelete = [&](const std::string& key) {
+            EXPECT_FALSE(store.HasKey(key));
+            deletes.push_back(key);
+        };
+        store.onWrite = [&](const PreferenceStore::Entry& e) { ADD_FAILURE() << e.key; };
+        EXPECT_TRUE(store.DeleteKeys({"b", "never-there", "a"}));
+        EXPECT_EQ(deletes, (std::vector<std::string>{"b", "a"}));
+        const std::string walBefore = ReadBytes(fs::path(file_.string() + "-wal"));
+        EXPECT_TRUE(store.DeleteKeys({"never-there", "a"})) << "nothing left to delete";
+        EXPECT_TRUE(store.DeleteKeys({}));
+        EXPECT_EQ(ReadBytes(fs::path(file_.string() + "-wal")), walBefore)
+            << "keys the store does not hold cost no write";
+        EXPECT_EQ(deletes.size(), 2u);
+        EXPECT_EQ(store.GetInt("a", 0), 0) << "a deleted flag reads as its default";
+    }
+    PreferenceStore store(file_, log_);
+    EXPECT_EQ(store.List().size(), 1u);
+    EXPECT_EQ(store.GetInt("kept"), 3);
+    EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(PreferenceStoreTest, ThrowingListenerDoesNotEscape) {
     PreferenceStore store(file_, log_);
     store.onWrite = [](const PreferenceStore::Entry&) { throw std::runtime_error("trace"); };

@@ -569,9 +569,10 @@ TEST_F(AI_InfoLevelTest, ArrivalAtTheCounterDrawsTheRulesAndGreetsTheGuard) {
     // Bare-handed guard: the worn items and the client can be aimed at, the body parts not.
     EXPECT_FALSE(first.bodyColliders[0]->enabled());
     EXPECT_TRUE(first.gameObject().GetComponent<engine::BoxCollider>()->enabled());
+    // The client's unlock flags are locked again: removed, which reads as locked.
     for (const char* key : {"AI_1Bee", "AI_1Weapon_3", "AI_1Umbrella_2"}) {
-        EXPECT_TRUE(engine::Prefs().HasKey(key));
-        EXPECT_EQ(engine::Prefs().GetInt(key, -1), 0) << key;
+        EXPECT_FALSE(engine::Prefs().HasKey(key)) << key;
+        EXPECT_EQ(engine::Prefs().GetInt(key, 0), 0) << key;
     }
     EXPECT_EQ(first.audioSource->lastClipName(), "greetings_0_" + std::to_string(first.audioNum));
     EXPECT_EQ(cp.ads->events, (std::vector<std::string>{"Level_Num_1_Start_MyEvent"}));
