@@ -9,7 +9,14 @@ PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-de
             libstb-dev libimgui-dev fonts-dejavu-core libgl1-mesa-dri xvfb xauth pkg-config \
             espeak-ng
 
-.PHONY: run test setup screenshots
+.PHONY: help run test bench clean setup screenshots
+.DEFAULT_GOAL := run
+
+## help         these lines: the targets, one line each (`make` alone is `make run`)
+help:
+	@sed -n 's/^## //p' $(firstword $(MAKEFILE_LIST))
+
+## run          build the release game and open its window (headless autoplay without a display)
 
 run: setup
 	cmake --preset release
@@ -18,12 +25,24 @@ run: setup
 	else echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): the bot plays a level headless instead."; \
 	  ./build/release/app/checkpoint run --headless --autoplay --clients 10; fi
 
+## test         build with AddressSanitizer + UBSan and run every test
 test: setup
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j $$(nproc)
 
-# Installs the Debian packages the build needs (as root), or says exactly what to run.
+## bench        build the release game and run the benchmarks (speed and memory)
+bench: setup
+	cmake --preset release
+	cmake --build --preset release
+	./build/release/bench/checkpoint_bench
+
+## clean        remove build/ (every preset's build and the screenshots)
+clean:
+	rm -rf build
+
+
+## setup        install the Debian packages the build needs (as root), or say what to run
 setup:
 	@missing=""; \
 	for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -37,8 +56,9 @@ setup:
 	  fi; \
 	fi
 
-# Writes every scene at 1280x720 and 720x1280 into build/screenshots/ (or $SCREENSHOT_DIR),
-# the gallery a change to the game's look is judged by (tools/gallery/shots.txt lists it).
+# The gallery a change to the game's look is judged by (tools/gallery/shots.txt lists it).
+## screenshots  write every scene at 1280x720 and 720x1280 into build/screenshots/ (or
+##              $SCREENSHOT_DIR)
 screenshots: setup
 	cmake --preset release
 	cmake --build --preset release

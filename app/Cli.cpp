@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -21,6 +22,7 @@
 #include "app/SettingsCommand.h"
 #include "app/TextBytes.h"
 #include "content/CombatDemoScene.h"
+#include "content/Scenes.h"
 #include "engine/FrameDriver.h"
 #include "engine/OutsideInput.h"
 #include "frontend/GameWindow.h"
@@ -159,6 +161,22 @@ int AutoplayCombat(engine::FrameDriver& driver, const RunOptions& opt, std::ostr
     return cleared ? 0 : 1;
 }
 
+// The game's scenes in build order, from a world that builds none of them.
+std::vector<std::string> SceneNames() {
+    engine::World world(1);
+    content::RegisterScenes(world);
+    return world.sceneNamesInBuildOrder();
+}
+
+// Why `scene` cannot be loaded, naming the scenes there are; empty when it can.
+std::string UnknownSceneProblem(const std::string& scene) {
+    const auto names = SceneNames();
+    if (std::find(names.begin(), names.end(), scene) != names.end()) return {};
+    std::string problem = "no scene '" + scene + "'; the scenes are";
+    for (size_t i = 0; i < names.size(); ++i) problem += (i ? ", " : " ") + names[i];
+    return problem;
+}
+
 // `optionsProblem` is why the options do not make a run that does what they say, or empty.
 int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& optionsProblem,
         std::ostream& out, std::ostream& err) {
@@ -190,11 +208,10 @@ int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& o
     if (!windowed && !signals) signals.emplace();
     if (!windowed && (!opt.window.screenshot.empty() || !opt.window.inputFile.empty()))
         engine::LogWarning("--screenshot and --input need the window; headless, they are left out");
-    const bool loaded = opt.scene.empty() ? world.LoadScene(0) : world.LoadScene(opt.scene);
-    if (!loaded) {
-        err << "checkpoint run: no scene '" << opt.scene << "'\n";
-        return 2;
-    }
+    if (opt.scene.empty())
+        world.LoadScene(0);
+    else
+        world.LoadScene(opt.scene);  // RunOptionsProblem has seen that it is one
     engine::FrameDriver driver(world, 1.0 / opt.fps);
     if (signals) signals->Watch(driver, world);
     if (opt.autoplay && opt.scene == content::kCombatDemoSceneName)
@@ -222,10 +239,14 @@ int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& o
 // Scripts are written by hand; anything larger is not one (or is a device that never ends).
 constexpr size_t kMaxScriptBytes = 16 << 20;
 
-int Script(const GlobalOptions& global, const std::string& file, std::ostream& out,
-           std::ostream& err) {
+// `file` "-" is standard input, read as far as a file would be.
+int Script(const GlobalOptions& global, const std::string& file, std::istream& in,
+           std::ostream& out, std::ostream& err) {
     std::string text, error;
-    if (!engine::ReadOutsideFile(file, kMaxScriptBytes, text, error)) {
+    const bool read =
+        file == "-" ? engine::ReadOutsideStream(in, "standard input", kMaxScriptBytes, text, error)
+                    : engine::ReadOutsideFile(file, kMaxScriptBytes, text, error);
+    if (!read) {
         err << "checkpoint script: " << error << '\n';
         return ScenarioScript::kBadScript;
     }
@@ -290,6 +311,9 @@ CLI::App* AddRunCommand(CLI::App& cli, RunOptions& run) {
 // Why the options given to `run` do not make a run that does what they say: one that would
 // never end, or options the mode leaves unused. Empty when they do.
 std::string RunOptionsProblem(const CLI::App& runCmd, const RunOptions& run) {
+    // Before the game starts: a run that cannot start creates nothing in the data directory.
+    if (!run.scene.empty())
+        if (auto problem = UnknownSceneProblem(run.scene); !problem.empty()) return problem;
     const bool clientsGiven = runCmd.count("--clients") > 0;
     if (clientsGiven && !run.autoplay) return "--clients counts the clients of --autoplay";
     if (clientsGiven && run.scene == content::kCombatDemoSceneName)
@@ -413,6 +437,11 @@ int Analytics(const GlobalOptions& global, const AnalyticsCommandLine* a, std::o
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    return RunCli(argc, argv, std::cin, out, err);
+}
+
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+           std::ostream& err) {
     CLI::App cli{"checkpoint: a first-person checkpoint-guard game", "checkpoint"};
     cli.set_version_flag("--version", std::string("checkpoint ") + CHECKPOINT_VERSION);
     cli.require_subcommand(1);
@@ -442,7 +471,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
     std::string scriptFile;
     auto* scriptCmd = cli.add_subcommand("script", "Run a scenario script");
-    scriptCmd->add_option("FILE", scriptFile, "The script")->required();
+    scriptCmd->add_option("FILE", scriptFile, "The script, or - to read it from standard input")
+        ->required();
+    scriptCmd->footer(ScriptCommandsHelp());
+
+    auto* scenesCmd = cli.add_subcommand("scenes", "List the scenes in build order, one a line");
 
     PrefsCommandLine prefsCmd;
     AddPrefsCommand(cli, prefsCmd);
@@ -470,7 +503,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
     try {
         if (*runCmd) return Run(global, run, RunOptionsProblem(*runCmd, run), out, err);
-        if (*scriptCmd) return Script(global, scriptFile, out, err);
+        if (*scriptCmd) return Script(global, scriptFile, in, out, err);
+        if (*scenesCmd) {
+            for (const auto& name : SceneNames()) out << name << '\n';
+            return 0;
+        }
         if (*prefsCmd.prefs) return Prefs(global, prefsCmd, out, err);
         if (*settingsCmd) return Settings(global, out, err);
         if (*analyticsCmd.analytics) return Analytics(global, &analyticsCmd, out, err);

@@ -211,4 +211,13 @@ std::string SetPrefFromText(engine::PreferenceStore& store, const std::string& t
     return {};
 }
 
+std::string DeletePref(engine::PreferenceStore& store, const std::string& key,
+                       nlohmann::json& answer) {
+    const bool existed = store.HasKey(key);
+    if (!store.DeleteKey(key))
+        return "'" + EscapeBytes(key) + "' was not deleted: " + WhyNotSaved(store);
+    answer = {{"deleted", EscapeBytes(key)}, {"existed", existed}};
+    return {};
+}
+
 }  // namespace app

@@ -85,4 +85,9 @@ std::string WhyNotSaved(const engine::PreferenceStore& store);
 std::string SetPrefFromText(engine::PreferenceStore& store, const std::string& type,
                             const std::string& key, const std::string& value);
 
+// Removes one key. Returns an error message, or empty once the removal reached the file, with
+// `answer` set to {"deleted": KEY, "existed": BOOL}.
+std::string DeletePref(engine::PreferenceStore& store, const std::string& key,
+                       nlohmann::json& answer);
+
 }  // namespace app

@@ -50,13 +50,12 @@ int PrefsSet(engine::PreferenceStore& store, const std::string& type, const std:
 
 int PrefsDelete(engine::PreferenceStore& store, const std::string& key, std::ostream& out,
                 std::ostream& err) {
-    const bool existed = store.HasKey(key);
-    if (!store.DeleteKey(key)) {
-        err << "checkpoint prefs delete: '" << EscapeBytes(key)
-            << "' was not deleted: " << WhyNotSaved(store) << '\n';
+    nlohmann::json answer;
+    if (auto problem = DeletePref(store, key, answer); !problem.empty()) {
+        err << "checkpoint prefs delete: " << problem << '\n';
         return 1;
     }
-    out << nlohmann::json{{"deleted", EscapeBytes(key)}, {"existed", existed}}.dump() << '\n';
+    out << answer.dump() << '\n';
     return 0;
 }
 

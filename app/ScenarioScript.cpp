@@ -33,6 +33,42 @@ namespace {
 
 const std::set<std::string> kOps = {"==", "!=", "<", "<=", ">", ">="};
 
+// Every form of every script command with what it does: `script --help` prints this, and a
+// line whose command is not here is refused.
+struct CommandForm {
+    const char* command;
+    const char* form;
+    const char* meaning;
+};
+constexpr CommandForm kCommandForms[] = {
+    {"seed", "seed N", "reseed the random source (0 to 18446744073709551615)"},
+    {"boot", "boot", "start the long-lived services and the ads as the first scene does"},
+    {"load", "load SCENE", "load a scene (see `checkpoint scenes`) and run its first frame"},
+    {"wait", "wait SECONDS", "advance the game by unscaled seconds (0 to 86400)"},
+    {"frames", "frames N", "run N frames of 1/60 s (0 to 5184000)"},
+    {"clock", "clock set 2026-12-25T10:00:00Z", "pin the device's wall clock to a UTC moment"},
+    {"clock", "clock advance SECONDS", "move the wall clock (negative sets it back)"},
+    {"pref", "pref set int|float|string KEY VALUE", "write a saved value"},
+    {"pref", "pref get KEY", "print a saved value"},
+    {"pref", "pref delete KEY", "remove a saved value"},
+    {"call", "call TARGET OPERATION [ARGS...]", "call a designer-bound operation"},
+    {"press", "press BUTTON", "click a UI button"},
+    {"aim", "aim TARGET", "turn the player's view onto TARGET"},
+    {"inspect", "inspect TARGET [--deep]", "print an object's components and fields"},
+    {"expect", "expect TARGET TYPE.FIELD OP VALUE", "check a field; OP: == != < <= > >="},
+    {"expect", "expect TARGET TYPE.FIELD ~= VALUE TOLERANCE",
+     "check a number field is within TOLERANCE of VALUE"},
+    {"expect", "expect pref KEY OP VALUE", "check a saved value (null when missing)"},
+    {"expect", "expect pref KEY ~= VALUE TOLERANCE", "check a saved number within TOLERANCE"},
+    {"set", "set TARGET TYPE.FIELD VALUE", "write a component field"},
+    {"sandbox", "sandbox KEY VALUE", "change a setting of the sandbox ad networks"},
+};
+
+bool IsCommand(const std::string& command) {
+    return std::any_of(std::begin(kCommandForms), std::end(kCommandForms),
+                       [&](const CommandForm& c) { return command == c.command; });
+}
+
 // How far one `clock advance` may move the wall clock, either way: ten years.
 constexpr double kMaxClockStep = 10 * 365.25 * 86400;
 
@@ -99,6 +135,16 @@ bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann
     if (op == "!=") return actual != expected;
     problem = "'" + op + "' compares numbers only";
     return false;
+}
+
+// `~=`: a number at most `tolerance` from `value`.
+bool Near(const nlohmann::json& actual, double value, double tolerance, std::string& problem) {
+    if (!actual.is_number()) {
+        problem = "'~=' compares numbers only: the field holds " +
+                  std::string(actual.is_null() ? "nothing" : actual.type_name());
+        return false;
+    }
+    return std::fabs(actual.get<double>() - value) <= tolerance;
 }
 
 // Reads "name", "name[2]" or "name.length" from a component's fields.
@@ -229,13 +275,15 @@ std::string ScenarioScript::CheckLine(const ScriptLine& line, sdk::ServiceSettin
     double seconds = 0;
     int i = 0;
     float f = 0;
+    if (!IsCommand(cmd))
+        return "unknown command '" + cmd + "' (checkpoint script --help lists them)";
     if (cmd == "seed") {
         if (n != 2 || !ParseSeed(w[1], seed))
             return usage("seed N (a whole number from 0 to 18446744073709551615)");
     } else if (cmd == "pref") {
-        if (n == 3 && w[1] == "get") return {};
+        if (n == 3 && (w[1] == "get" || w[1] == "delete")) return {};
         if (n != 5 || w[1] != "set")
-            return usage("pref set int|float|string KEY VALUE, or pref get KEY");
+            return usage("pref set int|float|string KEY VALUE, pref get KEY or pref delete KEY");
         if (w[2] != "int" && w[2] != "float" && w[2] != "string")
             return "unknown type '" + w[2] + "': use int, float or string";
         if (w[3].empty()) return "the key is empty";
@@ -270,10 +318,24 @@ std::string ScenarioScript::CheckLine(const ScriptLine& line, sdk::ServiceSettin
     } else if (cmd == "inspect") {
         if (n != 2 && !(n == 3 && w[2] == "--deep")) return usage("inspect TARGET [--deep]");
     } else if (cmd == "expect") {
-        if (n != 5) return usage("expect TARGET TYPE.FIELD OP VALUE, or expect pref KEY OP VALUE");
+        const bool near = n > 3 && w[3] == "~=";
+        if (near && n != 6)
+            return usage(
+                "expect TARGET TYPE.FIELD ~= VALUE TOLERANCE, or expect pref KEY ~= VALUE "
+                "TOLERANCE");
+        if (!near && n != 5)
+            return usage("expect TARGET TYPE.FIELD OP VALUE, or expect pref KEY OP VALUE");
         if (w[1] != "pref" &&
             (w[2].find('.') == std::string::npos || w[2].front() == '.' || w[2].back() == '.'))
             return "'" + w[2] + "' is not TYPE.FIELD";
+        if (near) {
+            double value = 0, tolerance = 0;
+            if (line.quoted[4] || !ParseFinite(w[4], value))
+                return "'~=' compares numbers: '" + w[4] + "' is not a number";
+            if (!ParseFinite(w[5], tolerance) || tolerance < 0)
+                return "the tolerance '" + w[5] + "' is not a number from 0 up";
+            return {};
+        }
         if (!kOps.contains(w[3])) return "unknown comparison '" + w[3] + "'";
         if (auto deep = engine::JsonDepthProblem(w[4]); !deep.empty())
             return "the value is " + deep;
@@ -293,8 +355,6 @@ std::string ScenarioScript::CheckLine(const ScriptLine& line, sdk::ServiceSettin
     } else if (cmd == "sandbox") {
         if (n != 3) return usage("sandbox KEY VALUE (a setting below \"sandbox\")");
         return sdk::SetSandboxSetting(sandbox, w[1], w[2]);
-    } else {
-        return "unknown command '" + cmd + "'";
     }
     return {};
 }
@@ -368,6 +428,12 @@ int ScenarioScript::Execute(const ScriptLine& line) {
     }
     if (cmd == "pref") {
         if (w[1] == "get") return print(PrefJson(w[2], prefs.Get(w[2])));
+        if (w[1] == "delete") {
+            nlohmann::json answer;
+            if (auto problem = DeletePref(prefs, w[2], answer); !problem.empty())
+                return Fail(line, problem);
+            return print(answer);
+        }
         if (auto problem = SetPrefFromText(prefs, w[2], w[3], w[4]); !problem.empty())
             return Fail(line, problem);
         return print(PrefJson(w[3], prefs.Get(w[3])));
@@ -454,7 +520,13 @@ int ScenarioScript::Call(const ScriptLine& line) {
 int ScenarioScript::Expect(const ScriptLine& line) {
     const auto& w = line.words;
     ++expectations_;
-    const nlohmann::json expected = ValueWord(line, 4);
+    const bool near = w[3] == "~=";
+    double value = 0, tolerance = 0;  // of `~=`, read as the check read them
+    if (near) {
+        ParseFinite(w[4], value);
+        ParseFinite(w[5], tolerance);
+    }
+    const nlohmann::json expected = near ? nlohmann::json(value) : ValueWord(line, 4);
     nlohmann::json actual;
     std::string what;
     if (w[1] == "pref") {
@@ -477,10 +549,11 @@ int ScenarioScript::Expect(const ScriptLine& line) {
             return Fail(line, type + " has no field '" + field + "'");
         what = g->name + " " + w[2];
     }
-    std::string problem;
-    if (!Compare(actual, w[3], expected, problem))
-        return Fail(line, problem.empty() ? what + " " + w[3] + " " + w[4] : problem, expected,
-                    actual);
+    std::string problem, condition;
+    for (size_t i = 3; i < w.size(); ++i) condition += " " + w[i];
+    const bool held =
+        near ? Near(actual, value, tolerance, problem) : Compare(actual, w[3], expected, problem);
+    if (!held) return Fail(line, problem.empty() ? what + condition : problem, expected, actual);
     return Print(line, {{"expect", what}, {"ok", true}, {"actual", actual}});
 }
 
@@ -529,6 +602,20 @@ int ScenarioScript::Aim(const ScriptLine& line) {
           {"target", engine::ToField(AimPoint(*g))},
           {"line", line.number}});
     return kPassed;
+}
+
+std::string ScriptCommandsHelp() {
+    std::string help =
+        "Script commands, one a line (# starts a comment, \"double quotes\" keep spaces):\n";
+    for (const auto& c : kCommandForms) {
+        std::string form = c.form;
+        form.resize(std::max<size_t>(form.size() + 2, 46), ' ');
+        help += "  " + form + c.meaning + "\n";
+    }
+    help +=
+        "TARGET is an object name, a path A/B/C or a component type name. Exit status: 0 when "
+        "every\nexpectation held, 1 when one failed, 2 for a bad script (nothing runs).";
+    return help;
 }
 
 nlohmann::json InspectObject(const engine::GameObject& g, bool deep) {

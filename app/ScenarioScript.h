@@ -1,12 +1,7 @@
 // Scenario scripts: plain-text flows that designers and QA run against the headless game,
 // one command a line. Every command prints one JSON object on stdout.
 //
-//   seed N                      pref set int|float|string KEY VALUE      pref get KEY
-//   boot                        the long-lived service objects, as the first scene builds them
-//   load SCENE                  wait SECONDS                             frames N
-//   call TARGET OPERATION [ARGS...]      press BUTTON      aim TARGET
-//   inspect TARGET [--deep]     expect TARGET TYPE.FIELD OP VALUE        expect pref KEY OP VALUE
-//   set TARGET TYPE.FIELD VALUE         boot
+// ScriptCommandsHelp() lists the commands (`checkpoint script --help` prints it).
 //
 // TARGET is an object name, a path A/B/C, or a component type name (the first live object
 // carrying one). Exit status: 0 when every expectation held, 1 when one failed, 2 for a bad
@@ -82,6 +77,9 @@ class ScenarioScript {
     int expectations_ = 0;
     int failures_ = 0;
 };
+
+// Every script command's forms, one a line with what it does, for `checkpoint script --help`.
+std::string ScriptCommandsHelp();
 
 // `inspect` output for one object: name, active flag, position, components and their fields.
 nlohmann::json InspectObject(const engine::GameObject& g, bool deep);

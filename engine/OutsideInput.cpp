@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <istream>
 
 namespace engine {
 
@@ -99,6 +100,27 @@ bool ReadOutsideFile(const std::filesystem::path& file, size_t maxBytes, std::st
     }
     ::close(fd);
     return ok;
+}
+
+bool ReadOutsideStream(std::istream& in, const std::string& name, size_t maxBytes,
+                       std::string& text, std::string& why) {
+    text.clear();
+    char buffer[1 << 16];
+    // One byte more than the limit is read, to tell a text of exactly the limit from a larger one.
+    while (text.size() <= maxBytes && in) {
+        in.read(buffer,
+                static_cast<std::streamsize>(std::min(sizeof buffer, maxBytes + 1 - text.size())));
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+    }
+    if (text.size() > maxBytes) {
+        why = name + " is larger than " + SizeText(maxBytes);
+    } else if (in.bad()) {
+        why = "cannot read " + name;
+    } else {
+        return true;
+    }
+    text.clear();
+    return false;
 }
 
 std::string JsonDepthProblem(std::string_view text) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ std::string SizeText(size_t bytes);
 // than `maxBytes`, or cannot be read. A link to a regular file is followed.
 bool ReadOutsideFile(const std::filesystem::path& file, size_t maxBytes, std::string& text,
                      std::string& why);
+
+// Reads `in` to its end into `text`, as ReadOutsideFile reads a file; `name` ("standard input")
+// names it in `why` when it holds more than `maxBytes` or cannot be read.
+bool ReadOutsideStream(std::istream& in, const std::string& name, size_t maxBytes,
+                       std::string& text, std::string& why);
 
 // Why `text` may not be handed to the JSON reader ("nested deeper than 64 levels"), or empty.
 // It need not be JSON at all.

@@ -369,6 +369,12 @@ int World::SceneBuildIndex(std::string_view name) const {
     return -1;
 }
 
+std::vector<std::string> World::sceneNamesInBuildOrder() const {
+    std::vector<std::string> names;
+    for (const auto& s : scenes_) names.push_back(s.name);
+    return names;
+}
+
 bool World::LoadScene(std::string_view name) {
     const int i = SceneBuildIndex(name);
     if (i < 0) {

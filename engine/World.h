@@ -117,6 +117,7 @@ class World {
     int activeSceneBuildIndex() const { return activeScene_; }
     int sceneCountInBuildSettings() const { return static_cast<int>(scenes_.size()); }
     int SceneBuildIndex(std::string_view name) const;
+    std::vector<std::string> sceneNamesInBuildOrder() const;
     bool sceneLoadPending() const { return pendingScene_.has_value(); }
     std::vector<std::function<void(const std::string&)>> onSceneLoaded;
 

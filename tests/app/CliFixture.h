@@ -34,12 +34,14 @@ class CliTest : public ::testing::Test {
         int status;
         std::string out, err;
     };
-    Result Cli(std::vector<std::string> args) {
+    // `input` is what the command finds on standard input.
+    Result Cli(std::vector<std::string> args, const std::string& input = {}) {
         args.insert(args.begin(), {"checkpoint", "--data-dir", (dir / "data").string()});
         std::vector<const char*> argv;
         for (auto& a : args) argv.push_back(a.c_str());
+        std::istringstream in(input);
         std::ostringstream out, err;
-        const int status = app::RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
+        const int status = app::RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
         return {status, out.str(), err.str()};
     }
     std::string Script(const std::string& text) {

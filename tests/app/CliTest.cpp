@@ -1,6 +1,8 @@
 // The command line and scenario scripts, driven in-process as players and QA scripts use them.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "tests/app/CliFixture.h"
 
@@ -111,7 +113,7 @@ TEST_F(CliTest, ScriptPassesFailsOrIsRejected) {
         {"bad number", "wait soon\n", 2, 1, "usage: wait SECONDS"},
         {"bad pref type", "pref set double A 1\n", 2, 1, "unknown type 'double'"},
         {"unknown scene", "load Nowhere\n", 2, 1, "no scene named 'Nowhere'"},
-        {"bad comparison", "expect pref A ~= 1\n", 2, 1, "unknown comparison"},
+        {"bad comparison", "expect pref A =~ 1\n", 2, 1, "unknown comparison"},
         {"unknown operation", "load GamePlay\ncall GamePlayManager NoSuchOperation\n", 2, 2,
          "no component offers"},
         {"missing target", "expect Nobody GameObject.active == true\n", 1, 0, "failed"},
@@ -320,6 +322,165 @@ TEST_F(CliTest, AutoplayJudgesTheClientsItWasAskedForAndSumsUp) {
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(replay[static_cast<size_t>(i)]["rules"],
                   clients[static_cast<size_t>(i)]["rules"]);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+size_t Occurrences(const std::string& text, const std::string& word) {
+    size_t n = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(CliTest, ScenesAreListedInBuildOrderAndAnUnknownOneNamesThemOnce) {
+    auto listed = Cli({"scenes"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    std::vector<std::string> names;
+    std::istringstream in(listed.out);
+    for (std::string name; std::getline(in, name);) names.push_back(name);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names[0], "ConsentScene") << "a run without --scene starts at the first";
+    const std::vector<std::string> chain = {"SplashScene", "MainMenu", "NewLoadingScene",
+                                            "GamePlay"};
+    EXPECT_NE(std::search(names.begin(), names.end(), chain.begin(), chain.end()), names.end())
+        << listed.out;
+    // Every name listed is one a script loads: the check passes each `load` and stops at the end.
+    std::string loads;
+    for (const auto& name : names) loads += "load " + name + "\n";
+    auto checked = Cli({"script", Script(loads + "fly\n")});
+    EXPECT_EQ(Lines(checked.out).back()["line"], static_cast<int>(names.size()) + 1) << checked.out;
+    fs::remove_all(dir / "data");
+
+    auto unknown = Cli({"run", "--headless", "--seconds", "1", "--scene", "Nowhere"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("no scene 'Nowhere'; the scenes are ConsentScene, SplashScene, "),
+              std::string::npos)
+        << unknown.err;
+    EXPECT_EQ(Occurrences(unknown.err + unknown.out, "GamePlay"), 1u) << unknown.err;
+    EXPECT_FALSE(fs::exists(dir / "data")) << "a run that cannot start creates nothing";
+}
+
+TEST_F(CliTest, AScriptFromStandardInputRunsAsOneFromAFile) {
+    const std::string text = "pref set int SoftCurrency 5\nexpect pref SoftCurrency == 5\n";
+    const auto fromFile = Cli({"script", Script(text)});
+    fs::remove_all(dir / "data");
+    const auto fromInput = Cli({"script", "-"}, text);
+    EXPECT_EQ(fromInput.status, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromFile.out);
+
+    struct Case {
+        const char* name;
+        std::string input;
+        int status;
+        const char* said;  // on stderr for a refused input, else in the last line on stdout
+    };
+    const Case cases[] = {
+        {"nothing at all", "", 0, "\"expectations\":0"},
+        {"a bad line is named", "frames 1\nfly\n", 2, "\"line\":2"},
+        {"exactly 16 MiB is read", std::string(16u << 20, '#'), 0, "passed"},
+        {"one byte more is not", std::string((16u << 20) + 1, '#'), 2,
+         "standard input is larger than 16 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = Cli({"script", "-"}, c.input);
+        EXPECT_EQ(r.status, c.status);
+        const std::string& where = r.out.empty() ? r.err : r.out;
+        EXPECT_NE(where.find(c.said), std::string::npos) << r.out << r.err;
+    }
+}
+
+TEST_F(CliTest, PrefDeleteInAScriptSaysWhetherTheKeyWasThere) {
+    auto r = Cli({"script", Script("pref set int A 1\npref delete A\nexpect pref A == null\n"
+                                   "pref delete A\n")});
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], (nlohmann::json{{"deleted", "A"}, {"existed", true}, {"line", 2}}));
+    EXPECT_EQ(lines[3]["existed"], false);
+    EXPECT_EQ(Lines(Cli({"prefs", "get", "A"}).out).at(0)["type"], nullptr);
+
+    auto usage = Cli({"script", Script("pref delete\n")});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_NE(usage.out.find("pref delete KEY"), std::string::npos) << usage.out;
+}
+
+// `expect ... ~= VALUE TOLERANCE`: a number within TOLERANCE either way. A value that is not a
+// number, or a tolerance that is negative or not a number, is a bad script before anything runs.
+TEST_F(CliTest, NumbersAreExpectedWithinATolerance) {
+    struct Case {
+        const char* expectation;
+        int status;
+        const char* said;  // in the line that answers the expectation
+    };
+    const Case cases[] = {
+        {"expect pref Volume ~= 0.52 0.05", 0, "\"ok\":true"},
+        {"expect pref Volume ~= 0.45 0.05", 0, "\"ok\":true"},
+        {"expect pref Volume ~= 0.5 0", 0, "\"ok\":true"},
+        {"expect pref Volume ~= .5 0", 0, "\"ok\":true"},  // a number, if not in JSON's spelling
+        {"expect pref Volume ~= 0.6 0.05", 1, "pref Volume ~= 0.6 0.05"},
+        {"expect pref Volume ~= -0.5 0.5", 1, "pref Volume ~= -0.5 0.5"},
+        {"expect pref Missing ~= 1 5", 1, "'~=' compares numbers only: the field holds nothing"},
+        {"expect pref Name ~= 1 5", 1, "the field holds string"},
+        {"load GamePlay\nset GamePlayManager GamePlayManager.coins 7\n"
+         "expect GamePlayManager GamePlayManager.coins ~= 6.5 0.5",
+         0, "\"ok\":true"},
+        {"expect pref Volume ~= 0.5", 2, "usage: expect TARGET TYPE.FIELD ~= VALUE TOLERANCE"},
+        {"expect pref Volume ~= 0.5 0.1 0.2", 2, "usage: expect TARGET TYPE.FIELD ~="},
+        {"expect pref Volume ~= \"0.5\" 0.1", 2, "'0.5' is not a number"},
+        {"expect pref Volume ~= lots 0.1", 2, "'lots' is not a number"},
+        {"expect pref Volume ~= inf 1", 2, "'inf' is not a number"},
+        {"expect pref Volume ~= 0.5 -0.1", 2, "the tolerance '-0.1' is not a number from 0 up"},
+        {"expect pref Volume ~= 0.5 nan", 2, "the tolerance 'nan'"},
+        {"expect pref Volume ~= 0.5 wide", 2, "the tolerance 'wide'"},
+        {"expect GamePlayManager coins ~= 1 1", 2, "'coins' is not TYPE.FIELD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expectation);
+        fs::remove_all(dir / "data");
+        const auto r = Cli({"script", Script("pref set float Volume 0.5\npref set string Name x\n" +
+                                             std::string(c.expectation) + "\n")});
+        EXPECT_EQ(r.status, c.status) << r.out;
+        const auto lines = Lines(r.out);
+        ASSERT_FALSE(lines.empty());
+        if (c.status == 2) {
+            EXPECT_EQ(lines.size(), 1u) << "a bad script runs none of its lines";
+        }
+        const auto& answer = c.status == 2 ? lines.back() : lines.at(lines.size() - 2);
+        EXPECT_NE(answer.dump().find(c.said), std::string::npos) << r.out;
+    }
+}
+
+// The help and the script reader share one table of commands: every command the help lists is
+// one the reader takes, and a word it does not list is an unknown command.
+TEST_F(CliTest, ScriptHelpListsEveryCommandTheReaderTakes) {
+    const auto help = Cli({"script", "--help"});
+    ASSERT_EQ(help.status, 0);
+    const auto table = help.out.find("Script commands");
+    ASSERT_NE(table, std::string::npos) << help.out;
+    std::set<std::string> commands;
+    std::istringstream in(help.out.substr(table));
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("  ")) commands.insert(line.substr(2, line.find(' ', 2) - 2));
+    for (const char* known : {"seed", "boot", "load", "wait", "frames", "clock", "pref", "call",
+                              "press", "aim", "inspect", "expect", "set", "sandbox"})
+        EXPECT_TRUE(commands.contains(known)) << known << " is missing from\n" << help.out;
+    for (const char* form : {"pref delete KEY", "expect pref KEY ~= VALUE TOLERANCE", "- to read"})
+        EXPECT_NE(help.out.find(form), std::string::npos) << form;
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command);
+        const auto r = Cli({"script", Script(command + "\nfly\n")});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out.find("unknown command '" + command + "'"), std::string::npos) << r.out;
+    }
+    const auto unknown = Cli({"script", Script("fly\n")});
+    EXPECT_NE(unknown.out.find("unknown command 'fly' (checkpoint script --help lists them)"),
+              std::string::npos)
+        << unknown.out;
 }
 
 }  // namespace

@@ -443,7 +443,8 @@ TEST_F(SavedStateTest, WritesThatDoNotReachTheFileAreNotReportedAsSaved) {
         {"full disk", existingStore, {.fileSizeLimit = 64 * 1024}, true, &big},
     };
     for (const auto& c : cases) {
-        for (const char* entry : {"prefs set", "prefs delete", "script pref set"}) {
+        for (const char* entry :
+             {"prefs set", "prefs delete", "script pref set", "script pref delete"}) {
             SCOPED_TRACE(std::string(c.name) + ", " + entry);
             std::error_code ec;
             fs::permissions(data, fs::perms::owner_all, ec);
@@ -451,21 +452,25 @@ TEST_F(SavedStateTest, WritesThatDoNotReachTheFileAreNotReportedAsSaved) {
             fs::create_directories(dir);
             data = dir / "data";
             c.prepare();
-            if (std::string(entry) == "prefs delete" && c.value) continue;  // frees space
+            const bool deletes = std::string(entry).ends_with("delete");
+            if (deletes && c.value) continue;  // frees space
             const std::string value = c.value ? *c.value : "v";
             const std::string before = ReadAll(data / "prefs.db");
             std::vector<std::string> args;
             if (std::string(entry) == "prefs set") args = {"prefs", "set", "string", "New", value};
             if (std::string(entry) == "prefs delete") args = {"prefs", "delete", "Existing"};
-            if (std::string(entry) == "script pref set") {
-                args = {"script", Script("pref set string New " + value + "\n")};
+            if (std::string(entry).starts_with("script")) {
+                args = {"script", Script(deletes ? "pref delete Existing\n"
+                                                 : "pref set string New " + value + "\n")};
                 fs::permissions(args[1], fs::perms::all);
             }
             const auto r = CliInChild(args, c.child);
             if (r.status == kCannotSwitchUser) GTEST_SKIP() << "cannot run as an ordinary user";
             EXPECT_EQ(r.status, 1) << r.out << r.err;
-            if (std::string(entry) == "script pref set") {
-                EXPECT_NE(r.out.find("was not saved"), std::string::npos) << r.out;
+            if (std::string(entry).starts_with("script")) {
+                EXPECT_NE(r.out.find(deletes ? "'Existing' was not deleted" : "was not saved"),
+                          std::string::npos)
+                    << r.out;
                 EXPECT_NE(r.out.find("\"result\":\"failed\""), std::string::npos) << r.out;
             } else {
                 EXPECT_TRUE(r.out.empty()) << "no answer for a change that did not happen";
