@@ -270,7 +270,39 @@ constexpr Named kWords[] = {
 constexpr const char* kSecondColourway[] = {"alt", "1"};
 constexpr float kSecondShade = 0.72f;
 
+using engine::Surface;
+
+// The words that say what a surface is made of.
+constexpr std::pair<std::string_view, Surface> kSurfaces[] = {
+    {"tiles", Surface::Tiles},     {"wood", Surface::Wood},       {"desk", Surface::Wood},
+    {"mill", Surface::Wood},       {"plaster", Surface::Plaster}, {"concrete", Surface::Plaster},
+    {"wall", Surface::Plaster},    {"stone", Surface::Plaster},   {"brick", Surface::Brick},
+    {"metal", Surface::Metal},     {"steel", Surface::Metal},     {"iron", Surface::Metal},
+    {"aluminium", Surface::Metal}, {"jetpack", Surface::Metal},   {"minigun", Surface::Metal},
+    {"rifle", Surface::Metal},     {"glass", Surface::Glass},     {"grass", Surface::Grass},
+    {"wheat", Surface::Grass},     {"water", Surface::Water},     {"skin", Surface::Skin},
+    {"shirt", Surface::Cloth},     {"tshirt", Surface::Cloth},    {"jeans", Surface::Cloth},
+    {"denim", Surface::Cloth},     {"chinos", Surface::Cloth},    {"hoodie", Surface::Cloth},
+    {"sweater", Surface::Cloth},   {"knit", Surface::Cloth},      {"wool", Surface::Cloth},
+    {"jacket", Surface::Cloth},    {"coat", Surface::Cloth},      {"underwear", Surface::Cloth},
+    {"uniform", Surface::Cloth},   {"character", Surface::Cloth}, {"soldier", Surface::Cloth},
+    {"apron", Surface::Cloth},     {"leggings", Surface::Cloth},  {"shorts", Surface::Cloth},
+    {"skirt", Surface::Cloth},     {"bystander", Surface::Cloth}, {"vest", Surface::Cloth},
+};
+
 }  // namespace
+
+Surface MaterialSurface(std::string_view material) {
+    size_t start = 0;
+    while (start < material.size()) {
+        const size_t end = std::min(material.find('_', start), material.size());
+        const std::string word = engine::Lower(std::string(material.substr(start, end - start)));
+        for (const auto& [name, surface] : kSurfaces)
+            if (name == word) return surface;
+        start = end + 1;
+    }
+    return Surface::Plain;
+}
 
 std::optional<glm::vec4> MaterialColor(std::string_view material) {
     for (const auto& [name, color] : kMaterials)
@@ -291,6 +323,9 @@ std::optional<glm::vec4> MaterialColor(std::string_view material) {
     return found;
 }
 
-void InstallMaterialColors() { engine::MaterialColors::SetResolver(&MaterialColor); }
+void InstallMaterialColors() {
+    engine::MaterialColors::SetResolver(&MaterialColor);
+    engine::MaterialColors::SetSurfaceResolver(&MaterialSurface);
+}
 
 }  // namespace content

@@ -58,8 +58,8 @@ struct Picture {
     }
 };
 
-bool Sky(int r, int g, int b) {  // the clear colour behind everything: (0.55, 0.72, 0.9)
-    return std::abs(r - 140) < 6 && std::abs(g - 184) < 6 && std::abs(b - 230) < 6;
+bool Sky(int r, int g, int b) {  // the sky behind everything: blue, paler towards the horizon
+    return b > 170 && b > r + 40 && g > r && b > g;
 }
 bool Gold(int r, int g, int b) { return r > 200 && g > 150 && b < 120; }
 bool White(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
