@@ -38,6 +38,8 @@ constexpr Named kMaterials[] = {
     {"showcase_robot", {0.75f, 0.76f, 0.8f, 1}},
     {"underwear_grey", {0.6f, 0.6f, 0.62f, 1}},
     {"eyes_default", {0.25f, 0.18f, 0.1f, 1}},
+    {"eye_white", {0.96f, 0.95f, 0.92f, 1}},
+    {"face_features", {0.32f, 0.14f, 0.12f, 1}},
     {"skin_default", {0.93f, 0.76f, 0.62f, 1}},
     {"skin_pale", {0.98f, 0.86f, 0.78f, 1}},
     {"skin_light", {0.94f, 0.78f, 0.64f, 1}},
