@@ -219,7 +219,10 @@ struct Vertex {
 // Unit primitives (1 across, centred on the origin). Each triangle's right-handed normal points
 // out; the scene is seen through a left-handed camera (forward +Z), so on screen the front
 // faces wind clockwise.
-void Box(std::vector<Vertex>& v) {
+// Calls `face(n, u, w)` for each of a unit box's six faces: its outward normal and the two axes
+// across it, in the order that winds the face clockwise seen from outside.
+template <class Face>
+void EachFace(Face&& face) {
     for (int axis = 0; axis < 3; ++axis)
         for (float sign : {-1.0f, 1.0f}) {
             glm::vec3 n(0), u(0), w(0);
@@ -227,11 +230,17 @@ void Box(std::vector<Vertex>& v) {
             u[(axis + 1) % 3] = 1;
             w[(axis + 2) % 3] = 1;
             if (sign < 0) std::swap(u, w);
-            const glm::vec3 c = n * 0.5f;
-            const glm::vec3 q[4] = {c - (u + w) * 0.5f, c + (u - w) * 0.5f, c + (u + w) * 0.5f,
-                                    c + (w - u) * 0.5f};
-            for (int i : {0, 1, 2, 0, 2, 3}) v.push_back({q[i], n});
+            face(n, u, w);
         }
+}
+
+void Box(std::vector<Vertex>& v) {
+    EachFace([&](glm::vec3 n, glm::vec3 u, glm::vec3 w) {
+        const glm::vec3 c = n * 0.5f;
+        const glm::vec3 q[4] = {c - (u + w) * 0.5f, c + (u - w) * 0.5f, c + (u + w) * 0.5f,
+                                c + (w - u) * 0.5f};
+        for (int i : {0, 1, 2, 0, 2, 3}) v.push_back({q[i], n});
+    });
 }
 
 // A unit box with its edges rounded: each face a grid whose outer rows bend round the edge, so
@@ -244,22 +253,14 @@ void RoundedBox(std::vector<Vertex>& v) {
         const glm::vec3 n = glm::normalize(p - inner);
         return Vertex{inner + n * r, n};
     };
-    for (int axis = 0; axis < 3; ++axis)
-        for (float sign : {-1.0f, 1.0f}) {
-            glm::vec3 n(0), u(0), w(0);
-            n[axis] = sign;
-            u[(axis + 1) % 3] = 1;
-            w[(axis + 2) % 3] = 1;
-            if (sign < 0) std::swap(u, w);
-            for (size_t i = 0; i + 1 < std::size(steps); ++i)
-                for (size_t j = 0; j + 1 < std::size(steps); ++j) {
-                    auto at = [&](size_t a, size_t b) {
-                        return bend(n * 0.5f + u * steps[a] + w * steps[b]);
-                    };
-                    const Vertex q[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
-                    for (int k : {0, 1, 2, 0, 2, 3}) v.push_back(q[k]);
-                }
-        }
+    EachFace([&](glm::vec3 n, glm::vec3 u, glm::vec3 w) {
+        auto at = [&](size_t a, size_t b) { return bend(n * 0.5f + u * steps[a] + w * steps[b]); };
+        for (size_t i = 0; i + 1 < std::size(steps); ++i)
+            for (size_t j = 0; j + 1 < std::size(steps); ++j) {
+                const Vertex q[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
+                for (int k : {0, 1, 2, 0, 2, 3}) v.push_back(q[k]);
+            }
+    });
 }
 
 glm::vec3 OnSphere(float around, float up) {
