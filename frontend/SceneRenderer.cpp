@@ -1,5 +1,6 @@
 #include "frontend/SceneRenderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -7,6 +8,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/BoxCollider.h"
@@ -33,8 +36,9 @@ constexpr int kPrimitives = 6;
 
 // Materials are designer colours, written as the eye sees them; light adds up in linear terms,
 // so the shading works on linear colours (the square of the designer's, near enough) and writes
-// the square root back for the display. The software renderer spends a frame on its fragments,
-// so the light is worked out at the corners and only the texture and the shadow per pixel.
+// the square root back for the display. The software renderer spends most of a frame on its
+// fragments, so the light and the haze are worked out at the corners, handed on in as few
+// values as will do, and only the texture and the shadow are looked up per pixel.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -48,119 +52,119 @@ uniform vec3 lightColor;
 uniform vec3 skyAmbient;
 uniform vec3 groundAmbient;
 uniform vec3 eye;
+uniform vec3 haze;  // the sky at the horizon, linear
 uniform float hazeDensity;
 uniform mat4 lightMatrix;
 uniform float unlit;  // an outline shell shows its colour as it is
-out vec3 surfacePosition;  // on the thing itself, in metres: its texture moves with it
-out vec3 surfaceNormal;
-out vec3 albedo;
-out vec3 ambient;    // what the sky and the ground give
-out vec3 sun;        // what the sun gives where nothing shades it
-out vec3 highlight;  // the sun's reflection
-out vec3 shadowAt;   // where in the shadow map
-out float far;       // how much haze lies between the eye and here
-out float alpha;
-flat out int kind;
+out vec2 across;      // where on the thing's face, in metres: its texture moves with it
+out vec3 fromSky;     // the colour under the sky's and the ground's light
+out vec3 fromSun;     // what the sun adds where nothing shades it
+out vec3 highlight;   // the sun's reflection
+out vec3 shadowAt;    // where in the shadow map
+out vec4 hazeAlpha;   // the haze between the eye and here, and the colour's alpha
 void main() {
     vec3 scale = vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
     vec4 world = model * vec4(position, 1.0);
     // Normals of a scaled primitive: the model's rotation applied to normal / scale.
     vec3 n = normalize(mat3(model) * (normal / max(scale * scale, vec3(1e-8))));
     world.xyz += n * shell;
-    surfacePosition = position * scale;
-    surfaceNormal = normal;
-    kind = int(surface + 0.5);
-    albedo = unlit > 0.5 ? color.rgb : color.rgb * color.rgb;
-    alpha = color.a;
+    gl_Position = viewProjection * world;
+    // The surface's own two axes, across the face it lies on.
+    vec3 p = position * scale, a = abs(normal);
+    across = a.x > a.y && a.x > a.z ? p.zy : (a.y > a.z ? p.xz : p.xy);
+    if (unlit > 0.5) {
+        fromSky = color.rgb * color.rgb;
+        fromSun = highlight = vec3(0.0);
+        shadowAt = vec3(-1.0);
+        hazeAlpha = vec4(0.0, 0.0, 0.0, color.a);
+        return;
+    }
+    int kind = int(surface + 0.5);
+    vec3 albedo = color.rgb * color.rgb;
     // Shiny surfaces: metal (3), glass (6) and water (9) most, skin (10) a little.
     float shine = kind == 3 ? 0.7 : (kind == 6 || kind == 9 ? 0.9 : (kind == 10 ? 0.15 : 0.08));
     float tight = kind == 6 || kind == 9 ? 80.0 : (kind == 3 ? 40.0 : 14.0);
     vec3 toEye = normalize(eye - world.xyz);
     float wrap = kind == 10 ? 0.3 : 0.0;  // light creeps round skin a little
-    ambient = mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5);
+    vec3 ambient = mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5);
     // Glass and water also mirror the sky at a glancing look.
     if (kind == 6 || kind == 9) ambient += skyAmbient * 0.6 * pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-    sun = lightColor * max((dot(n, lightDirection) + wrap) / (1.0 + wrap), 0.0);
-    highlight = lightColor * shine * pow(max(dot(n, normalize(lightDirection + toEye)), 0.0), tight);
+    float clear = exp(-length(eye - world.xyz) * hazeDensity);
+    fromSky = albedo * ambient * clear;
+    fromSun = albedo * lightColor * max((dot(n, lightDirection) + wrap) / (1.0 + wrap), 0.0) * clear;
+    highlight = lightColor * shine * pow(max(dot(n, normalize(lightDirection + toEye)), 0.0), tight) * clear;
     vec4 s = lightMatrix * vec4(world.xyz + n * 0.03, 1.0);
     shadowAt = s.xyz * 0.5 + 0.5;
-    far = 1.0 - exp(-length(eye - world.xyz) * hazeDensity);
-    gl_Position = viewProjection * world;
+    hazeAlpha = vec4(haze * (1.0 - clear), color.a);
 }
 )";
 
-// Each surface kind gets a cheap texture of its own made from its position on the thing.
-const char* kFragment = R"(#version 330 core
-in vec3 surfacePosition;
-in vec3 surfaceNormal;
-in vec3 albedo;
-in vec3 ambient;
-in vec3 sun;
+// Each surface kind gets a cheap texture of its own made from where it is on the thing.
+const char* kFragment = R"(
+in vec2 across;
+in vec3 fromSky;
+in vec3 fromSun;
 in vec3 highlight;
 in vec3 shadowAt;
-in float far;
-in float alpha;
-flat in int kind;
-uniform vec3 haze;  // the sky at the horizon, linear
-uniform float unlit;
+in vec4 hazeAlpha;
 uniform sampler2DShadow shadowMap;
-uniform float shadowTexel;
 out vec4 fragColor;
 
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// A hash of a cell made from a few multiplies (no sine, which costs the software renderer dear).
+float Hash(vec2 cell) {
+    vec3 p = fract(cell.xyx * 0.1031);
+    p += dot(p, p.yzx + 33.33);
+    return fract((p.x + p.y) * p.z);
+}
 float Noise(vec2 p) {
     vec2 i = floor(p), f = fract(p);
     f = f * f * (3.0 - 2.0 * f);
     return mix(mix(Hash(i), Hash(i + vec2(1, 0)), f.x), mix(Hash(i + vec2(0, 1)),
                Hash(i + vec2(1, 1)), f.x), f.y);
 }
-// The surface's own two axes, across the face it lies on.
-vec2 Across(vec3 p, vec3 n) {
-    vec3 a = abs(n);
-    return a.x > a.y && a.x > a.z ? p.zy : (a.y > a.z ? p.xz : p.xy);
-}
 float Seam(vec2 cell, float width) {
     vec2 f = min(fract(cell), 1.0 - fract(cell));
     return smoothstep(0.0, width, min(f.x, f.y));
 }
-// How much the texture darkens or tints the colour here.
-vec3 Texture(vec2 uv, vec3 c) {
-    if (kind == 1) {  // tiles with grout
-        vec2 cell = uv / 0.5;
-        return c * (0.9 + 0.1 * Hash(floor(cell))) * mix(0.55, 1.0, Seam(cell, 0.04));
-    }
-    if (kind == 2) {  // planks with grain
-        float plank = floor(uv.y / 0.16);
-        float grain = Noise(vec2(uv.x * 1.5 + plank * 7.0, uv.y * 30.0));
-        float rings = sin((uv.x * 2.0 + grain * 3.0) * 9.0) * 0.5 + 0.5;
-        float seam = Seam(vec2(0.5, uv.y / 0.16), 0.06);
-        return c * (0.82 + 0.18 * Hash(vec2(plank, 3))) * (0.8 + 0.2 * rings) *
-               mix(0.6, 1.0, seam);
-    }
-    if (kind == 3) return c * (0.88 + 0.12 * Noise(vec2(uv.x * 3.0, uv.y * 160.0)));  // brushed
-    if (kind == 4) {  // bricks in offset rows
-        vec2 cell = uv / vec2(0.4, 0.14);
-        cell.x += 0.5 * mod(floor(cell.y), 2.0);
-        return mix(vec3(0.3), c * (0.75 + 0.25 * Hash(floor(cell))), Seam(cell, 0.08));
-    }
-    if (kind == 5) return c * (0.86 + 0.14 * Noise(uv * 7.0));        // plaster, concrete
-    if (kind == 7) return c * (0.92 + 0.08 * Noise(uv * 90.0));       // woven cloth
-    if (kind == 8) return c * (0.75 + 0.35 * Noise(uv * 2.0));        // grass in patches
-    if (kind == 9) return c * (0.85 + 0.15 * Noise(uv * 6.0));        // rippled water
-    return c;
+// How much the texture darkens the colour here. Each surface kind has a program of its own (the
+// software renderer works out every branch of an if), SURFACE being its engine::Surface.
+float Texture(vec2 uv) {
+#if SURFACE == 1  // tiles with grout
+    vec2 cell = uv / 0.5;
+    return (0.9 + 0.1 * Hash(floor(cell))) * mix(0.55, 1.0, Seam(cell, 0.04));
+#elif SURFACE == 2  // planks with grain
+    float plank = floor(uv.y / 0.16);
+    float grain = Noise(vec2(uv.x * 1.5 + plank * 7.0, uv.y * 30.0));
+    float rings = sin((uv.x * 2.0 + grain * 3.0) * 9.0) * 0.5 + 0.5;
+    float seam = Seam(vec2(0.5, uv.y / 0.16), 0.06);
+    return (0.82 + 0.18 * Hash(vec2(plank, 3))) * (0.8 + 0.2 * rings) * mix(0.6, 1.0, seam);
+#elif SURFACE == 3  // brushed metal
+    return 0.88 + 0.12 * Noise(vec2(uv.x * 3.0, uv.y * 160.0));
+#elif SURFACE == 4  // bricks in offset rows, dark mortar between
+    vec2 cell = uv / vec2(0.4, 0.14);
+    cell.x += 0.5 * mod(floor(cell.y), 2.0);
+    return mix(0.35, 0.75 + 0.25 * Hash(floor(cell)), Seam(cell, 0.08));
+#elif SURFACE == 5  // plaster, concrete
+    return 0.86 + 0.14 * Noise(uv * 7.0);
+#elif SURFACE == 7  // woven cloth
+    return 0.92 + 0.08 * Noise(uv * 90.0);
+#elif SURFACE == 8  // grass in patches
+    return 0.75 + 0.35 * Noise(uv * 2.0);
+#elif SURFACE == 9  // rippled water
+    return 0.85 + 0.15 * Noise(uv * 6.0);
+#else
+    return 1.0;
+#endif
 }
 void main() {
-    if (unlit > 0.5) {
-        fragColor = vec4(albedo, alpha);
-        return;
-    }
+    vec3 sun = fromSun + highlight;
     float lit = 1.0;
-    if (all(greaterThan(shadowAt, vec3(0))) && all(lessThan(shadowAt, vec3(1))))
-        lit = 0.5 * (texture(shadowMap, vec3(shadowAt.xy - shadowTexel, shadowAt.z - 0.0015)) +
-                     texture(shadowMap, vec3(shadowAt.xy + shadowTexel, shadowAt.z - 0.0015)));
-    vec3 c = Texture(Across(surfacePosition, surfaceNormal), albedo);
-    vec3 color = mix(c * (ambient + sun * lit) + highlight * lit, haze, far);
-    fragColor = vec4(sqrt(color), alpha);
+    // Only a face the sun reaches looks its shadow up.
+    if (sun != vec3(0.0) && all(greaterThan(shadowAt, vec3(0))) && all(lessThan(shadowAt, vec3(1))))
+        lit = texture(shadowMap, vec3(shadowAt.xy, shadowAt.z - 0.0015));
+    float t = Texture(across);
+    vec3 color = t * fromSky + lit * (t * fromSun + highlight) + hazeAlpha.rgb;
+    fragColor = vec4(sqrt(color), hazeAlpha.a);
 }
 )";
 
@@ -178,24 +182,24 @@ void main() {}
 // The sky: a gradient from the haze at the horizon up to a deeper blue overhead, drawn behind
 // everything.
 const char* kSkyVertex = R"(#version 330 core
-out vec2 at;
+uniform mat4 toWorld;  // the inverse of the view and projection
+out vec3 dir;          // the way the eye looks through here; straight lines across the screen
 void main() {
-    at = vec2((gl_VertexID & 1) * 4 - 1, (gl_VertexID & 2) * 2 - 1);
+    vec2 at = vec2((gl_VertexID & 1) * 4 - 1, (gl_VertexID & 2) * 2 - 1);
+    vec4 near = toWorld * vec4(at, -1.0, 1.0), far = toWorld * vec4(at, 1.0, 1.0);
+    dir = far.xyz / far.w - near.xyz / near.w;
     gl_Position = vec4(at, 1.0, 1.0);
 }
 )";
 const char* kSkyFragment = R"(#version 330 core
-in vec2 at;
-uniform mat4 toWorld;  // the inverse of the view and projection
+in vec3 dir;
 uniform vec3 horizon;
 uniform vec3 zenith;
 uniform vec3 ground;
 out vec4 fragColor;
 void main() {
-    vec4 near = toWorld * vec4(at, -1.0, 1.0), far = toWorld * vec4(at, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
-    vec3 sky = dir.y >= 0.0 ? mix(horizon, zenith, pow(dir.y, 0.6))
-                            : mix(horizon, ground, min(-dir.y * 4.0, 1.0));
+    float up = normalize(dir).y;
+    vec3 sky = up >= 0.0 ? mix(horizon, zenith, sqrt(up)) : mix(horizon, ground, min(-up * 4.0, 1.0));
     fragColor = vec4(sqrt(sky), 1.0);
 }
 )";
@@ -211,6 +215,7 @@ constexpr float kHazeDensity = 0.012f;
 // looks.
 constexpr int kShadowSize = 1024;
 constexpr float kShadowReach = 13.0f;
+constexpr float kSmallestCaster = 0.04f;  // the bounding radius, in metres
 
 struct Vertex {
     glm::vec3 p, n;
@@ -373,9 +378,15 @@ glm::mat4 ViewProjection(engine::World& world, float aspect, bool& playerView) {
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : program_("scene", kVertex, kFragment),
-      shadowProgram_("shadow", kShadowVertex, kShadowFragment),
+    : shadowProgram_("shadow", kShadowVertex, kShadowFragment),
       skyProgram_("sky", kSkyVertex, kSkyFragment) {
+    for (int surface = 0; surface < kSurfaces; ++surface) {
+        const std::string fragment =
+            "#version 330 core\n#define SURFACE " + std::to_string(surface) + kFragment;
+        programs_[static_cast<size_t>(surface)] =
+            std::make_unique<GlProgram>("scene", kVertex, fragment.c_str());
+        ok_ = ok_ && programs_[static_cast<size_t>(surface)]->ok();
+    }
     // Shared corners are shaded once: the software renderer spends much of a frame on them.
     std::vector<Vertex> all;
     std::vector<GLuint> indices;
@@ -467,9 +478,14 @@ void SceneRenderer::AddPart(const engine::MeshPart& part, const glm::mat4& world
             if (glm::dot(planes[i], centre) < -radius) return false;
         return true;
     };
-    // What stands in the sun's square casts a shadow, seen or not.
-    if (lists == solid_ && shadows_ && inside(shadowFrustum_))
-        casters_[kind].push_back({model, color, surface});
+    // What stands in the sun's square casts a shadow, seen or not; a rounded box casts as a box
+    // (its bevels are finer than a texel of the shadow map), and the smallest parts (a face's
+    // eyes and brows) cast nothing a player could see.
+    if (lists == solid_ && shadows_ && radius > kSmallestCaster && inside(shadowFrustum_)) {
+        const int caster =
+            part.kind == MeshPrimitive::RoundedBox ? static_cast<int>(MeshPrimitive::Box) : kind;
+        casters_[caster].push_back({model, color, surface});
+    }
     if (inside(frustum_)) lists[kind].push_back({model, color, surface});
 }
 
@@ -524,16 +540,19 @@ void SceneRenderer::Collect(engine::World& world) {
     AddParticles(world);
 }
 
-void SceneRenderer::DrawLists(std::vector<Instance>* lists) {
+void SceneRenderer::DrawLists(std::vector<Instance>* lists, int surface) {
     for (int k = 0; k < kPrimitives; ++k) {
         const auto& list = lists[k];
-        if (list.empty()) continue;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)),
-                     list.data(), GL_STREAM_DRAW);
+        const auto run = surface < 0 ? std::ranges::subrange(list.begin(), list.end())
+                                     : std::ranges::equal_range(list, static_cast<float>(surface),
+                                                                {}, &Instance::surface);
+        if (run.empty()) continue;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run.size() * sizeof(Instance)),
+                     &*run.begin(), GL_STREAM_DRAW);
         glDrawElementsInstanced(
             GL_TRIANGLES, ranges_[k].count, GL_UNSIGNED_INT,
             reinterpret_cast<void*>(static_cast<size_t>(ranges_[k].first) * sizeof(GLuint)),
-            static_cast<GLsizei>(list.size()));
+            static_cast<GLsizei>(run.size()));
     }
 }
 
@@ -564,6 +583,14 @@ bool SceneRenderer::Prepare(engine::World& world, int width, int height) {
     }
     SunView();
     Collect(world);
+    // Drawn by surface kind (a program each), and near to far within a kind, so that what is
+    // hidden fails the depth test before it is shaded.
+    for (auto& list : solid_)
+        std::ranges::sort(list, [&](const Instance& a, const Instance& b) {
+            if (a.surface != b.surface) return a.surface < b.surface;
+            return glm::distance(glm::vec3(a.model[3]), frame_.eye) <
+                   glm::distance(glm::vec3(b.model[3]), frame_.eye);
+        });
     // What is drawn is all in the frame's values and the lists.
     frame_.instances.clear();
     size_t list = 0;
@@ -635,7 +662,14 @@ void SceneRenderer::SunView() {
     for (int i = 0; i < 6; ++i) shadowFrustum_[i] = planes[i] / glm::length(glm::vec3(planes[i]));
 }
 
+// The shadow map is drawn again only when the sun's square or a caster moved since the last time.
 void SceneRenderer::DrawShadows() {
+    std::vector<glm::mat4> casters;
+    for (const auto& list : casters_)
+        for (const auto& instance : list) casters.push_back(instance.model);
+    if (frame_.sunViewProjection == shadowView_ && casters == shadowCasters_) return;
+    shadowView_ = frame_.sunViewProjection;
+    shadowCasters_ = std::move(casters);
     GLint bound = 0, viewport[4];
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -679,6 +713,27 @@ void SceneRenderer::DrawSky() {
     glDepthFunc(GL_LESS);
 }
 
+// Gives a scene program this frame's view, light and shadow map.
+void SceneRenderer::UseProgram(const GlProgram& program, bool shell) {
+    glUseProgram(program.id());
+    glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(frame_.viewProjection));
+    glUniform3fv(program.Uniform("lightDirection"), 1, glm::value_ptr(frame_.toLight));
+    glUniform3fv(program.Uniform("lightColor"), 1, glm::value_ptr(frame_.lightColor));
+    glUniform3fv(program.Uniform("skyAmbient"), 1, glm::value_ptr(kSkyAmbient));
+    glUniform3fv(program.Uniform("groundAmbient"), 1, glm::value_ptr(kGroundAmbient));
+    glUniform3fv(program.Uniform("eye"), 1, glm::value_ptr(frame_.eye));
+    glUniform3fv(program.Uniform("haze"), 1, glm::value_ptr(kHorizon));
+    glUniform1f(program.Uniform("hazeDensity"), kHazeDensity);
+    // Without a shadow map the lookup falls outside it: everything is in the sun.
+    const glm::mat4 sun = shadows_ ? frame_.sunViewProjection : glm::mat4(0.0f);
+    glUniformMatrix4fv(program.Uniform("lightMatrix"), 1, GL_FALSE, glm::value_ptr(sun));
+    glUniform1i(program.Uniform("shadowMap"), 0);
+    // The outline: the same shapes a little larger, in the outline's colour.
+    glUniform1f(program.Uniform("shell"), shell ? 0.012f : 0.0f);
+    glUniform1f(program.Uniform("unlit"), shell ? 1.0f : 0.0f);
+}
+
 void SceneRenderer::Submit() {
     if (!ok() || frame_.width <= 0 || frame_.height <= 0) return;
     if (shadows_) DrawShadows();
@@ -686,34 +741,19 @@ void SceneRenderer::Submit() {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    glUseProgram(program_.id());
-    glUniformMatrix4fv(program_.Uniform("viewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(frame_.viewProjection));
-    glUniform3fv(program_.Uniform("lightDirection"), 1, glm::value_ptr(frame_.toLight));
-    glUniform3fv(program_.Uniform("lightColor"), 1, glm::value_ptr(frame_.lightColor));
-    glUniform3fv(program_.Uniform("skyAmbient"), 1, glm::value_ptr(kSkyAmbient));
-    glUniform3fv(program_.Uniform("groundAmbient"), 1, glm::value_ptr(kGroundAmbient));
-    glUniform3fv(program_.Uniform("eye"), 1, glm::value_ptr(frame_.eye));
-    glUniform3fv(program_.Uniform("haze"), 1, glm::value_ptr(kHorizon));
-    glUniform1f(program_.Uniform("hazeDensity"), kHazeDensity);
-    // Without a shadow map the lookup falls outside it: everything is in the sun.
-    const glm::mat4 sun = shadows_ ? frame_.sunViewProjection : glm::mat4(0.0f);
-    glUniformMatrix4fv(program_.Uniform("lightMatrix"), 1, GL_FALSE, glm::value_ptr(sun));
-    glUniform1f(program_.Uniform("shadowTexel"), 1.0f / kShadowSize);
-    glUniform1i(program_.Uniform("shadowMap"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowDepth_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
 
     glCullFace(GL_BACK);
-    glUniform1f(program_.Uniform("shell"), 0.0f);
-    glUniform1f(program_.Uniform("unlit"), 0.0f);
-    DrawLists(solid_);
-    // The outline: the same shapes a little larger, inside out, in the outline's colour.
+    for (int surface = 0; surface < kSurfaces; ++surface) {
+        UseProgram(*programs_[static_cast<size_t>(surface)], false);
+        DrawLists(solid_, surface);
+    }
+    // The shells are drawn inside out.
     glCullFace(GL_FRONT);
-    glUniform1f(program_.Uniform("shell"), 0.012f);
-    glUniform1f(program_.Uniform("unlit"), 1.0f);
+    UseProgram(*programs_[0], true);
     DrawLists(outlined_);
     glCullFace(GL_BACK);
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -11,8 +11,10 @@
 
 #include <array>
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
+#include "engine/MaterialColors.h"
 #include "engine/MeshShape.h"
 #include "frontend/GlProgram.h"
 #include "frontend/WorldTextRenderer.h"
@@ -32,7 +34,7 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    bool ok() const { return program_.ok(); }
+    bool ok() const { return ok_; }
     // Works out what a framebuffer of `width` x `height` pixels shows of the world now;
     // false when that looks the same as the last picture it called new (see UnseenChange.h).
     bool Prepare(engine::World& world, int width, int height);
@@ -73,9 +75,14 @@ class SceneRenderer {
     void DrawShadows();
     void DrawSky();
     void AddParticles(engine::World& world);
-    void DrawLists(std::vector<Instance>* lists);
+    // Draws every list, or only its instances of one surface kind (a solid list is sorted by it).
+    void DrawLists(std::vector<Instance>* lists, int surface = -1);
+    void UseProgram(const GlProgram& program, bool shell);
 
-    GlProgram program_, shadowProgram_, skyProgram_;
+    static constexpr int kSurfaces = static_cast<int>(engine::Surface::Skin) + 1;
+    std::array<std::unique_ptr<GlProgram>, kSurfaces> programs_;  // by engine::Surface
+    bool ok_ = true;                                              // every one of them compiled
+    GlProgram shadowProgram_, skyProgram_;
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0, instances_ = 0, skyVao_ = 0;
     GLuint shadowTarget_ = 0, shadowDepth_ = 0;
     bool shadows_ = false;        // the driver gave us a shadow map
@@ -85,6 +92,9 @@ class SceneRenderer {
     std::vector<Instance> solid_[6];     // by primitive
     std::vector<Instance> outlined_[6];  // the shells, drawn inside out
     std::vector<Instance> casters_[6];   // what the shadow map is drawn from
+    // What the shadow map shows: the sun's view and where each caster stood.
+    glm::mat4 shadowView_{0.0f};
+    std::vector<glm::mat4> shadowCasters_;
     Frame frame_;
     Frame shown_;  // the last picture called new: what the window shows
     bool playerView_ = false;
