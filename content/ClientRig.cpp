@@ -189,13 +189,17 @@ void BuildMotion(engine::GameObject& root, gameplay::AI_Info& ai) {
 void BuildBody(engine::GameObject& root, gameplay::AI_Info& ai, const ClientDesign& design) {
     auto& bodyMesh = Child("Body", root).AddComponent<engine::SkinnedMesh>();
     bodyMesh.materials = {"skin_default", "underwear_grey"};
-    // Neck, arms and hands in skin; the trunk and legs in underwear until dressed.
-    bodyMesh.shape = MeshShape::Of(MeshPrimitive::Box, {0.42f, 0.55f, 0.26f}, {0, 1.2f, 0}, 1)
-                         .Add(MeshPrimitive::Cylinder, {0.1f, 0.12f, 0.1f}, {0, 1.5f, 0})
-                         .Add(MeshPrimitive::Capsule, {0.1f, 0.62f, 0.1f}, {-0.28f, 1.12f, 0})
-                         .Add(MeshPrimitive::Capsule, {0.1f, 0.62f, 0.1f}, {0.28f, 1.12f, 0})
-                         .Add(MeshPrimitive::Capsule, {0.16f, 0.9f, 0.16f}, {-0.11f, 0.45f, 0}, 1)
-                         .Add(MeshPrimitive::Capsule, {0.16f, 0.9f, 0.16f}, {0.11f, 0.45f, 0}, 1);
+    // Neck, arms and hands in skin; the trunk and legs in underwear until dressed. Rounded
+    // parts, so that light runs smoothly over the body.
+    bodyMesh.shape =
+        MeshShape::Of(MeshPrimitive::RoundedBox, {0.42f, 0.55f, 0.26f}, {0, 1.2f, 0}, 1)
+            .Add(MeshPrimitive::Capsule, {0.11f, 0.14f, 0.11f}, {0, 1.5f, 0})
+            .Add(MeshPrimitive::Capsule, {0.1f, 0.62f, 0.1f}, {-0.28f, 1.12f, 0})
+            .Add(MeshPrimitive::Capsule, {0.1f, 0.62f, 0.1f}, {0.28f, 1.12f, 0})
+            .Add(MeshPrimitive::Capsule, {0.16f, 0.9f, 0.16f}, {-0.11f, 0.45f, 0}, 1)
+            .Add(MeshPrimitive::Capsule, {0.16f, 0.9f, 0.16f}, {0.11f, 0.45f, 0}, 1)
+            .Add(MeshPrimitive::Sphere, {0.09f, 0.11f, 0.07f}, {-0.28f, 0.78f, 0.01f})
+            .Add(MeshPrimitive::Sphere, {0.09f, 0.11f, 0.07f}, {0.28f, 0.78f, 0.01f});
     bodyMesh.blendShapes = {{"Fat", 0}, {"Muscle", 0}};
     ai.bodyMaterialInfo.push_back({0, engine::RefOf(bodyMesh.gameObject())});
     auto& fat = root.AddComponent<gameplay::FatnessLevel>();
@@ -233,14 +237,26 @@ void BuildHead(engine::GameObject& root, engine::GameObject& head, gameplay::AI_
     for (int i = 0; i < 3; ++i) {
         auto& h = Child("Head_" + std::to_string(i), head);
         auto& look = h.AddComponent<engine::SkinnedMesh>();
-        look.materials = {"skin_default", "eyes_default"};
-        // Three faces: round, long and broad.
+        look.materials = {"skin_default", "eyes_default", "eye_white", "face_features"};
+        // Three faces: round, long and broad, each with ears, a nose, eyes under their brows
+        // and a mouth.
         const glm::vec3 skull[] = {
             {0.24f, 0.28f, 0.26f}, {0.22f, 0.32f, 0.25f}, {0.27f, 0.27f, 0.27f}};
-        look.shape = MeshShape::Of(MeshPrimitive::Sphere, skull[i])
-                         .Add(MeshPrimitive::Sphere, glm::vec3(0.045f), {-0.05f, 0.03f, 0.115f}, 1)
-                         .Add(MeshPrimitive::Sphere, glm::vec3(0.045f), {0.05f, 0.03f, 0.115f}, 1)
-                         .Add(MeshPrimitive::Box, {0.04f, 0.06f, 0.05f}, {0, -0.02f, 0.13f});
+        const float face = skull[i].z * 0.5f;  // how far the face stands in front
+        const float side = skull[i].x * 0.5f;
+        look.shape = MeshShape::Of(MeshPrimitive::Sphere, skull[i]);
+        for (float x : {-0.05f, 0.05f}) {
+            look.shape.Add(MeshPrimitive::Sphere, {0.055f, 0.05f, 0.03f}, {x, 0.03f, face - 0.012f},
+                           2);
+            look.shape.Add(MeshPrimitive::Sphere, glm::vec3(0.028f), {x, 0.03f, face + 0.002f}, 1);
+            look.shape.Add(MeshPrimitive::RoundedBox, {0.055f, 0.014f, 0.02f},
+                           {x, 0.075f, face - 0.004f}, 3);
+            look.shape.Add(MeshPrimitive::Sphere, {0.035f, 0.06f, 0.04f},
+                           {x * side / 0.05f, 0.01f, 0});
+        }
+        look.shape.Add(MeshPrimitive::Sphere, {0.04f, 0.05f, 0.045f}, {0, -0.005f, face + 0.005f})
+            .Add(MeshPrimitive::RoundedBox, {0.065f, 0.016f, 0.02f}, {0, -0.065f, face - 0.012f},
+                 3);
         ai.bodyMaterialInfo.push_back({0, engine::RefOf(h)});
         ai.eyeMaterialInfo.push_back({1, engine::RefOf(h)});
         heads.Heads.push_back(engine::RefOf(h));

@@ -7,11 +7,16 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/MaterialColors.h"
+
 namespace content {
 
 // The colour of `material`, or nothing for a name the designer data does not know.
 std::optional<glm::vec4> MaterialColor(std::string_view material);
-// Hands MaterialColor to the engine, for the window to draw with.
+// What the surface of `material` is like, by the first word in its name that says so
+// ("desk_wood" is wood, "door_glass" glass); plain when none does.
+engine::Surface MaterialSurface(std::string_view material);
+// Hands MaterialColor and MaterialSurface to the engine, for the window to draw with.
 void InstallMaterialColors();
 
 }  // namespace content

@@ -11,7 +11,21 @@ MaterialColors::Resolver& Installed() {
     return resolver;
 }
 
+MaterialColors::SurfaceResolver& InstalledSurfaces() {
+    static MaterialColors::SurfaceResolver resolver;
+    return resolver;
+}
+
 }  // namespace
+
+void MaterialColors::SetSurfaceResolver(SurfaceResolver resolver) {
+    InstalledSurfaces() = std::move(resolver);
+}
+
+Surface MaterialColors::SurfaceOf(std::string_view material) {
+    const auto& resolve = InstalledSurfaces();
+    return resolve ? resolve(material) : Surface::Plain;
+}
 
 void MaterialColors::SetResolver(Resolver resolver) { Installed() = std::move(resolver); }
 

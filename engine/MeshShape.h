@@ -9,12 +9,13 @@
 
 namespace engine {
 
-enum class MeshPrimitive { Box, Sphere, Capsule, Cylinder, Plane };
+// A rounded box is a box whose edges and corners are bevelled, a fifth of its size round.
+enum class MeshPrimitive { Box, Sphere, Capsule, Cylinder, Plane, RoundedBox };
 
 struct MeshPart {
     MeshPrimitive kind = MeshPrimitive::Box;
-    // Full extents: a box's sides; a sphere's, capsule's or cylinder's width, height and depth
-    // (a capsule and a cylinder stand along Y); a plane lies in XZ and ignores y.
+    // Full extents: a box's (or rounded box's) sides; a sphere's, capsule's or cylinder's width,
+    // height and depth (a capsule and a cylinder stand along Y); a plane lies in XZ and ignores y.
     glm::vec3 size{1.0f};
     glm::vec3 offset{0.0f};  // the part's centre in the object's own frame
     int materialSlot = 0;    // which of the renderer's materials colours it

@@ -1,11 +1,15 @@
 #include "frontend/SceneRenderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/BoxCollider.h"
@@ -28,42 +32,190 @@ namespace {
 
 using engine::MeshPrimitive;
 
-constexpr int kPrimitives = 5;
+constexpr int kPrimitives = 6;
 
+// Materials are designer colours, written as the eye sees them; light adds up in linear terms,
+// so the shading works on linear colours (the square of the designer's, near enough) and writes
+// the square root back for the display. The software renderer spends most of a frame on its
+// fragments, so the light and the haze are worked out at the corners, handed on in as few
+// values as will do, and only the texture and the shadow are looked up per pixel.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in mat4 model;
 layout(location = 6) in vec4 color;
+layout(location = 7) in float surface;
 uniform mat4 viewProjection;
 uniform float shell;  // how far an outline shell stands out, in world units
-out vec3 worldNormal;
-out vec4 tint;
+uniform vec3 lightDirection;  // towards the light
+uniform vec3 lightColor;
+uniform vec3 skyAmbient;
+uniform vec3 groundAmbient;
+uniform vec3 eye;
+uniform vec3 haze;  // the sky at the horizon, linear
+uniform float hazeDensity;
+uniform mat4 lightMatrix;
+uniform float unlit;  // an outline shell shows its colour as it is
+out vec2 across;      // where on the thing's face, in metres: its texture moves with it
+out vec3 fromSky;     // the colour under the sky's and the ground's light
+out vec3 fromSun;     // what the sun adds where nothing shades it
+out vec3 highlight;   // the sun's reflection
+out vec3 shadowAt;    // where in the shadow map
+out vec4 hazeAlpha;   // the haze between the eye and here, and the colour's alpha
 void main() {
     vec3 scale = vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
     vec4 world = model * vec4(position, 1.0);
     // Normals of a scaled primitive: the model's rotation applied to normal / scale.
-    worldNormal = normalize(mat3(model) * (normal / max(scale * scale, vec3(1e-8))));
-    world.xyz += worldNormal * shell;
-    tint = color;
+    vec3 n = normalize(mat3(model) * (normal / max(scale * scale, vec3(1e-8))));
+    world.xyz += n * shell;
     gl_Position = viewProjection * world;
+    // The surface's own two axes, across the face it lies on.
+    vec3 p = position * scale, a = abs(normal);
+    across = a.x > a.y && a.x > a.z ? p.zy : (a.y > a.z ? p.xz : p.xy);
+    if (unlit > 0.5) {
+        fromSky = color.rgb * color.rgb;
+        fromSun = highlight = vec3(0.0);
+        shadowAt = vec3(-1.0);
+        hazeAlpha = vec4(0.0, 0.0, 0.0, color.a);
+        return;
+    }
+    int kind = int(surface + 0.5);
+    vec3 albedo = color.rgb * color.rgb;
+    // Shiny surfaces: metal (3), glass (6) and water (9) most, skin (10) a little.
+    float shine = kind == 3 ? 0.7 : (kind == 6 || kind == 9 ? 0.9 : (kind == 10 ? 0.15 : 0.08));
+    float tight = kind == 6 || kind == 9 ? 80.0 : (kind == 3 ? 40.0 : 14.0);
+    vec3 toEye = normalize(eye - world.xyz);
+    float wrap = kind == 10 ? 0.3 : 0.0;  // light creeps round skin a little
+    vec3 ambient = mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5);
+    // Glass and water also mirror the sky at a glancing look.
+    if (kind == 6 || kind == 9) ambient += skyAmbient * 0.6 * pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    float clear = exp(-length(eye - world.xyz) * hazeDensity);
+    fromSky = albedo * ambient * clear;
+    fromSun = albedo * lightColor * max((dot(n, lightDirection) + wrap) / (1.0 + wrap), 0.0) * clear;
+    highlight = lightColor * shine * pow(max(dot(n, normalize(lightDirection + toEye)), 0.0), tight) * clear;
+    vec4 s = lightMatrix * vec4(world.xyz + n * 0.03, 1.0);
+    shadowAt = s.xyz * 0.5 + 0.5;
+    hazeAlpha = vec4(haze * (1.0 - clear), color.a);
 }
 )";
 
-const char* kFragment = R"(#version 330 core
-in vec3 worldNormal;
-in vec4 tint;
-uniform vec3 lightDirection;  // towards the light
-uniform vec3 lightColor;
-uniform float ambient;
-uniform float unlit;
+// Each surface kind gets a cheap texture of its own made from where it is on the thing.
+const char* kFragment = R"(
+in vec2 across;
+in vec3 fromSky;
+in vec3 fromSun;
+in vec3 highlight;
+in vec3 shadowAt;
+in vec4 hazeAlpha;
+uniform sampler2DShadow shadowMap;
 out vec4 fragColor;
+
+// A hash of a cell made from a few multiplies (no sine, which costs the software renderer dear).
+float Hash(vec2 cell) {
+    vec3 p = fract(cell.xyx * 0.1031);
+    p += dot(p, p.yzx + 33.33);
+    return fract((p.x + p.y) * p.z);
+}
+float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), f.x), mix(Hash(i + vec2(0, 1)),
+               Hash(i + vec2(1, 1)), f.x), f.y);
+}
+float Seam(vec2 cell, float width) {
+    vec2 f = min(fract(cell), 1.0 - fract(cell));
+    return smoothstep(0.0, width, min(f.x, f.y));
+}
+// How much the texture darkens the colour here. Each surface kind has a program of its own (the
+// software renderer works out every branch of an if), SURFACE being its engine::Surface.
+float Texture(vec2 uv) {
+#if SURFACE == 1  // tiles with grout
+    vec2 cell = uv / 0.5;
+    return (0.9 + 0.1 * Hash(floor(cell))) * mix(0.55, 1.0, Seam(cell, 0.04));
+#elif SURFACE == 2  // planks with grain
+    float plank = floor(uv.y / 0.16);
+    float grain = Noise(vec2(uv.x * 1.5 + plank * 7.0, uv.y * 30.0));
+    float rings = sin((uv.x * 2.0 + grain * 3.0) * 9.0) * 0.5 + 0.5;
+    float seam = Seam(vec2(0.5, uv.y / 0.16), 0.06);
+    return (0.82 + 0.18 * Hash(vec2(plank, 3))) * (0.8 + 0.2 * rings) * mix(0.6, 1.0, seam);
+#elif SURFACE == 3  // brushed metal
+    return 0.88 + 0.12 * Noise(vec2(uv.x * 3.0, uv.y * 160.0));
+#elif SURFACE == 4  // bricks in offset rows, dark mortar between
+    vec2 cell = uv / vec2(0.4, 0.14);
+    cell.x += 0.5 * mod(floor(cell.y), 2.0);
+    return mix(0.35, 0.75 + 0.25 * Hash(floor(cell)), Seam(cell, 0.08));
+#elif SURFACE == 5  // plaster, concrete
+    return 0.86 + 0.14 * Noise(uv * 7.0);
+#elif SURFACE == 7  // woven cloth
+    return 0.92 + 0.08 * Noise(uv * 90.0);
+#elif SURFACE == 8  // grass in patches
+    return 0.75 + 0.35 * Noise(uv * 2.0);
+#elif SURFACE == 9  // rippled water
+    return 0.85 + 0.15 * Noise(uv * 6.0);
+#else
+    return 1.0;
+#endif
+}
 void main() {
-    float diffuse = max(dot(normalize(worldNormal), lightDirection), 0.0);
-    vec3 lit = tint.rgb * (ambient + diffuse * lightColor);
-    fragColor = vec4(mix(lit, tint.rgb, unlit), tint.a);
+    vec3 sun = fromSun + highlight;
+    float lit = 1.0;
+    // Only a face the sun reaches looks its shadow up.
+    if (sun != vec3(0.0) && all(greaterThan(shadowAt, vec3(0))) && all(lessThan(shadowAt, vec3(1))))
+        lit = texture(shadowMap, vec3(shadowAt.xy, shadowAt.z - 0.0015));
+    float t = Texture(across);
+    vec3 color = t * fromSky + lit * (t * fromSun + highlight) + hazeAlpha.rgb;
+    fragColor = vec4(sqrt(color), hazeAlpha.a);
 }
 )";
+
+// The shadow map's pass: depth only, from the sun.
+const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 2) in mat4 model;
+uniform mat4 viewProjection;
+void main() { gl_Position = viewProjection * model * vec4(position, 1.0); }
+)";
+const char* kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+// The sky: a gradient from the haze at the horizon up to a deeper blue overhead, drawn behind
+// everything.
+const char* kSkyVertex = R"(#version 330 core
+uniform mat4 toWorld;  // the inverse of the view and projection
+out vec3 dir;          // the way the eye looks through here; straight lines across the screen
+void main() {
+    vec2 at = vec2((gl_VertexID & 1) * 4 - 1, (gl_VertexID & 2) * 2 - 1);
+    vec4 near = toWorld * vec4(at, -1.0, 1.0), far = toWorld * vec4(at, 1.0, 1.0);
+    dir = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(at, 1.0, 1.0);
+}
+)";
+const char* kSkyFragment = R"(#version 330 core
+in vec3 dir;
+uniform vec3 horizon;
+uniform vec3 zenith;
+uniform vec3 ground;
+out vec4 fragColor;
+void main() {
+    float up = normalize(dir).y;
+    vec3 sky = up >= 0.0 ? mix(horizon, zenith, sqrt(up)) : mix(horizon, ground, min(-up * 4.0, 1.0));
+    fragColor = vec4(sqrt(sky), 1.0);
+}
+)";
+
+// The look of the light, linear: a warm sun, a blue sky's and a warm ground's bounce, haze.
+constexpr glm::vec3 kSkyAmbient(0.42f, 0.48f, 0.58f);
+constexpr glm::vec3 kGroundAmbient(0.3f, 0.26f, 0.22f);
+constexpr glm::vec3 kHorizon(0.66f, 0.76f, 0.88f);
+constexpr glm::vec3 kZenith(0.2f, 0.42f, 0.78f);
+constexpr glm::vec3 kGround(0.45f, 0.42f, 0.38f);
+constexpr float kHazeDensity = 0.012f;
+// The shadow map: 1024 texels across a square this many metres wide round where the guard
+// looks.
+constexpr int kShadowSize = 1024;
+constexpr float kShadowReach = 13.0f;
+constexpr float kSmallestCaster = 0.04f;  // the bounding radius, in metres
 
 struct Vertex {
     glm::vec3 p, n;
@@ -72,7 +224,10 @@ struct Vertex {
 // Unit primitives (1 across, centred on the origin). Each triangle's right-handed normal points
 // out; the scene is seen through a left-handed camera (forward +Z), so on screen the front
 // faces wind clockwise.
-void Box(std::vector<Vertex>& v) {
+// Calls `face(n, u, w)` for each of a unit box's six faces: its outward normal and the two axes
+// across it, in the order that winds the face clockwise seen from outside.
+template <class Face>
+void EachFace(Face&& face) {
     for (int axis = 0; axis < 3; ++axis)
         for (float sign : {-1.0f, 1.0f}) {
             glm::vec3 n(0), u(0), w(0);
@@ -80,11 +235,37 @@ void Box(std::vector<Vertex>& v) {
             u[(axis + 1) % 3] = 1;
             w[(axis + 2) % 3] = 1;
             if (sign < 0) std::swap(u, w);
-            const glm::vec3 c = n * 0.5f;
-            const glm::vec3 q[4] = {c - (u + w) * 0.5f, c + (u - w) * 0.5f, c + (u + w) * 0.5f,
-                                    c + (w - u) * 0.5f};
-            for (int i : {0, 1, 2, 0, 2, 3}) v.push_back({q[i], n});
+            face(n, u, w);
         }
+}
+
+void Box(std::vector<Vertex>& v) {
+    EachFace([&](glm::vec3 n, glm::vec3 u, glm::vec3 w) {
+        const glm::vec3 c = n * 0.5f;
+        const glm::vec3 q[4] = {c - (u + w) * 0.5f, c + (u - w) * 0.5f, c + (u + w) * 0.5f,
+                                c + (w - u) * 0.5f};
+        for (int i : {0, 1, 2, 0, 2, 3}) v.push_back({q[i], n});
+    });
+}
+
+// A unit box with its edges rounded: each face a grid whose outer rows bend round the edge, so
+// every corner is shaded smoothly.
+void RoundedBox(std::vector<Vertex>& v) {
+    constexpr float r = 0.2f;
+    constexpr float steps[] = {-0.5f, -0.5f + 0.3f * r, -0.5f + r, 0.5f - r, 0.5f - 0.3f * r, 0.5f};
+    auto bend = [&](glm::vec3 p) {
+        const glm::vec3 inner = glm::clamp(p, glm::vec3(-0.5f + r), glm::vec3(0.5f - r));
+        const glm::vec3 n = glm::normalize(p - inner);
+        return Vertex{inner + n * r, n};
+    };
+    EachFace([&](glm::vec3 n, glm::vec3 u, glm::vec3 w) {
+        auto at = [&](size_t a, size_t b) { return bend(n * 0.5f + u * steps[a] + w * steps[b]); };
+        for (size_t i = 0; i + 1 < std::size(steps); ++i)
+            for (size_t j = 0; j + 1 < std::size(steps); ++j) {
+                const Vertex q[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
+                for (int k : {0, 1, 2, 0, 2, 3}) v.push_back(q[k]);
+            }
+    });
 }
 
 glm::vec3 OnSphere(float around, float up) {
@@ -151,6 +332,9 @@ void Primitive(MeshPrimitive kind, std::vector<Vertex>& v) {
                   glm::vec3(-0.5f, 0, -0.5f), glm::vec3(0.5f, 0, 0.5f), glm::vec3(0.5f, 0, -0.5f)})
                 v.push_back({p, {0, 1, 0}});
             return;
+        case MeshPrimitive::RoundedBox:
+            RoundedBox(v);
+            return;
     }
 }
 
@@ -193,7 +377,16 @@ glm::mat4 ViewProjection(engine::World& world, float aspect, bool& playerView) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : program_("scene", kVertex, kFragment) {
+SceneRenderer::SceneRenderer()
+    : shadowProgram_("shadow", kShadowVertex, kShadowFragment),
+      skyProgram_("sky", kSkyVertex, kSkyFragment) {
+    for (int surface = 0; surface < kSurfaces; ++surface) {
+        const std::string fragment =
+            "#version 330 core\n#define SURFACE " + std::to_string(surface) + kFragment;
+        programs_[static_cast<size_t>(surface)] =
+            std::make_unique<GlProgram>("scene", kVertex, fragment.c_str());
+        ok_ = ok_ && programs_[static_cast<size_t>(surface)]->ok();
+    }
     // Shared corners are shaded once: the software renderer spends much of a frame on them.
     std::vector<Vertex> all;
     std::vector<GLuint> indices;
@@ -229,10 +422,39 @@ SceneRenderer::SceneRenderer() : program_("scene", kVertex, kFragment) {
         FloatAttribute(loc, 4, sizeof(Instance), sizeof(glm::vec4) * static_cast<size_t>(c));
         glVertexAttribDivisor(loc, 1);
     }
+    FloatAttribute(7, 1, sizeof(Instance), offsetof(Instance, surface));
+    glVertexAttribDivisor(7, 1);
     glBindVertexArray(0);
+    glGenVertexArrays(1, &skyVao_);
+
+    // The sun's depth picture, compared in the lookup so that its edges come out soft.
+    glGenTextures(1, &shadowDepth_);
+    glBindTexture(GL_TEXTURE_2D, shadowDepth_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    glGenFramebuffers(1, &shadowTarget_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowDepth_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    shadows_ =
+        glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && shadowProgram_.ok();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
 SceneRenderer::~SceneRenderer() {
+    glDeleteFramebuffers(1, &shadowTarget_);
+    glDeleteTextures(1, &shadowDepth_);
+    glDeleteVertexArrays(1, &skyVao_);
     glDeleteBuffers(1, &instances_);
     glDeleteBuffers(1, &indices_);
     glDeleteBuffers(1, &vertices_);
@@ -240,7 +462,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::AddPart(const engine::MeshPart& part, const glm::mat4& world, glm::vec4 color,
-                            std::vector<Instance>* lists) {
+                            float surface, std::vector<Instance>* lists) {
     glm::vec3 size = part.size;
     if (part.kind == MeshPrimitive::Plane) size.y = 1;
     const glm::mat4 model =
@@ -250,9 +472,21 @@ void SceneRenderer::AddPart(const engine::MeshPart& part, const glm::mat4& world
     const float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
                                           glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
                                           glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
-    for (const glm::vec4& plane : frustum_)
-        if (glm::dot(plane, centre) < -radius) return;
-    lists[static_cast<int>(part.kind)].push_back({model, color});
+    const int kind = static_cast<int>(part.kind);
+    auto inside = [&](const glm::vec4* planes) {
+        for (int i = 0; i < 6; ++i)
+            if (glm::dot(planes[i], centre) < -radius) return false;
+        return true;
+    };
+    // What stands in the sun's square casts a shadow, seen or not; a rounded box casts as a box
+    // (its bevels are finer than a texel of the shadow map), and the smallest parts (a face's
+    // eyes and brows) cast nothing a player could see.
+    if (lists == solid_ && shadows_ && radius > kSmallestCaster && inside(shadowFrustum_)) {
+        const int caster =
+            part.kind == MeshPrimitive::RoundedBox ? static_cast<int>(MeshPrimitive::Box) : kind;
+        casters_[caster].push_back({model, color, surface});
+    }
+    if (inside(frustum_)) lists[kind].push_back({model, color, surface});
 }
 
 void SceneRenderer::AddShape(const engine::Renderer& r, const glm::mat4& world, bool outline,
@@ -265,8 +499,9 @@ void SceneRenderer::AddShape(const engine::Renderer& r, const glm::mat4& world, 
         const std::string& material = slot < r.materials.size() ? r.materials[slot] : r.material();
         const glm::vec4 color = engine::MaterialColors::Of(material);
         if (color.a <= 0) continue;  // a material that shows nothing (no tattoo)
-        AddPart(part, world, color, solid_);
-        if (outline) AddPart(part, world, outlineColor, outlined_);
+        const float surface = static_cast<float>(engine::MaterialColors::SurfaceOf(material));
+        AddPart(part, world, color, surface, solid_);
+        if (outline) AddPart(part, world, outlineColor, 0, outlined_);
     }
 }
 
@@ -285,7 +520,7 @@ void SceneRenderer::AddParticles(engine::World& world) {
                 std::sin(fi * 2.3f), std::cos(fi * 1.7f) * 0.7f + 0.4f, std::cos(fi * 2.9f)));
             const glm::vec3 p = at + dir * (0.05f + 0.4f * phase);
             const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(0.04f));
-            solid_[static_cast<int>(MeshPrimitive::Box)].push_back({model, color});
+            solid_[static_cast<int>(MeshPrimitive::Box)].push_back({model, color, 0});
         }
     }
 }
@@ -293,8 +528,7 @@ void SceneRenderer::AddParticles(engine::World& world) {
 void SceneRenderer::Collect(engine::World& world) {
     for (const auto& g : world.objects()) {
         // Most objects draw nothing (bones, anchors, markers): passed over without a list.
-        if (g->destroyPending() || !g->activeInHierarchy() ||
-            !g->GetComponent<engine::Renderer>())
+        if (g->destroyPending() || !g->activeInHierarchy() || !g->GetComponent<engine::Renderer>())
             continue;
         const auto renderers = g->GetComponents<engine::Renderer>();
         const auto* outline = g->GetComponent<engine::Outline>();
@@ -306,22 +540,26 @@ void SceneRenderer::Collect(engine::World& world) {
     AddParticles(world);
 }
 
-void SceneRenderer::DrawLists(std::vector<Instance>* lists) {
+void SceneRenderer::DrawLists(std::vector<Instance>* lists, int surface) {
     for (int k = 0; k < kPrimitives; ++k) {
         const auto& list = lists[k];
-        if (list.empty()) continue;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)),
-                     list.data(), GL_STREAM_DRAW);
+        const auto run = surface < 0 ? std::ranges::subrange(list.begin(), list.end())
+                                     : std::ranges::equal_range(list, static_cast<float>(surface),
+                                                                {}, &Instance::surface);
+        if (run.empty()) continue;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run.size() * sizeof(Instance)),
+                     &*run.begin(), GL_STREAM_DRAW);
         glDrawElementsInstanced(
             GL_TRIANGLES, ranges_[k].count, GL_UNSIGNED_INT,
             reinterpret_cast<void*>(static_cast<size_t>(ranges_[k].first) * sizeof(GLuint)),
-            static_cast<GLsizei>(list.size()));
+            static_cast<GLsizei>(run.size()));
     }
 }
 
 bool SceneRenderer::Prepare(engine::World& world, int width, int height) {
     for (auto& list : solid_) list.clear();
     for (auto& list : outlined_) list.clear();
+    for (auto& list : casters_) list.clear();
     frame_.width = width;
     frame_.height = height;
     if (!ok() || width <= 0 || height <= 0) return true;
@@ -333,20 +571,30 @@ bool SceneRenderer::Prepare(engine::World& world, int width, int height) {
     const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
                                  m[3] - m[1], m[3] + m[2], m[3] - m[2]};
     for (int i = 0; i < 6; ++i) frustum_[i] = planes[i] / glm::length(glm::vec3(planes[i]));
-    Collect(world);
 
     frame_.toLight = glm::normalize(glm::vec3(-0.3f, 1.0f, -0.5f));
-    frame_.lightColor = glm::vec3(0.8f);
+    frame_.lightColor = glm::vec3(1.1f);
     for (auto* light : world.FindObjectsOfType<engine::Light>()) {
         if (light->type != engine::LightType::Directional || !light->enabled()) continue;
         frame_.toLight = -light->gameObject().transform().forward();
-        frame_.lightColor = glm::vec3(light->color) * light->intensity * 0.8f;
+        const glm::vec3 c(light->color);
+        frame_.lightColor = c * c * light->intensity * 1.1f;
         break;
     }
+    SunView();
+    Collect(world);
+    // Drawn by surface kind (a program each), and near to far within a kind, so that what is
+    // hidden fails the depth test before it is shaded.
+    for (auto& list : solid_)
+        std::ranges::sort(list, [&](const Instance& a, const Instance& b) {
+            if (a.surface != b.surface) return a.surface < b.surface;
+            return glm::distance(glm::vec3(a.model[3]), frame_.eye) <
+                   glm::distance(glm::vec3(b.model[3]), frame_.eye);
+        });
     // What is drawn is all in the frame's values and the lists.
     frame_.instances.clear();
     size_t list = 0;
-    for (const auto* lists : {solid_, outlined_})
+    for (const auto* lists : {solid_, outlined_, casters_})
         for (int k = 0; k < kPrimitives; ++k) {
             frame_.listSizes[list++] = lists[k].size();
             frame_.instances.insert(frame_.instances.end(), lists[k].begin(), lists[k].end());
@@ -370,7 +618,7 @@ bool SceneRenderer::Frame::LooksLike(const Frame& o) const {
     for (size_t i = 0; i < instances.size(); ++i) {
         const Instance &a = instances[i], &b = o.instances[i];
         if (sameView && std::memcmp(&a, &b, sizeof(Instance)) == 0) continue;
-        if (!Within(a.color, b.color, kUnseenShade)) return false;
+        if (a.surface != b.surface || !Within(a.color, b.color, kUnseenShade)) return false;
         for (int axis = 0; axis < 3; ++axis)
             if (!Within(glm::normalize(glm::vec3(a.model[axis])),
                         glm::normalize(glm::vec3(b.model[axis])), kUnseenShade))
@@ -389,31 +637,127 @@ bool SceneRenderer::Frame::LooksLike(const Frame& o) const {
     return true;
 }
 
+// The sun's square follows the guard's eyes: centred a little ahead of where he stands, moved in
+// whole texels so that shadow edges do not crawl as he turns.
+void SceneRenderer::SunView() {
+    const glm::mat4 toWorld = glm::inverse(frame_.viewProjection);
+    const glm::vec4 e = toWorld * glm::vec4(0, 0, -1, 1), f = toWorld * glm::vec4(0, 0, 1, 1);
+    frame_.eye = glm::vec3(e) / e.w;
+    glm::vec3 ahead = glm::vec3(f) / f.w - frame_.eye;
+    ahead.y = 0;
+    if (glm::length(ahead) > 1e-4f) ahead = glm::normalize(ahead);
+    const glm::vec3 up =
+        std::abs(frame_.toLight.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 look = glm::lookAtLH(glm::vec3(0), -frame_.toLight, up);
+    glm::vec3 centre = look * glm::vec4(frame_.eye + ahead * (kShadowReach * 0.35f), 1);
+    const float texel = 2 * kShadowReach / kShadowSize;
+    centre = glm::floor(centre / texel) * texel;
+    const glm::mat4 box =
+        glm::orthoLH_NO(centre.x - kShadowReach, centre.x + kShadowReach, centre.y - kShadowReach,
+                        centre.y + kShadowReach, centre.z - 60.0f, centre.z + 60.0f);
+    frame_.sunViewProjection = box * look;
+    const glm::mat4 m = glm::transpose(frame_.sunViewProjection);
+    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                 m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (int i = 0; i < 6; ++i) shadowFrustum_[i] = planes[i] / glm::length(glm::vec3(planes[i]));
+}
+
+// The shadow map is drawn again only when the sun's square or a caster moved since the last time.
+void SceneRenderer::DrawShadows() {
+    std::vector<glm::mat4> casters;
+    for (const auto& list : casters_)
+        for (const auto& instance : list) casters.push_back(instance.model);
+    if (frame_.sunViewProjection == shadowView_ && casters == shadowCasters_) return;
+    shadowView_ = frame_.sunViewProjection;
+    shadowCasters_ = std::move(casters);
+    GLint bound = 0, viewport[4];
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    // The faces turned away from the sun cast: half the work, and no shadow of a face on
+    // itself. A flat plane (a floor) casts nothing.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glUseProgram(shadowProgram_.id());
+    glUniformMatrix4fv(shadowProgram_.Uniform("viewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(frame_.sunViewProjection));
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    DrawLists(casters_);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+// Drawn last, at the far end of the depth range, so that only what nothing covers is shaded.
+void SceneRenderer::DrawSky() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(skyProgram_.id());
+    const glm::mat4 toWorld = glm::inverse(frame_.viewProjection);
+    glUniformMatrix4fv(skyProgram_.Uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(toWorld));
+    glUniform3fv(skyProgram_.Uniform("horizon"), 1, glm::value_ptr(kHorizon));
+    glUniform3fv(skyProgram_.Uniform("zenith"), 1, glm::value_ptr(kZenith));
+    glUniform3fv(skyProgram_.Uniform("ground"), 1, glm::value_ptr(kGround));
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+// Gives a scene program this frame's view, light and shadow map.
+void SceneRenderer::UseProgram(const GlProgram& program, bool shell) {
+    glUseProgram(program.id());
+    glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(frame_.viewProjection));
+    glUniform3fv(program.Uniform("lightDirection"), 1, glm::value_ptr(frame_.toLight));
+    glUniform3fv(program.Uniform("lightColor"), 1, glm::value_ptr(frame_.lightColor));
+    glUniform3fv(program.Uniform("skyAmbient"), 1, glm::value_ptr(kSkyAmbient));
+    glUniform3fv(program.Uniform("groundAmbient"), 1, glm::value_ptr(kGroundAmbient));
+    glUniform3fv(program.Uniform("eye"), 1, glm::value_ptr(frame_.eye));
+    glUniform3fv(program.Uniform("haze"), 1, glm::value_ptr(kHorizon));
+    glUniform1f(program.Uniform("hazeDensity"), kHazeDensity);
+    // Without a shadow map the lookup falls outside it: everything is in the sun.
+    const glm::mat4 sun = shadows_ ? frame_.sunViewProjection : glm::mat4(0.0f);
+    glUniformMatrix4fv(program.Uniform("lightMatrix"), 1, GL_FALSE, glm::value_ptr(sun));
+    glUniform1i(program.Uniform("shadowMap"), 0);
+    // The outline: the same shapes a little larger, in the outline's colour.
+    glUniform1f(program.Uniform("shell"), shell ? 0.012f : 0.0f);
+    glUniform1f(program.Uniform("unlit"), shell ? 1.0f : 0.0f);
+}
+
 void SceneRenderer::Submit() {
     if (!ok() || frame_.width <= 0 || frame_.height <= 0) return;
+    if (shadows_) DrawShadows();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    glUseProgram(program_.id());
-    glUniformMatrix4fv(program_.Uniform("viewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(frame_.viewProjection));
-    glUniform3fv(program_.Uniform("lightDirection"), 1, glm::value_ptr(frame_.toLight));
-    glUniform3fv(program_.Uniform("lightColor"), 1, glm::value_ptr(frame_.lightColor));
-    glUniform1f(program_.Uniform("ambient"), 0.45f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowDepth_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
 
     glCullFace(GL_BACK);
-    glUniform1f(program_.Uniform("shell"), 0.0f);
-    glUniform1f(program_.Uniform("unlit"), 0.0f);
-    DrawLists(solid_);
-    // The outline: the same shapes a little larger, inside out, in the outline's colour.
+    for (int surface = 0; surface < kSurfaces; ++surface) {
+        UseProgram(*programs_[static_cast<size_t>(surface)], false);
+        DrawLists(solid_, surface);
+    }
+    // The shells are drawn inside out.
     glCullFace(GL_FRONT);
-    glUniform1f(program_.Uniform("shell"), 0.012f);
-    glUniform1f(program_.Uniform("unlit"), 1.0f);
+    UseProgram(*programs_[0], true);
     DrawLists(outlined_);
     glCullFace(GL_BACK);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (skyProgram_.ok()) DrawSky();
     glBindVertexArray(0);
     labels_.Submit();
 }

@@ -20,7 +20,7 @@ TEST(MaterialColorsTest, WholeNamesThenTheLastColourWord) {
         {"hair_dyed_blue", "frame_blue"},   // "dyed" is no colour; "blue" is
         {"frame_rose_gold", "frame_gold"},  // the last colour word counts
         {"skin_tan", "skin_tan"},           // a whole name, not the word "tan"
-        {"tattoo_star", nullptr},           // no colour word at all
+        {"tattoo_comet", nullptr},          // no colour word at all
         {"", nullptr},
         {"black_", "shoe_black"},  // an empty last word changes nothing
     };

@@ -1,8 +1,9 @@
 // The window as a player meets it, run under a virtual X display with Mesa's software renderer:
-// a screenshot of the level shows the rules panel, the coins and the client at the counter; a
-// recorded session of drags, taps and a click scans and judges that client and the count is
-// saved; a window turned upright lays the screen out again; and a window that cannot be had
-// (no display, no OpenGL 3.3, a window shrunk to one pixel) never stops the game.
+// a screenshot of the level shows the rules panel, the coins and the client at the counter with
+// his face; the sun casts shadows on the desk; a recorded session of drags, taps and a click
+// scans and judges that client and the count is saved; a window turned upright lays the screen
+// out again; and a window that cannot be had (no display, no OpenGL 3.3, a window shrunk to one
+// pixel) never stops the game.
 //
 // Each case runs the real `checkpoint` program. This test program itself runs under xvfb-run
 // (see tests/CMakeLists.txt), so the game it starts finds the display.
@@ -76,8 +77,8 @@ double Changed(const Picture& a, const Picture& b, int x0, int y0, int x1, int y
     return all ? static_cast<double>(changed) / all : 0;
 }
 
-bool Sky(int r, int g, int b) {  // the clear colour behind everything: (0.55, 0.72, 0.9)
-    return std::abs(r - 140) < 6 && std::abs(g - 184) < 6 && std::abs(b - 230) < 6;
+bool Sky(int r, int g, int b) {  // the sky behind everything: blue, paler towards the horizon
+    return b > 170 && b > r + 40 && g > r && b > g;
 }
 bool Gold(int r, int g, int b) { return r > 200 && g > 150 && b < 120; }
 bool White(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
@@ -88,6 +89,12 @@ bool AlarmRed(int r, int g, int b) { return r > 200 && g < 120 && b < 120; }
 bool Grey(int r, int g, int b) {
     return std::abs(r - g) < 14 && std::abs(g - b) < 14 && r > 105 && r < 200;
 }
+bool Skin(int r, int g, int b) { return r > g && g > b && r - b > 40 && r >= 90; }
+bool EyeWhite(int r, int g, int b) {  // pale and grey, even in the shade of the brows
+    return r > 130 && std::abs(r - g) < 25 && std::abs(r - b) < 25;
+}
+// Wood in the shade: the desk's brown at two thirds of its brightness in the sun.
+bool ShadedWood(int r, int g, int b) { return r >= 60 && r < 95 && r > g && g > b; }
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -150,6 +157,24 @@ TEST_F(WindowTest, TheLevelShowsTheRulesPanelTheCoinsAndTheClientAtTheCounter) {
     EXPECT_LT(shot.Share(615, 255, 665, 272, Sky), 0.1);
     // ...while beside him the sky is open.
     EXPECT_GT(shot.Share(900, 150, 1000, 260, Sky), 0.9);
+    // His head has a face: skin, with the whites of his eyes showing under his glasses.
+    EXPECT_GT(shot.Share(595, 285, 685, 335, Skin), 0.3);
+    EXPECT_GT(shot.Share(595, 285, 685, 335, EyeWhite), 0.02);
+}
+
+TEST_F(WindowTest, TheSunCastsShadowsOnTheDesk) {
+    // The guard looks down at his desk while the first client of the tutorial waits.
+    const std::string session = CHECKPOINT_WINDOW_TESTS "/look_down_session.jsonl";
+    ASSERT_EQ(Checkpoint("--seed 3 run --scene GamePlay --seconds 13.5 --input '" + session +
+                         "' --screenshot '" + (dir / "desk.png").string() + "'"),
+              0)
+        << err;
+    Picture shot;
+    ASSERT_TRUE(shot.Load(dir / "desk.png"));
+    // The desk top in the sun, its planks at most darkened along their seams...
+    EXPECT_LT(shot.Share(850, 430, 1010, 470, ShadedWood), 0.05);
+    // ...and beside it the shadow of what lies on the desk.
+    EXPECT_GT(shot.Share(880, 548, 980, 566, ShadedWood), 0.6);
 }
 
 // The buttons the trace says were clicked, in order.
