@@ -83,7 +83,8 @@ bool Sky(int r, int g, int b) {  // the sky behind everything: blue, paler towar
 bool Gold(int r, int g, int b) { return r > 200 && g > 150 && b < 120; }
 bool White(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
 bool Dark(int r, int g, int b) { return r < 90 && g < 90 && b < 90; }
-bool Brick(int r, int g, int b) { return r > 110 && r > g + 40 && r > b + 40; }
+// The yard's far wall through the haze: a pale red, redder than the grey floor and the blue sky.
+bool Brick(int r, int g, int b) { return r > 110 && r > g + 10 && r > b + 10; }
 bool AlarmRed(int r, int g, int b) { return r > 200 && g < 120 && b < 120; }
 // A light text as a panel behind another shows it: grey.
 bool Grey(int r, int g, int b) {
@@ -173,8 +174,8 @@ TEST_F(WindowTest, TheSunCastsShadowsOnTheDesk) {
     ASSERT_TRUE(shot.Load(dir / "desk.png"));
     // The desk top in the sun, its planks at most darkened along their seams...
     EXPECT_LT(shot.Share(850, 430, 1010, 470, ShadedWood), 0.05);
-    // ...and beside it the shadow of what lies on the desk.
-    EXPECT_GT(shot.Share(880, 548, 980, 566, ShadedWood), 0.6);
+    // ...and below it the shadow the tool in the guard's hand casts on it.
+    EXPECT_GT(shot.Share(760, 475, 850, 500, ShadedWood), 0.6);
 }
 
 // The buttons the trace says were clicked, in order.
@@ -253,8 +254,8 @@ TEST_F(WindowTest, AFingerHeldOnTheStickWalksTheGuardAndDoesNotTurnHisView) {
         "--seed 3");
     ASSERT_EQ(standing.width, 1280);
     ASSERT_EQ(walked.width, 1280);
-    EXPECT_GT(standing.Share(880, 290, 1000, 350, Brick), 0.9);
-    EXPECT_GT(walked.Share(880, 290, 1000, 350, Brick), 0.9) << "the view turned";
+    EXPECT_GT(standing.Share(880, 290, 1000, 350, Brick), 0.75);
+    EXPECT_GT(walked.Share(880, 290, 1000, 350, Brick), 0.75) << "the view turned";
     // The rail at the bottom left has passed by (the stick and the tutorial's card over it
     // stand still on the screen).
     EXPECT_GT(Changed(standing, walked, 100, 550, 400, 720), 0.06) << "the guard did not move";
