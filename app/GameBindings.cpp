@@ -78,6 +78,7 @@
 #include "gameplay/RuleLine.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/SoundManager.h"
+#include "gameplay/ToolPress.h"
 #include "gameplay/Triggers.h"
 #include "gameplay/TutorialCard.h"
 #include "gameplay/VariantSelectors.h"
@@ -164,8 +165,8 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         GlassesSelector, HairSelector, HatSelector, HeadSelector, HeadphoneSelector, ItemsSelection,
         JacketSelector, LevelInfo, MyLookAt, PantSelector, Play_Audio, PlayerInfo, RuleLine,
         ShirtSelector, ShoeSelector, SkinSelector, SkirtSelector, SoundController, SoundManager,
-        TieSelector, Triggers, TutorialCard, WatchSelector, WeaponHiddenSelector, WeaponSelector,
-        poses,
+        TieSelector, ToolPress, Triggers, TutorialCard, WatchSelector, WeaponHiddenSelector,
+        WeaponSelector, poses,
         // advertising
         ads::AdController, ads::AdmobAdController, ads::AdmobInitlizationManager,
         ads::AppOpenAdLauncher, ads::GoogleAppTracking, ads::InappReviewManager, ads::LoadingAd,
