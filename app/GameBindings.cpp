@@ -88,6 +88,7 @@
 #include "menus/ButtonAnimation.h"
 #include "menus/CharType.h"
 #include "menus/CharacterCustomizationManager.h"
+#include "menus/Confetti.h"
 #include "menus/DailyRewardManager.h"
 #include "menus/DialogAnimation.h"
 #include "menus/FortuneSpinWheel.h"
@@ -183,13 +184,13 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         stage::WomanFalling,
         // the way in: splash, loading and the main menu
         menus::AnimationLooperWithDelay, menus::BrightUp, menus::ButtonAnimation, menus::CharType,
-        menus::CharacterCustomizationManager, menus::DailyRewardManager, menus::DialogAnimation,
-        menus::FortuneSpinWheel, menus::FullScreenMovie, menus::GameSplash, menus::IgnoreImageAlpha,
-        menus::InAppLoadingMenu, menus::LoadSceneManager, menus::LoadingScene,
-        menus::MainMenuAnimation, menus::MainMenuManager, menus::MenuPanel, menus::MySafeArea,
-        menus::MySplashScene, menus::SafeAreaGame, menus::SmoothFollowMainMenu, menus::SplashScene,
-        menus::UI_CategoryButton, menus::UI_CusomizationManager, menus::UI_OptionButton,
-        menus::UI_OptionsPanel, menus::UI_PlayAnimationButton,
+        menus::Confetti, menus::CharacterCustomizationManager, menus::DailyRewardManager,
+        menus::DialogAnimation, menus::FortuneSpinWheel, menus::FullScreenMovie, menus::GameSplash,
+        menus::IgnoreImageAlpha, menus::InAppLoadingMenu, menus::LoadSceneManager,
+        menus::LoadingScene, menus::MainMenuAnimation, menus::MainMenuManager, menus::MenuPanel,
+        menus::MySafeArea, menus::MySplashScene, menus::SafeAreaGame, menus::SmoothFollowMainMenu,
+        menus::SplashScene, menus::UI_CategoryButton, menus::UI_CusomizationManager,
+        menus::UI_OptionButton, menus::UI_OptionsPanel, menus::UI_PlayAnimationButton,
         // analytics and remote configuration
         analytics::GeoLocation, analytics::OdeeManager, analytics::VloxAnalysisManager,
         analytics::VloxByteBrewAnalyticsManager, analytics::VloxFacebookAnalyticsManager,

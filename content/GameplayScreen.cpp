@@ -21,6 +21,7 @@
 #include "gameplay/PlayerInfo.h"
 #include "gameplay/RuleLine.h"
 #include "gameplay/TutorialCard.h"
+#include "menus/Confetti.h"
 #include "menus/SafeAreaGame.h"
 
 namespace content {
@@ -308,7 +309,8 @@ void BuildPausePanel(GamePlayManager& gm, GameObject& screen) {
     gm.levelPausePanel = engine::RefOf(pause);
 }
 
-// The win screen: the day's wage, the good calls and the penalties count up, then the buttons.
+// The win screen: confetti, the day's wage, the good calls and the penalties count up, then the
+// buttons.
 void BuildWinPanel(GamePlayManager& gm, GameObject& screen) {
     GameObject& controller = gm.gameObject();
     auto& win = Panel("LevelWinPanel", screen, false);
@@ -330,6 +332,7 @@ void BuildWinPanel(GamePlayManager& gm, GameObject& screen) {
            "Home_Btn_Function");
     complete.SetActive(false);
     gm.completeButtonsPanel = engine::RefOf(complete);
+    win.AddComponent<menus::Confetti>();  // over everything on the panel
     gm.levelWinPanel = engine::RefOf(win);
 }
 
