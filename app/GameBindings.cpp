@@ -78,7 +78,9 @@
 #include "gameplay/RuleLine.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/SoundManager.h"
+#include "gameplay/ToolPress.h"
 #include "gameplay/Triggers.h"
+#include "gameplay/TutorialCard.h"
 #include "gameplay/VariantSelectors.h"
 #include "gameplay/poses.h"
 #include "menus/AnimationLooperWithDelay.h"
@@ -86,6 +88,7 @@
 #include "menus/ButtonAnimation.h"
 #include "menus/CharType.h"
 #include "menus/CharacterCustomizationManager.h"
+#include "menus/Confetti.h"
 #include "menus/DailyRewardManager.h"
 #include "menus/DialogAnimation.h"
 #include "menus/FortuneSpinWheel.h"
@@ -163,7 +166,8 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         GlassesSelector, HairSelector, HatSelector, HeadSelector, HeadphoneSelector, ItemsSelection,
         JacketSelector, LevelInfo, MyLookAt, PantSelector, Play_Audio, PlayerInfo, RuleLine,
         ShirtSelector, ShoeSelector, SkinSelector, SkirtSelector, SoundController, SoundManager,
-        TieSelector, Triggers, WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
+        TieSelector, ToolPress, Triggers, TutorialCard, WatchSelector, WeaponHiddenSelector,
+        WeaponSelector, poses,
         // advertising
         ads::AdController, ads::AdmobAdController, ads::AdmobInitlizationManager,
         ads::AppOpenAdLauncher, ads::GoogleAppTracking, ads::InappReviewManager, ads::LoadingAd,
@@ -180,13 +184,13 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         stage::WomanFalling,
         // the way in: splash, loading and the main menu
         menus::AnimationLooperWithDelay, menus::BrightUp, menus::ButtonAnimation, menus::CharType,
-        menus::CharacterCustomizationManager, menus::DailyRewardManager, menus::DialogAnimation,
-        menus::FortuneSpinWheel, menus::FullScreenMovie, menus::GameSplash, menus::IgnoreImageAlpha,
-        menus::InAppLoadingMenu, menus::LoadSceneManager, menus::LoadingScene,
-        menus::MainMenuAnimation, menus::MainMenuManager, menus::MenuPanel, menus::MySafeArea,
-        menus::MySplashScene, menus::SafeAreaGame, menus::SmoothFollowMainMenu, menus::SplashScene,
-        menus::UI_CategoryButton, menus::UI_CusomizationManager, menus::UI_OptionButton,
-        menus::UI_OptionsPanel, menus::UI_PlayAnimationButton,
+        menus::Confetti, menus::CharacterCustomizationManager, menus::DailyRewardManager,
+        menus::DialogAnimation, menus::FortuneSpinWheel, menus::FullScreenMovie, menus::GameSplash,
+        menus::IgnoreImageAlpha, menus::InAppLoadingMenu, menus::LoadSceneManager,
+        menus::LoadingScene, menus::MainMenuAnimation, menus::MainMenuManager, menus::MenuPanel,
+        menus::MySafeArea, menus::MySplashScene, menus::SafeAreaGame, menus::SmoothFollowMainMenu,
+        menus::SplashScene, menus::UI_CategoryButton, menus::UI_CusomizationManager,
+        menus::UI_OptionButton, menus::UI_OptionsPanel, menus::UI_PlayAnimationButton,
         // analytics and remote configuration
         analytics::GeoLocation, analytics::OdeeManager, analytics::VloxAnalysisManager,
         analytics::VloxByteBrewAnalyticsManager, analytics::VloxFacebookAnalyticsManager,

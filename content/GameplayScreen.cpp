@@ -20,6 +20,8 @@
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/PlayerInfo.h"
 #include "gameplay/RuleLine.h"
+#include "gameplay/TutorialCard.h"
+#include "menus/Confetti.h"
 #include "menus/SafeAreaGame.h"
 
 namespace content {
@@ -216,14 +218,15 @@ void BuildDecisionBanner(GamePlayManager& gm, GameObject& hud) {
     gm.decissionPanel = engine::RefOf(banner);
 }
 
-// The tutorial's instruction card and the shop's "not enough coins" notice. The card sits over
-// the stick, left of the action buttons, upright or not: the middle of the bottom edge is kept
-// for a banner and for what the clients say.
+// The tutorial's instruction card, saying the next step with the client at the counter, and the
+// shop's "not enough coins" notice. The card sits over the stick, left of the action buttons,
+// upright or not: the middle of the bottom edge is kept for a banner and for what clients say.
 void BuildNotices(GamePlayManager& gm, GameObject& hud) {
     auto& instruction =
         Picture("InstructionObject", hud, kBottomLeft, {40, 380}, {540, 110}, "ui_tutorial_card");
-    Label("Text", instruction, kCenter, {0, 0}, {510, 100},
-          "Read the rules, check the client, then stamp ACCEPT or REJECT.", 28);
+    auto& words = Label("Text", instruction, kCenter, {0, 0}, {510, 100},
+                        gameplay::TutorialCard::Words(gameplay::TutorialCard::Step::Wait), 28);
+    instruction.AddComponent<gameplay::TutorialCard>().text = engine::RefOf(words);
     gm.instructionObject = engine::RefOf(instruction);
     // What the client says, written out while he says it: on the right, beside the client and
     // over the ad countdown and the action buttons, clear of the crosshair and its caption,
@@ -306,7 +309,8 @@ void BuildPausePanel(GamePlayManager& gm, GameObject& screen) {
     gm.levelPausePanel = engine::RefOf(pause);
 }
 
-// The win screen: the day's wage, the good calls and the penalties count up, then the buttons.
+// The win screen: confetti, the day's wage, the good calls and the penalties count up, then the
+// buttons.
 void BuildWinPanel(GamePlayManager& gm, GameObject& screen) {
     GameObject& controller = gm.gameObject();
     auto& win = Panel("LevelWinPanel", screen, false);
@@ -328,6 +332,7 @@ void BuildWinPanel(GamePlayManager& gm, GameObject& screen) {
            "Home_Btn_Function");
     complete.SetActive(false);
     gm.completeButtonsPanel = engine::RefOf(complete);
+    win.AddComponent<menus::Confetti>();  // over everything on the panel
     gm.levelWinPanel = engine::RefOf(win);
 }
 

@@ -24,6 +24,7 @@
 #include "gameplay/AnimationEvents.h"
 #include "gameplay/Play_Audio.h"
 #include "gameplay/PlayerInfo.h"
+#include "gameplay/ToolPress.h"
 #include "gameplay/Triggers.h"
 
 namespace content {
@@ -73,14 +74,18 @@ constexpr ToolModel kModels[] = {
     {Tool::EggsTray, "EggsTray", "", 0},
 };
 
+// `landing`, when given, is the operation called on the frame where the blow, the bite or the
+// stamp lands.
+// How far into a swing or a press its blow lands.
+constexpr float kLandsAt = 0.4f;
+
 std::shared_ptr<const engine::AnimatorController> States(const char* name, const char* action,
-                                                         float length, bool hitEvent) {
+                                                         float length, const char* landing) {
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = name;
     c->defaultState = "Idle";
     engine::AnimatorState use{.name = action, .length = length, .loop = false, .exitTo = "Idle"};
-    // The frame where the blow or the bite lands.
-    if (hitEvent) use.events = {{.time = length * 0.4f, .op = "Hit_AI"}};
+    if (landing) use.events = {{.time = length * kLandsAt, .op = landing}};
     c->states = {{.name = "Idle", .length = 2.0f, .loop = true}, use};
     return c;
 }
@@ -177,18 +182,22 @@ void BuildAnimal(engine::World& w, GameObject& m, const ToolModel& t, const Tool
     auto& animal = MakePart(w, m, row.animalPart, {0, -0.5f, 0.5f});
     Mesh(animal, "bulldog");
     animal.AddComponent<engine::Animator>().SetController(
-        States(t.name, row.animation.c_str(), 1.2f, true));
+        States(t.name, row.animation.c_str(), 1.2f, "Hit_AI"));
     animal.AddComponent<gameplay::AnimationEvents>();
     audio.playOnLoop = true;
 }
 
 // A tool that is used by an animation of its own: a swing lands a blow through its hit event,
 // a press (a stamp, the metal detector) never hurts anybody.
+// A stamp comes down with weight: drawn back, slammed onto the client with a thump, pressed.
 void Animate(GameObject& m, const ToolModel& t, const ToolRow& row, bool swing) {
     const std::string name = std::string(t.name) + (swing ? "Swing" : "Press");
+    const bool stamp = row.kind == ToolKind::Stamp;
+    const char* landing = swing ? "Hit_AI" : stamp ? "Play_MyAudio_1" : nullptr;
     m.AddComponent<engine::Animator>().SetController(
-        States(name.c_str(), row.animation.c_str(), swing ? 0.8f : 0.6f, swing));
+        States(name.c_str(), row.animation.c_str(), swing ? 0.8f : 0.6f, landing));
     if (swing) m.AddComponent<gameplay::AnimationEvents>();
+    if (stamp) m.AddComponent<gameplay::ToolPress>().landsAt = kLandsAt;
 }
 
 GameObject& BuildModel(engine::World& w, GameObject& hand, const ToolModel& t, const ToolRow& row) {
@@ -289,16 +298,17 @@ engine::ObjectTemplate Impact(const char* name, float seconds, bool left = false
 
 // A thrown copy of a client's weapon.
 engine::ObjectTemplate ThrownWeapon(const char* name, StaticVariables::WeaponType type) {
-    return {name, [=](GameObject& root) {
-                root.AddComponent<engine::Rigidbody>().mass = 0.8f;
-                root.AddComponent<engine::BoxCollider>().size = {0.1f, 0.1f, 0.6f};
-                auto& t = root.AddComponent<gameplay::Triggers>();
-                t.triggerType = StaticVariables::TriggerType::AI_Trigger;
-                t.weaponType = type;
-                t.price = tuning::kNotForSalePrice;
-                Mesh(root.world().CreateObject("Visual", &root), std::string("thrown_") + name)
-                    .shape = WeaponShape(type);
-            }};
+    return {
+        name, [=](GameObject& root) {
+            root.AddComponent<engine::Rigidbody>().mass = 0.8f;
+            root.AddComponent<engine::BoxCollider>().size = {0.1f, 0.1f, 0.6f};
+            auto& t = root.AddComponent<gameplay::Triggers>();
+            t.triggerType = StaticVariables::TriggerType::AI_Trigger;
+            t.weaponType = type;
+            t.price = tuning::kNotForSalePrice;
+            Mesh(root.world().CreateObject("Visual", &root), std::string("thrown_") + name).shape =
+                WeaponShape(type);
+        }};
 }
 
 }  // namespace

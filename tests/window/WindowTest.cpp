@@ -428,3 +428,18 @@ TEST_F(WindowTest, AnInspectionSaysWhatItFound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowTest, TheTutorialCardSaysTheNextStep) {
+    // Its words, white on the card over the stick: what to do while the tutorial's first client
+    // (seed 3) walks up, and other words ("Look down at the tools on the desk.") once he is at
+    // the desk. The card is opaque, so what changes on it is its words.
+    const Picture walking = LevelAfter(5, "", "--seed 3");
+    const Picture arrived = LevelAfter(13, "", "--seed 3");
+    EXPECT_GT(walking.Share(45, 400, 370, 462, White), 0.03);
+    EXPECT_GT(arrived.Share(45, 400, 370, 462, White), 0.03);
+    EXPECT_GT(Changed(walking, arrived, 45, 400, 370, 462), 0.05);
+}
+
+}  // namespace

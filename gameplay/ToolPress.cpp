@@ -1,0 +1,53 @@
+#include "gameplay/ToolPress.h"
+
+#include <algorithm>
+
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+namespace gameplay {
+
+glm::vec3 ToolPress::Offset(float t) const {
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (t < raisedAt) {  // drawn back, easing out
+        const float u = t / raisedAt;
+        return raised * (u * (2 - u));
+    }
+    if (t < landsAt) {  // driven down, faster and faster
+        const float u = (t - raisedAt) / (landsAt - raisedAt);
+        return glm::mix(raised, landed, u * u);
+    }
+    // Pressed home for a moment, then back to the hand.
+    const float u = (t - landsAt) / (1 - landsAt);
+    const float back = std::clamp((u - 0.25f) / 0.75f, 0.0f, 1.0f);
+    return landed * (1 - back * back * (3 - 2 * back));
+}
+
+void ToolPress::LateUpdate() {
+    auto* animator = gameObject().GetComponent<engine::Animator>();
+    const bool pressing = animator && animator->IsInState(state);
+    if (!pressing) return Rest();
+    auto& t = gameObject().transform();
+    if (!pressing_) held_ = t.localPosition;
+    pressing_ = true;
+    t.localPosition = held_ + Offset(animator->normalizedTime());
+}
+
+void ToolPress::OnDisable() { Rest(); }
+
+void ToolPress::Rest() {
+    if (!pressing_) return;
+    pressing_ = false;
+    gameObject().transform().localPosition = held_;
+}
+
+void ToolPress::RegisterBindings(engine::BindingBuilder<ToolPress>& b) {
+    b.Field("state", &ToolPress::state)
+        .Field("raised", &ToolPress::raised)
+        .Field("landed", &ToolPress::landed)
+        .Field("raisedAt", &ToolPress::raisedAt)
+        .Field("landsAt", &ToolPress::landsAt);
+}
+
+}  // namespace gameplay
