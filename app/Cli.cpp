@@ -1,10 +1,12 @@
 #include "app/Cli.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -196,7 +198,7 @@ int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& o
     // them to SDL, which turns them into closing the window.
     std::optional<StopOnSignals> signals;
     if (opt.headless || opt.autoplay) signals.emplace();
-    GameSession session(global);
+    GameSession session(global, opt.scene.empty() ? SceneNames().front() : opt.scene);
     auto& world = session.world();
     frontend::GameWindow window;
     bool windowed = false;
@@ -256,7 +258,7 @@ int Script(const GlobalOptions& global, const std::string& file, std::istream& i
         out << JsonLine({{"line", line}, {"error", error}, {"bad_script", true}}) << '\n';
         return ScenarioScript::kBadScript;
     }
-    GameSession session(global);
+    GameSession session(global, "from the script '" + file + "'");
     ScenarioScript script(session, out);
     return session.ExitStatus(script.Run(lines));
 }
@@ -434,6 +436,66 @@ int Analytics(const GlobalOptions& global, const AnalyticsCommandLine* a, std::o
     return RemoteConfigPrint(dir, out, err);
 }
 
+// The console's level and colours as this command line asks, put back as they were after it:
+// tests and tools run many command lines in one process.
+class ConsoleSettings {
+  public:
+    ConsoleSettings(engine::LogLevel least, bool colour)
+        : least_(engine::Log::Main().consoleLevel()), colour_(engine::Log::Main().consoleColour()) {
+        engine::Log::Main().SetConsoleLevel(least);
+        engine::Log::Main().SetConsoleColour(colour);
+    }
+    ~ConsoleSettings() {
+        engine::Log::Main().SetConsoleLevel(least_);
+        engine::Log::Main().SetConsoleColour(colour_);
+    }
+    ConsoleSettings(const ConsoleSettings&) = delete;
+    ConsoleSettings& operator=(const ConsoleSettings&) = delete;
+
+  private:
+    engine::LogLevel least_;
+    bool colour_;
+};
+
+// Colours on stderr only for a terminal, and never when NO_COLOR is set to anything.
+bool StderrWantsColour() {
+    const char* noColour = std::getenv("NO_COLOR");
+    return isatty(STDERR_FILENO) && !(noColour && *noColour);
+}
+
+// What is wrong when a global option comes after the subcommand (`checkpoint run --seed 3`);
+// empty when none does.
+std::string GlobalOptionAfterSubcommand(const CLI::App& cli, int argc, const char* const* argv) {
+    auto global = [&](std::string_view word) -> const CLI::Option* {
+        if (!word.starts_with("--")) return nullptr;
+        const std::string name(word.substr(2, word.find('=') - 2));
+        for (const auto* o : cli.get_options())
+            for (const auto& l : o->get_lnames())
+                if (l == name && name != "help") return o;
+        return nullptr;
+    };
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (const auto* o = global(word)) {
+            if (o->get_type_size() != 0 && word.find('=') == std::string_view::npos) ++i;
+            continue;
+        }
+        if (!word.starts_with("-")) break;  // the subcommand
+    }
+    if (i >= argc) return {};
+    const std::string subcommand = argv[i];
+    for (++i; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--") break;
+        if (!global(word)) continue;
+        const std::string option(word.substr(0, word.find('=')));
+        return option + ": global options go before the subcommand, as in checkpoint " + option +
+               " ... " + subcommand;
+    }
+    return {};
+}
+
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -461,7 +523,17 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                 },
                 "UINT64"));
     cli.add_option("--trace", global.traceFile, "Write notable events as JSON lines to FILE");
-    cli.add_option("--log-file", global.logFile, "Append every log line to FILE");
+    cli.add_option("--log-file", global.logFile,
+                   "Append every log line to FILE, whatever the level, each after its time");
+    std::string logLevel = "info";
+    auto* logLevelOpt =
+        cli.add_option("--log-level", logLevel,
+                       "Least severe log lines shown on stderr: error, warning, info (default) "
+                       "or debug")
+            ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
+    bool quiet = false;
+    cli.add_flag("--quiet", quiet, "Only warnings and errors on stderr (--log-level warning)")
+        ->excludes(logLevelOpt);
     cli.add_option(
         "--settings", global.settingsFile,
         "Settings of the outside services (default settings.json in the data directory)");
@@ -491,9 +563,19 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
+        if (const auto misplaced = GlobalOptionAfterSubcommand(cli, argc, argv);
+            !misplaced.empty() && e.get_exit_code() != 0) {
+            err << "checkpoint: " << misplaced << '\n';
+            return 2;
+        }
         // --help and --version end here too, with status 0; every mistake is a usage error.
         return cli.exit(e, out, err) == 0 ? 0 : 2;
     }
+    if (quiet) logLevel = "warning";
+    const ConsoleSettings console(logLevel == "error"     ? engine::LogLevel::Error
+                                  : logLevel == "warning" ? engine::LogLevel::Warning
+                                                          : engine::LogLevel::Log,
+                                  StderrWantsColour());
     if (*seedOpt) global.seed = seed;
     // An empty name would quietly mean the default directory: someone's real saved game.
     if (*dataDirOpt && global.dataDir.empty()) {

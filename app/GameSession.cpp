@@ -73,7 +73,7 @@ std::string OwnFileProblem(const std::string& option, const fs::path& output,
            "directory '" + dataDir.string() + "'; choose another file";
 }
 
-GameSession::GameSession(const GlobalOptions& options) {
+GameSession::GameSession(const GlobalOptions& options, const std::string& scene) {
     auto& log = engine::Log::Main();
     std::string error;
     const auto dir = ResolveDataDir(options.dataDir, error);
@@ -95,7 +95,11 @@ GameSession::GameSession(const GlobalOptions& options) {
                                      ")");
     }
     if (!options.logFile.empty()) {
-        if (!log.OpenFile(options.logFile, why))
+        const std::string header = std::string("[start] checkpoint ") + CHECKPOINT_VERSION +
+                                   ", seed " + std::to_string(options.seed.value_or(1)) +
+                                   ", scene " + (scene.empty() ? "none" : scene) + ", data dir '" +
+                                   dir.string() + "'";
+        if (!log.OpenFile(options.logFile, why, header))
             throw std::runtime_error("cannot open log file '" + options.logFile + "' (" + why +
                                      ")");
         logFileOpened_ = true;

@@ -45,8 +45,8 @@ class GameSession {
   public:
     // Throws std::runtime_error with a message for the player when it cannot start: no data
     // directory, another game running on it, an output file that cannot be opened or is one
-    // of the game's own.
-    explicit GameSession(const GlobalOptions& options);
+    // of the game's own. `scene` is what the run starts in, for the log file's first line.
+    explicit GameSession(const GlobalOptions& options, const std::string& scene = {});
     ~GameSession();
 
     engine::World& world() { return *world_; }

@@ -1,9 +1,12 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <iostream>
 
 #include "engine/OutputFile.h"
+#include "engine/RichText.h"
 
 namespace engine {
 
@@ -22,11 +25,34 @@ std::string_view LogLevelName(LogLevel level) {
 Log::Log() = default;
 Log::~Log() = default;
 
-bool Log::OpenFile(const std::string& path, std::string& why) {
+std::string UtcTimestamp(std::chrono::system_clock::time_point at) {
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(at.time_since_epoch()).count();
+    const std::time_t seconds = static_cast<std::time_t>(ms / 1000 - (ms % 1000 < 0 ? 1 : 0));
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[40];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    char millis[8];
+    std::snprintf(millis, sizeof millis, ".%03dZ", static_cast<int>(((ms % 1000) + 1000) % 1000));
+    return std::string(text) + millis;
+}
+
+bool Log::OpenFile(const std::string& path, std::string& why, const std::string& header) {
     auto f = OutputFile::Open(path, OutputFile::Mode::Append, why);
     if (!f) return false;
     file_ = std::move(f);
+    if (!header.empty()) WriteToFile(StripRichText(header));
     return true;
+}
+
+// One line into the file after its time; false (and the file given up) when it did not get
+// there, said once as an error line of its own.
+bool Log::WriteToFile(const std::string& text) {
+    if (file_->WriteLine(UtcTimestamp(std::chrono::system_clock::now()) + " " + text)) return true;
+    Write(LogLevel::Error, "cannot write to the log file '" + file_->path() + "' (" +
+                               file_->failure() + "); later lines go to stderr only");
+    return false;
 }
 
 void Log::CloseFile() { file_.reset(); }
@@ -43,18 +69,11 @@ void Log::Unsubscribe(SubscriberId id) {
 }
 
 void Log::Write(LogLevel level, const std::string& message) {
-    if (console_) std::cerr << "[" << LogLevelName(level) << "] " << message << '\n';
-    if (file_ && !file_->failed()) {
-        std::string line = "[";
-        line += LogLevelName(level);
-        line += "] ";
-        line += message;
-        if (!file_->WriteLine(line)) {
-            // Said once, as an error line of its own; the file is not tried again.
-            Write(LogLevel::Error, "cannot write to the log file '" + file_->path() + "' (" +
-                                       file_->failure() + "); later lines go to stderr only");
-        }
-    }
+    const std::string tag = "[" + std::string(LogLevelName(level)) + "] ";
+    if (console_ && level >= consoleLevel_)
+        std::cerr << tag << (consoleColour_ ? RichTextToAnsi(message) : StripRichText(message))
+                  << '\n';
+    if (file_ && !file_->failed()) WriteToFile(tag + StripRichText(message));
     if (depth_ > 0) return;
     ++depth_;
     // Copy: a subscriber may unsubscribe itself (or others) while the line is delivered.
