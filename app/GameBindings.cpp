@@ -65,6 +65,7 @@
 #include "engine/Text.h"
 #include "engine/TrailRenderer.h"
 #include "engine/VehicleCamera.h"
+#include "engine/ViewKick.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/AnimationEvents.h"
 #include "gameplay/BuildingInfo.h"
@@ -154,7 +155,7 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         Animator, AudioSource, BoxCollider, Button, CanvasGroup, CapsuleCollider,
         FirstPersonController, HorizontalLayoutGroup, Image, InputField, LegacyAnimation, Light,
         MeshRenderer, Outline, ParticleSystem, PathFollower, RectTransform, Rigidbody, SkinnedMesh,
-        SphereCollider, Subtitles, Text, VerticalLayoutGroup, NavMeshAgent, TrailRenderer,
+        SphereCollider, Subtitles, Text, VerticalLayoutGroup, NavMeshAgent, TrailRenderer, ViewKick,
         // the combat set pieces
         combat::EnemyShooting_AI, combat::Fight_Tutorial, combat::HealthManager,
         combat::HitParticles_Enabler, combat::HomingMissile_Launcher,
