@@ -69,6 +69,7 @@
 #include "gameplay/AI_Info.h"
 #include "gameplay/AnimationEvents.h"
 #include "gameplay/BuildingInfo.h"
+#include "gameplay/FaceExpression.h"
 #include "gameplay/FatnessLevel.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/ItemsSelection.h"
@@ -163,12 +164,12 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         combat::RocketDamage_AreaHandler, combat::ShellRemover_Handler, combat::TrailEffectManager,
         // the checkpoint level
         AI_Info, AnimationEvents, BeardSelector, BraceletSelector, BriefcaseSelector, BuildingInfo,
-        ChokerSelector, DressSelector, EarringSelector, FatnessLevel, GamePlayManager,
-        GlassesSelector, HairSelector, HatSelector, HeadSelector, HeadphoneSelector, ItemsSelection,
-        JacketSelector, LevelInfo, MyLookAt, PantSelector, Play_Audio, PlayerInfo, RuleLine,
-        ShirtSelector, ShoeSelector, SkinSelector, SkirtSelector, SoundController, SoundManager,
-        TieSelector, ToolPress, Triggers, TutorialCard, WatchSelector, WeaponHiddenSelector,
-        WeaponSelector, poses,
+        ChokerSelector, DressSelector, EarringSelector, FaceExpression, FatnessLevel,
+        GamePlayManager, GlassesSelector, HairSelector, HatSelector, HeadSelector,
+        HeadphoneSelector, ItemsSelection, JacketSelector, LevelInfo, MyLookAt, PantSelector,
+        Play_Audio, PlayerInfo, RuleLine, ShirtSelector, ShoeSelector, SkinSelector, SkirtSelector,
+        SoundController, SoundManager, TieSelector, ToolPress, Triggers, TutorialCard,
+        WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
         // advertising
         ads::AdController, ads::AdmobAdController, ads::AdmobInitlizationManager,
         ads::AppOpenAdLauncher, ads::GoogleAppTracking, ads::InappReviewManager, ads::LoadingAd,

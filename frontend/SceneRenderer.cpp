@@ -474,8 +474,9 @@ void SceneRenderer::AddPart(const engine::MeshPart& part, const glm::mat4& world
                             float surface, std::vector<Instance>* lists) {
     glm::vec3 size = part.size;
     if (part.kind == MeshPrimitive::Plane) size.y = 1;
-    const glm::mat4 model =
-        glm::scale(glm::translate(world, part.offset), glm::max(size, glm::vec3(1e-4f)));
+    glm::mat4 placed = glm::translate(world, part.offset);
+    if (part.roll != 0) placed = glm::rotate(placed, glm::radians(part.roll), glm::vec3(0, 0, 1));
+    const glm::mat4 model = glm::scale(placed, glm::max(size, glm::vec3(1e-4f)));
     // Left out when its bounding sphere lies wholly outside the view.
     const glm::vec4 centre = model[3];
     const float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
