@@ -65,9 +65,11 @@
 #include "engine/Text.h"
 #include "engine/TrailRenderer.h"
 #include "engine/VehicleCamera.h"
+#include "engine/ViewKick.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/AnimationEvents.h"
 #include "gameplay/BuildingInfo.h"
+#include "gameplay/FaceExpression.h"
 #include "gameplay/FatnessLevel.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/ItemsSelection.h"
@@ -154,7 +156,7 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         Animator, AudioSource, BoxCollider, Button, CanvasGroup, CapsuleCollider,
         FirstPersonController, HorizontalLayoutGroup, Image, InputField, LegacyAnimation, Light,
         MeshRenderer, Outline, ParticleSystem, PathFollower, RectTransform, Rigidbody, SkinnedMesh,
-        SphereCollider, Subtitles, Text, VerticalLayoutGroup, NavMeshAgent, TrailRenderer,
+        SphereCollider, Subtitles, Text, VerticalLayoutGroup, NavMeshAgent, TrailRenderer, ViewKick,
         // the combat set pieces
         combat::EnemyShooting_AI, combat::Fight_Tutorial, combat::HealthManager,
         combat::HitParticles_Enabler, combat::HomingMissile_Launcher,
@@ -162,12 +164,12 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         combat::RocketDamage_AreaHandler, combat::ShellRemover_Handler, combat::TrailEffectManager,
         // the checkpoint level
         AI_Info, AnimationEvents, BeardSelector, BraceletSelector, BriefcaseSelector, BuildingInfo,
-        ChokerSelector, DressSelector, EarringSelector, FatnessLevel, GamePlayManager,
-        GlassesSelector, HairSelector, HatSelector, HeadSelector, HeadphoneSelector, ItemsSelection,
-        JacketSelector, LevelInfo, MyLookAt, PantSelector, Play_Audio, PlayerInfo, RuleLine,
-        ShirtSelector, ShoeSelector, SkinSelector, SkirtSelector, SoundController, SoundManager,
-        TieSelector, ToolPress, Triggers, TutorialCard, WatchSelector, WeaponHiddenSelector,
-        WeaponSelector, poses,
+        ChokerSelector, DressSelector, EarringSelector, FaceExpression, FatnessLevel,
+        GamePlayManager, GlassesSelector, HairSelector, HatSelector, HeadSelector,
+        HeadphoneSelector, ItemsSelection, JacketSelector, LevelInfo, MyLookAt, PantSelector,
+        Play_Audio, PlayerInfo, RuleLine, ShirtSelector, ShoeSelector, SkinSelector, SkirtSelector,
+        SoundController, SoundManager, TieSelector, ToolPress, Triggers, TutorialCard,
+        WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
         // advertising
         ads::AdController, ads::AdmobAdController, ads::AdmobInitlizationManager,
         ads::AppOpenAdLauncher, ads::GoogleAppTracking, ads::InappReviewManager, ads::LoadingAd,

@@ -13,8 +13,8 @@
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
 #include "engine/Light.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -111,7 +111,7 @@ void BuildClientPlaces(engine::GameObject& root, gameplay::BuildingInfo& b) {
     // One of four places on the side table at his right, chosen at random, where he can take
     // them again.
     auto& drops = Marker("propsDrop_Pos", root, {1.9f, 0.95f, 0.1f});
-    Solid("SideTable", root, {1.9f, 0.45f, 0.1f}, {0.7f, 0.9f, 0.9f}, "side_table_wood");
+    Bevelled(Solid("SideTable", root, {1.9f, 0.45f, 0.1f}, {0.7f, 0.9f, 0.9f}, "side_table_wood"));
     for (int i = 0; i < 4; ++i)
         Marker("Drop_" + std::to_string(i), drops,
                {1.75f + 0.3f * static_cast<float>(i % 2), 0.97f,

@@ -20,6 +20,7 @@
 #include "engine/SkinnedMesh.h"
 #include "engine/World.h"
 #include "gameplay/AI_Info.h"
+#include "gameplay/FaceExpression.h"
 #include "gameplay/FatnessLevel.h"
 #include "gameplay/ItemsSelection.h"
 #include "gameplay/MyLookAt.h"
@@ -249,20 +250,28 @@ void BuildHead(engine::GameObject& root, engine::GameObject& head, gameplay::AI_
             look.shape.Add(MeshPrimitive::Sphere, {0.055f, 0.05f, 0.03f}, {x, 0.03f, face - 0.012f},
                            2);
             look.shape.Add(MeshPrimitive::Sphere, glm::vec3(0.028f), {x, 0.03f, face + 0.002f}, 1);
-            look.shape.Add(MeshPrimitive::RoundedBox, {0.055f, 0.014f, 0.02f},
-                           {x, 0.075f, face - 0.004f}, 3);
             look.shape.Add(MeshPrimitive::Sphere, {0.035f, 0.06f, 0.04f},
                            {x * side / 0.05f, 0.01f, 0});
         }
-        look.shape.Add(MeshPrimitive::Sphere, {0.04f, 0.05f, 0.045f}, {0, -0.005f, face + 0.005f})
-            .Add(MeshPrimitive::RoundedBox, {0.065f, 0.016f, 0.02f}, {0, -0.065f, face - 0.012f},
-                 3);
+        look.shape.Add(MeshPrimitive::Sphere, {0.04f, 0.05f, 0.045f}, {0, -0.005f, face + 0.005f});
+        // Last, the features the client's expression moves: the brows, then the mouth in two
+        // halves that tip up into a smile or down.
+        for (float x : {-0.05f, 0.05f})
+            look.shape.Add(MeshPrimitive::RoundedBox, {0.055f, 0.014f, 0.02f},
+                           {x, 0.075f, face - 0.004f}, 3);
+        for (float x : {-0.0145f, 0.0145f})
+            look.shape.Add(MeshPrimitive::RoundedBox, {0.036f, 0.016f, 0.02f},
+                           {x, -0.065f, face - 0.012f}, 3);
         ai.bodyMaterialInfo.push_back({0, engine::RefOf(h)});
         ai.eyeMaterialInfo.push_back({1, engine::RefOf(h)});
         heads.Heads.push_back(engine::RefOf(h));
     }
     heads.Head = design.head;
     heads.OnValidate();
+    auto& expression = head.AddComponent<gameplay::FaceExpression>();
+    expression.face = engine::RefOf(face);
+    expression.body = ai.animator;
+    expression.heads = heads.Heads;
 
     if (design.gender == StaticVariables::Gender::Male) BuildBeards(root, head, design);
 

@@ -61,7 +61,6 @@ std::vector<DeskObjectDesign> MakeDesigns() {
     };
 }
 
-
 engine::GameObject& DeskObject(engine::World& w, engine::GameObject& desk,
                                const DeskObjectDesign& d) {
     const std::string name = StaticVariables::Name(d.tool);
@@ -128,6 +127,7 @@ engine::GameObject& BuildDeskTable(engine::World& w, engine::GameObject& parent,
     desk.transform().SetPosition({0, 0.45f, 0.75f});
     desk.AddComponent<engine::BoxCollider>().size = {3.0f, 0.9f, 0.6f};
     desk.AddComponent<engine::MeshRenderer>().materials = {"desk_wood"};
+    Bevelled(desk);
 
     // Where the bare hands rest: a place on the table that holds nothing.
     auto& hands = w.CreateObject("Hands", &desk);

@@ -10,6 +10,7 @@
 #include "engine/FirstPersonController.h"
 #include "engine/GameObject.h"
 #include "engine/Rigidbody.h"
+#include "engine/ViewKick.h"
 #include "engine/World.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/GamePlayManager.h"
@@ -31,6 +32,7 @@ gameplay::PlayerInfo& BuildGuard(engine::World& w) {
     guard.SetLayer(kIgnoreRaycastLayer);
     // Not plain "Camera": that is the desk's photo camera.
     auto& camera = Child("PlayerCamera", guard, {0, 1.6f, 0});
+    camera.AddComponent<engine::ViewKick>();  // a stamp coming down jolts the view
     auto& fpc = guard.AddComponent<engine::FirstPersonController>();
     fpc.cameraObject = engine::RefOf(camera);
     fpc.minPitch = tuning::kGuardMinPitch;

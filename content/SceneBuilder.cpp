@@ -67,6 +67,15 @@ engine::GameObject& Solid(const std::string& name, engine::GameObject& parent, g
     return g;
 }
 
+engine::GameObject& Bevelled(engine::GameObject& g) {
+    const auto* box = g.GetComponent<engine::BoxCollider>();
+    auto* look = g.GetComponent<engine::MeshRenderer>();
+    if (box && look)
+        look->shape =
+            engine::MeshShape::Of(engine::MeshPrimitive::RoundedBox, box->size, box->center);
+    return g;
+}
+
 engine::ParticleSystem& Burst(engine::GameObject& g, float seconds) {
     auto& fx = g.AddComponent<engine::ParticleSystem>();
     fx.loop = false;
@@ -82,6 +91,5 @@ gameplay::Triggers& Aimable(engine::GameObject& g, gameplay::StaticVariables::Tr
     g.AddComponent<engine::Outline>();
     return t;
 }
-
 
 }  // namespace content

@@ -48,6 +48,9 @@ engine::CapsuleCollider& Capsule(engine::GameObject& g, float radius, float heig
 // A marker with a box of `size` and a look: floors, walls, tables, counters.
 engine::GameObject& Solid(const std::string& name, engine::GameObject& parent, glm::vec3 at,
                           glm::vec3 size, const std::string& material);
+// Draws a piece of furniture (a desk, a counter) with its edges bevelled, where its box
+// collider stands; the collider itself is left as it is.
+engine::GameObject& Bevelled(engine::GameObject& g);
 
 // An effect that plays once for `seconds`, each time it is started.
 engine::ParticleSystem& Burst(engine::GameObject& g, float seconds);

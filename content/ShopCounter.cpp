@@ -131,7 +131,8 @@ GameObject& Switch(GameObject& parent, StaticVariables::ShopBtnType type, float 
 // The counter the guard sells to, with the cash effect over it, and the place sold things land
 // on in its middle before they are taken away.
 GameObject& BuildCounter(GameObject& parent, gameplay::BuildingInfo& b) {
-    auto& shop = Solid("Shop", parent, {-3.0f, 0.5f, -0.5f}, {1.2f, 1.0f, 2.0f}, "shop_counter");
+    auto& shop =
+        Bevelled(Solid("Shop", parent, {-3.0f, 0.5f, -0.5f}, {1.2f, 1.0f, 2.0f}, "shop_counter"));
     auto& counter = Aimable(shop, StaticVariables::TriggerType::Shop_Trigger);
     auto& cash = Marker("CashParticles", shop, {-3.0f, 1.3f, -0.5f});
     Burst(cash, 1.5f);

@@ -19,6 +19,7 @@ struct MeshPart {
     glm::vec3 size{1.0f};
     glm::vec3 offset{0.0f};  // the part's centre in the object's own frame
     int materialSlot = 0;    // which of the renderer's materials colours it
+    float roll = 0;          // degrees turned about the object's Z axis (a part's tilt on a face)
 };
 
 struct MeshShape {

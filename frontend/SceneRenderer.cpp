@@ -23,6 +23,7 @@
 #include "engine/Renderer.h"
 #include "engine/SphereCollider.h"
 #include "engine/Strings.h"
+#include "engine/ViewKick.h"
 #include "engine/World.h"
 #include "frontend/UnseenChange.h"
 
@@ -357,21 +358,29 @@ engine::MeshShape FallbackShape(const engine::GameObject& g) {
     return engine::MeshShape::Of(MeshPrimitive::Box, glm::vec3(0.15f));
 }
 
+// The view from a camera object, jolted by its view kick while one dies away.
+glm::mat4 ViewFrom(const engine::GameObject& camera) {
+    const auto& t = camera.transform();
+    glm::vec3 eye = t.position(), forward = t.forward(), up = t.up();
+    if (const auto* kick = camera.GetComponent<engine::ViewKick>(); kick && kick->strength() > 0) {
+        const glm::vec3 right = t.right(), move = kick->offset();
+        eye += right * move.x + up * move.y + forward * move.z;
+        const glm::mat3 tip =
+            glm::mat3(glm::rotate(glm::mat4(1.0f), glm::radians(kick->pitch()), right));
+        forward = tip * forward;
+        up = tip * up;
+    }
+    return glm::lookAtLH(eye, eye + forward, up);
+}
+
 // The camera: the player's first-person view, else the scene's camera object (tagged
 // "MainCamera", as a menu's showcase camera is), else a view over the scene.
 glm::mat4 ViewProjection(engine::World& world, float aspect, bool& playerView) {
     const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), aspect, 0.05f, 300.0f);
     auto* fpc = world.FindObjectOfType<engine::FirstPersonController>();
     playerView = fpc && fpc->cameraObject;
-    if (playerView) {
-        const auto& t = fpc->camera().transform();
-        const glm::vec3 eye = t.position();
-        return projection * glm::lookAtLH(eye, eye + t.forward(), t.up());
-    }
-    if (const auto* camera = world.FindWithTag("MainCamera")) {
-        const auto& t = camera->transform();
-        return projection * glm::lookAtLH(t.position(), t.position() + t.forward(), t.up());
-    }
+    if (playerView) return projection * ViewFrom(fpc->camera());
+    if (const auto* camera = world.FindWithTag("MainCamera")) return projection * ViewFrom(*camera);
     return projection * glm::lookAtLH(glm::vec3(0, 2, -4), glm::vec3(0, 1, 2), glm::vec3(0, 1, 0));
 }
 
@@ -465,8 +474,9 @@ void SceneRenderer::AddPart(const engine::MeshPart& part, const glm::mat4& world
                             float surface, std::vector<Instance>* lists) {
     glm::vec3 size = part.size;
     if (part.kind == MeshPrimitive::Plane) size.y = 1;
-    const glm::mat4 model =
-        glm::scale(glm::translate(world, part.offset), glm::max(size, glm::vec3(1e-4f)));
+    glm::mat4 placed = glm::translate(world, part.offset);
+    if (part.roll != 0) placed = glm::rotate(placed, glm::radians(part.roll), glm::vec3(0, 0, 1));
+    const glm::mat4 model = glm::scale(placed, glm::max(size, glm::vec3(1e-4f)));
     // Left out when its bounding sphere lies wholly outside the view.
     const glm::vec4 centre = model[3];
     const float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +

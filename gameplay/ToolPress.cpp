@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ViewKick.h"
 
 namespace gameplay {
 
@@ -29,9 +30,17 @@ void ToolPress::LateUpdate() {
     const bool pressing = animator && animator->IsInState(state);
     if (!pressing) return Rest();
     auto& t = gameObject().transform();
-    if (!pressing_) held_ = t.localPosition;
+    if (!pressing_) {
+        held_ = t.localPosition;
+        kicked_ = false;
+    }
     pressing_ = true;
-    t.localPosition = held_ + Offset(animator->normalizedTime());
+    const float at = animator->normalizedTime();
+    t.localPosition = held_ + Offset(at);
+    if (kicked_ || at < landsAt) return;
+    kicked_ = true;
+    if (auto* view = gameObject().GetComponentInParent<engine::ViewKick>())
+        view->Kick(kick, kickPitch);
 }
 
 void ToolPress::OnDisable() { Rest(); }
@@ -47,7 +56,9 @@ void ToolPress::RegisterBindings(engine::BindingBuilder<ToolPress>& b) {
         .Field("raised", &ToolPress::raised)
         .Field("landed", &ToolPress::landed)
         .Field("raisedAt", &ToolPress::raisedAt)
-        .Field("landsAt", &ToolPress::landsAt);
+        .Field("landsAt", &ToolPress::landsAt)
+        .Field("kick", &ToolPress::kick)
+        .Field("kickPitch", &ToolPress::kickPitch);
 }
 
 }  // namespace gameplay

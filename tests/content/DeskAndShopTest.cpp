@@ -77,6 +77,29 @@ class DeskAndShop : public ContentFixture {
 
 // ---------------------------------------------------------------- the desk
 
+TEST_F(DeskAndShop, TheDeskSideTableAndCounterAreBevelledOverTheirOwnColliders) {
+    Load();
+    struct Piece {
+        const char* path;
+        glm::vec3 collider;  // as the furniture always stood for the guard's aim and throws
+    } pieces[] = {{"Desk", {3.0f, 0.9f, 0.6f}},
+                  {"SideTable", {0.7f, 0.9f, 0.9f}},
+                  {"Shop", {1.2f, 1.0f, 2.0f}}};
+    for (const auto& p : pieces) {
+        SCOPED_TRACE(p.path);
+        GameObject* g = world->Find(p.path);
+        ASSERT_NE(g, nullptr);
+        const auto* box = g->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->size, p.collider);
+        const auto& parts = g->GetComponent<engine::MeshRenderer>()->shape.parts;
+        ASSERT_EQ(parts.size(), 1u);
+        EXPECT_EQ(parts[0].kind, engine::MeshPrimitive::RoundedBox);
+        EXPECT_EQ(parts[0].size, box->size);
+        EXPECT_EQ(parts[0].offset, box->center);
+    }
+}
+
 TEST_F(DeskAndShop, TheDeskHoldsEveryToolAtTheIndexTheHandMapsItTo) {
     Load();
     const auto& table = Building().pickupObjects_OnTable;
