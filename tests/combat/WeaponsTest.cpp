@@ -139,7 +139,7 @@ TEST_F(WeaponsTest, AStandingTargetIsStruckWhereverTheFlightEndsAgainstTheFixedS
     // Frames of 1/60 s against steps of 1/50 s: one frame in six has no step. Fired k frames
     // into that cycle, for every k, the missile ends its flight in each kind of frame.
     auto& target = Enemy("Target", {0, 0, -9});  // 35 units out: a fast flight
-    target.SetEnabled(false);  // stands still and holds its fire
+    target.SetEnabled(false);                    // stands still and holds its fire
     Health(target).totalHealth = 10000;
     for (uint64_t k = 0; k < 6; ++k) {
         SCOPED_TRACE("fired " + std::to_string(k) + " frames into the cycle");

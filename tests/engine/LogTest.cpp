@@ -34,8 +34,7 @@ TEST(RichTextTest, TagsBecomeColoursOrGoAndOtherTextStaysAsItIs) {
                   "a < b, <3, <color=nocolour>x, "
                   "<color=green",
                   "a < b, <3, <color=nocolour>x, <color=green"},
-             Case{"reward <i>5</i>", "reward <i>5</i>",
-                  "reward <i>5</i>"},
+             Case{"reward <i>5</i>", "reward <i>5</i>", "reward <i>5</i>"},
              Case{"", "", ""},
          }) {
         SCOPED_TRACE(c.text);
