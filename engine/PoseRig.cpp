@@ -83,6 +83,11 @@ bool PoseRig::CurrentState(std::string& name, float& seconds) const {
     if (const auto* clips = gameObject().GetComponent<LegacyAnimation>()) {
         name = clips->poseClip();
         seconds = clips->poseTime();
+        // A clip played once rewinds when it ends; its last pose stays (a soldier shot dead
+        // lies where he fell).
+        if (const AnimationState* s = clips->Find(name);
+            s && s->wrap == AnimationWrap::Once && !s->playing())
+            seconds = s->length;
         return !name.empty();
     }
     return false;
