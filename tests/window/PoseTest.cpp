@@ -15,15 +15,11 @@
 #include "engine/PoseRig.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "frontend/GameWindow.h"
-#include "frontend/OffscreenTarget.h"
-#include "frontend/SceneRenderer.h"
+#include "tests/window/OffscreenScene.h"
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 240;
-
-using Picture = std::vector<unsigned char>;
+using Pixels = std::vector<unsigned char>;
 
 // Where the figure shows: the pixels that differ from the picture without it.
 struct Shown {
@@ -31,17 +27,11 @@ struct Shown {
     int left = kWidth, right = -1;
 };
 
-class PoseTest : public ::testing::Test {
+class PoseTest : public OffscreenScene {
   protected:
     void SetUp() override {
-        engine::Log::Main().SetConsole(false);
-        frontend::WindowOptions options;
-        options.hidden = true;
-        std::string why;
-        ASSERT_TRUE(window.Open(options, why)) << why;
-        target = std::make_unique<frontend::OffscreenTarget>(kWidth, kHeight);
-        ASSERT_TRUE(target->ok());
-        scene = std::make_unique<frontend::SceneRenderer>();
+        OffscreenScene::SetUp();
+        if (HasFatalFailure()) return;
 
         // A camera 1 m up looking along +Z at a figure 1.8 tall, 5 m off, facing it.
         world.BeginBuild();
@@ -67,27 +57,13 @@ class PoseTest : public ::testing::Test {
         world.EndBuild();
         world.Step(1.0 / 60);
     }
-    void TearDown() override {
-        scene.reset();
-        target.reset();
-        engine::Log::Main().SetConsole(true);
-    }
-    Picture Draw() {
-        glViewport(0, 0, kWidth, kHeight);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        scene->Prepare(world, kWidth, kHeight);
-        scene->Submit();
-        Picture rgb(static_cast<size_t>(kWidth) * kHeight * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-        return rgb;
-    }
+    Pixels Draw() { return Picture(world); }
     // The figure against the empty scene.
     Shown Figure() {
         figure->GetComponent<engine::MeshRenderer>()->SetEnabled(false);
-        const Picture empty = Draw();
+        const Pixels empty = Draw();
         figure->GetComponent<engine::MeshRenderer>()->SetEnabled(true);
-        const Picture with = Draw();
+        const Pixels with = Draw();
         Shown s;
         for (int y = 0; y < kHeight; ++y)  // bottom row first
             for (int x = 0; x < kWidth; ++x) {
@@ -102,9 +78,6 @@ class PoseTest : public ::testing::Test {
         return s;
     }
 
-    frontend::GameWindow window;
-    std::unique_ptr<frontend::OffscreenTarget> target;  // made once the window gives OpenGL
-    std::unique_ptr<frontend::SceneRenderer> scene;     // made once the window gives it OpenGL
     engine::World world;
     engine::GameObject* figure = nullptr;
     engine::Animator* animator = nullptr;
