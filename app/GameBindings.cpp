@@ -57,6 +57,7 @@
 #include "engine/Outline.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PathFollower.h"
+#include "engine/PoseRig.h"
 #include "engine/RectTransform.h"
 #include "engine/Rigidbody.h"
 #include "engine/SkinnedMesh.h"
@@ -157,6 +158,7 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         FirstPersonController, HorizontalLayoutGroup, Image, InputField, LegacyAnimation, Light,
         MeshRenderer, Outline, ParticleSystem, PathFollower, RectTransform, Rigidbody, SkinnedMesh,
         SphereCollider, Subtitles, Text, VerticalLayoutGroup, NavMeshAgent, TrailRenderer, ViewKick,
+        PoseRig,
         // the combat set pieces
         combat::EnemyShooting_AI, combat::Fight_Tutorial, combat::HealthManager,
         combat::HitParticles_Enabler, combat::HomingMissile_Launcher,

@@ -4,6 +4,7 @@
 
 #include "content/AnimatorControllers.h"
 #include "content/ClientDesign.h"
+#include "content/FigurePoses.h"
 #include "content/Palettes.h"
 #include "content/SceneBuilder.h"
 #include "content/SoundBank.h"
@@ -442,6 +443,7 @@ void BuildClient(engine::GameObject& root, const ClientDesign& design) {
     BuildJetPack(bones.torso, ai);
     BuildHitVolumes(root, ai);
     BuildItemSlots(bones, design);
+    Pose(root, ClientPoses());
 }
 
 engine::ObjectTemplate ClientTemplate(const ClientDesign& design) {

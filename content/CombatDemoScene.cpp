@@ -14,6 +14,7 @@
 #include "combat/RocketDamage_AreaHandler.h"
 #include "combat/ShellRemover_Handler.h"
 #include "combat/TrailEffectManager.h"
+#include "content/FigurePoses.h"
 #include "content/SceneBuilder.h"
 #include "content/UiBuilder.h"
 #include "engine/Animator.h"
@@ -215,7 +216,9 @@ void BuildEnemy(engine::World& w, int n, const Patrol& patrol, GameObject& playe
     GameObject& enemy = w.CreateObject(name, &enemies);
     enemy.tag = "Enemy";
     enemy.transform().localPosition = patrol.start;
-    Mesh(enemy, "soldier");
+    auto& figure = Mesh(enemy, "soldier");
+    figure.materials = {"soldier", "skin_default", "soldier_boots", "soldier_helmet"};
+    figure.shape = SoldierShape();
     Capsule(enemy, 0.35f, 1.8f).center = {0, 0.9f, 0};
     Kinematic(enemy);
     auto& voice = enemy.AddComponent<engine::AudioSource>();
@@ -240,10 +243,19 @@ void BuildEnemy(engine::World& w, int n, const Patrol& patrol, GameObject& playe
     GameObject& tracer = Child("BulletTracer", enemy, {0.25f, 1.3f, 0.6f});
     tracer.AddComponent<engine::ParticleSystem>().emissionEnabled = false;
     GameObject& gun = Child("EnemyGun", enemy, {0.25f, 1.3f, 0.4f});
-    Mesh(gun, "rifle");
+    Mesh(gun, "rifle").shape =
+        engine::MeshShape::Of(engine::MeshPrimitive::Box, {0.06f, 0.09f, 0.8f}, {0, 0, 0.05f})
+            .Add(engine::MeshPrimitive::Box, {0.05f, 0.16f, 0.07f}, {0, -0.09f, -0.12f});
     GameObject& flash = Child("MuzzleFlash", gun, {0, 0, 0.5f});
-    Mesh(flash, "muzzle_flash").SetEnabled(false);
+    auto& burst = Mesh(flash, "muzzle_flash");
+    // A bright core in a star of flame, facing along the barrel.
+    burst.shape = engine::MeshShape::Of(engine::MeshPrimitive::Sphere, glm::vec3(0.14f))
+                      .Add(engine::MeshPrimitive::Box, {0.34f, 0.05f, 0.02f})
+                      .Add(engine::MeshPrimitive::Box, {0.05f, 0.34f, 0.02f})
+                      .Add(engine::MeshPrimitive::Sphere, {0.09f, 0.09f, 0.3f}, {0, 0, 0.12f});
+    burst.SetEnabled(false);
 
+    Pose(enemy, SoldierPoses());
     auto& ai = enemy.AddComponent<combat::EnemyShooting_AI>();
     ai.player = RefOf(player);
     ai.rayCast_Origin = RefOf(eyes);

@@ -125,6 +125,8 @@ constexpr Named kMaterials[] = {
     {"yard_concrete", {0.58f, 0.57f, 0.54f, 1}},
     {"yard_wall", {0.7f, 0.66f, 0.58f, 1}},
     {"soldier", {0.36f, 0.42f, 0.28f, 1}},
+    {"soldier_boots", {0.16f, 0.13f, 0.1f, 1}},
+    {"soldier_helmet", {0.27f, 0.32f, 0.2f, 1}},
     {"rifle", {0.2f, 0.2f, 0.22f, 1}},
     {"target_marker", {1.0f, 0.3f, 0.2f, 1}},
     {"muzzle_flash", {1.0f, 0.85f, 0.35f, 1}},

@@ -20,6 +20,7 @@
 #include "engine/MaterialColors.h"
 #include "engine/Outline.h"
 #include "engine/ParticleSystem.h"
+#include "engine/PoseRig.h"
 #include "engine/Renderer.h"
 #include "engine/SphereCollider.h"
 #include "engine/Strings.h"
@@ -499,8 +500,15 @@ void SceneRenderer::AddPart(const engine::MeshPart& part, const glm::mat4& world
     if (inside(frustum_)) lists[kind].push_back({model, color, surface});
 }
 
-void SceneRenderer::AddShape(const engine::Renderer& r, const glm::mat4& world, bool outline,
-                             glm::vec4 outlineColor) {
+glm::mat4 SceneRenderer::Posing::Place(const glm::mat4& world, glm::vec3 partOffset) const {
+    if (!rig) return world;
+    const glm::mat4 local = toFigure * world;
+    const int joint = rig->JointAt(glm::vec3(local * glm::vec4(partOffset, 1)));
+    return figure * rig->Placement(joint) * local;
+}
+
+void SceneRenderer::AddShape(const engine::Renderer& r, const glm::mat4& world,
+                             const Posing& posing, bool outline, glm::vec4 outlineColor) {
     const engine::MeshShape fallback =
         r.shape.empty() ? FallbackShape(r.gameObject()) : engine::MeshShape{};
     const engine::MeshShape& shape = r.shape.empty() ? fallback : r.shape;
@@ -510,8 +518,9 @@ void SceneRenderer::AddShape(const engine::Renderer& r, const glm::mat4& world, 
         const glm::vec4 color = engine::MaterialColors::Of(material);
         if (color.a <= 0) continue;  // a material that shows nothing (no tattoo)
         const float surface = static_cast<float>(engine::MaterialColors::SurfaceOf(material));
-        AddPart(part, world, color, surface, solid_);
-        if (outline) AddPart(part, world, outlineColor, 0, outlined_);
+        const glm::mat4 placed = posing.Place(world, part.offset);
+        AddPart(part, placed, color, surface, solid_);
+        if (outline) AddPart(part, placed, outlineColor, 0, outlined_);
     }
 }
 
@@ -544,8 +553,16 @@ void SceneRenderer::Collect(engine::World& world) {
         const auto* outline = g->GetComponent<engine::Outline>();
         const bool lit = outline && outline->visible();
         const glm::mat4 model = g->transform().localToWorld();
+        Posing posing;
+        if (const auto* rig = g->GetComponentInParent<engine::PoseRig>();
+            rig && rig->enabled() && rig->poses) {
+            posing.rig = rig;
+            posing.figure = rig->gameObject().transform().localToWorld();
+            posing.toFigure = glm::inverse(posing.figure);
+        }
         for (const auto* r : renderers)
-            if (r->enabled()) AddShape(*r, model, lit, lit ? outline->displayColor() : glm::vec4());
+            if (r->enabled())
+                AddShape(*r, model, posing, lit, lit ? outline->displayColor() : glm::vec4());
     }
     AddParticles(world);
 }

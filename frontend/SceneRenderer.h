@@ -21,6 +21,7 @@
 
 namespace engine {
 class GameObject;
+class PoseRig;
 class Renderer;
 class World;
 }  // namespace engine
@@ -66,9 +67,16 @@ class SceneRenderer {
         bool LooksLike(const Frame& o) const;
     };
 
+    // A posed figure's parts are drawn where its joints put them; without a rig, as they are.
+    struct Posing {
+        const engine::PoseRig* rig = nullptr;
+        glm::mat4 figure{1.0f}, toFigure{1.0f};  // the figure's frame and back
+        glm::mat4 Place(const glm::mat4& world, glm::vec3 partOffset) const;
+    };
+
     void Collect(engine::World& world);
-    void AddShape(const engine::Renderer& r, const glm::mat4& world, bool outline,
-                  glm::vec4 outlineColor);
+    void AddShape(const engine::Renderer& r, const glm::mat4& world, const Posing& posing,
+                  bool outline, glm::vec4 outlineColor);
     void AddPart(const engine::MeshPart& part, const glm::mat4& world, glm::vec4 color,
                  float surface, std::vector<Instance>* lists);
     void SunView();

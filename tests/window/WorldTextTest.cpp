@@ -16,13 +16,9 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "frontend/GameWindow.h"
-#include "frontend/OffscreenTarget.h"
-#include "frontend/SceneRenderer.h"
+#include "tests/window/OffscreenScene.h"
 
 namespace {
-
-constexpr int kWidth = 320, kHeight = 240;
 
 // The label's own red: it is not lit, and nothing lit in the scene is this pure.
 bool Red(const unsigned char* p) { return p[0] > 200 && p[1] < 30 && p[2] < 30; }
@@ -42,18 +38,11 @@ struct Hits {
     int All() const { return In(0, 0, kWidth, kHeight); }
 };
 
-class WorldTextTest : public ::testing::Test {
+class WorldTextTest : public OffscreenScene {
   protected:
     void SetUp() override {
-        engine::Log::Main().SetConsole(false);
-        frontend::WindowOptions options;
-        options.hidden = true;
-        std::string why;
-        ASSERT_TRUE(window.Open(options, why)) << why;
-        target = std::make_unique<frontend::OffscreenTarget>(kWidth, kHeight);
-        ASSERT_TRUE(target->ok());
-
-        scene = std::make_unique<frontend::SceneRenderer>();
+        OffscreenScene::SetUp();
+        if (HasFatalFailure()) return;
         NewWorld();
     }
     // A camera at the origin looking along +Z, and a red label 2 m in front of it turned to
@@ -72,29 +61,10 @@ class WorldTextTest : public ::testing::Test {
         label->color = {1, 0, 0, 1};
         world->EndBuild();
     }
-    void TearDown() override {
-        scene.reset();
-        target.reset();
-        engine::Log::Main().SetConsole(true);
-    }
-    Hits Draw() {
-        glViewport(0, 0, kWidth, kHeight);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        scene->Prepare(*world, kWidth, kHeight);
-        scene->Submit();
-        Hits h;
-        h.rgb.resize(static_cast<size_t>(kWidth) * kHeight * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, h.rgb.data());
-        return h;
-    }
+    Hits Draw() { return {Picture(*world)}; }
     engine::GameObject& Tag() { return label->gameObject(); }
 
-    frontend::GameWindow window;
-    std::unique_ptr<frontend::OffscreenTarget> target;  // made once the window gives OpenGL
     std::unique_ptr<engine::World> world;
-    std::unique_ptr<frontend::SceneRenderer> scene;  // made once the window gives it OpenGL
     engine::Text* label = nullptr;
 };
 
