@@ -147,41 +147,16 @@ struct Shelf {
 };
 
 std::optional<Shelf> ShelfFor(BuildingInfo& b, ItemType type, Gender gender) {
-    auto panel = [&](int p) -> GameObject* {
-        const Ref<GameObject>* r = EntryAt(b.shopPanels, p);
-        return r ? r->get() : nullptr;
-    };
-    const bool girl = gender == Gender::Female;
-    // Panels 1 to 4 hold the girls' range as their first child and the boys' as the second.
-    auto group = [&](int p) { return Child(panel(p), girl ? 0 : 1); };
-    switch (type) {
-        case ItemType::Hat:
-            return Shelf{&b.shopHats, &b.myShopHats, panel(0), &b.shopHatsTransformValues};
-        case ItemType::Hair:
-            return girl ? Shelf{&b.shopGirlHairs, &b.myShopGirlHairs, group(1),
-                                &b.shopGirlHairsTransformValues}
-                        : Shelf{&b.shopBoyHairs, &b.myShopBoyHairs, group(1),
-                                &b.shopBoyHairsTransformValues};
-        case ItemType::Shirt:
-            return girl ? Shelf{&b.shopGirlShirts, &b.myShopGirlShirts, group(2),
-                                &b.shopGirlShirtsTransformValues}
-                        : Shelf{&b.shopBoyShirts, &b.myShopBoyShirts, group(2),
-                                &b.shopBoyShirtsTransformValues};
-        case ItemType::Leg:
-            return girl ? Shelf{&b.shopGirlLegs, &b.myShopGirlLegs, group(3),
-                                &b.shopGirlLegsTransformValues}
-                        : Shelf{&b.shopBoyLegs, &b.myShopBoyLegs, group(3),
-                                &b.shopBoyLegsTransformValues};
-        case ItemType::Feet:
-            return girl ? Shelf{&b.shopGirlFeet, &b.myShopGirlFeet, group(4),
-                                &b.shopGirlFeetTransformValues}
-                        : Shelf{&b.shopBoyFeet, &b.myShopBoyFeet, group(4),
-                                &b.shopBoyFeetTransformValues};
-        case ItemType::Glasses:
-            return Shelf{&b.shopGlasses, &b.myShopGlasses, panel(5), &b.shopGlassesTransformValues};
-        default:
-            return std::nullopt;
-    }
+    const int p = ShopShelves::PanelOf(type);
+    if (p < 0) return std::nullopt;
+    const Ref<GameObject>* r = EntryAt(b.shopPanels, p);
+    GameObject* panel = r ? r->get() : nullptr;
+    // Ranged panels hold the girls' range as their first child and the boys' as the second.
+    GameObject* parent = !ShopShelves::HasRanges(p) ? panel
+                         : gender == Gender::Female ? Child(panel, 0)
+                                                    : Child(panel, 1);
+    ShopShelf& shelf = b.shelves.At(p, gender);
+    return Shelf{&shelf.templates, &shelf.items, parent, &shelf.places};
 }
 
 }  // namespace
