@@ -3,9 +3,10 @@
 // hand, or a carried object such as an item taken off a client, a shop item, a client's weapon
 // or bees, an animal), and how things travel: a tool flying from the desk into the hand, an
 // item flying off a client or a shelf, onto a client, onto the shop counter, or being thrown
-// and later put back. The guard is the face the rest of the game knows by name; the tool
-// actions (use button, projectiles, hit rules) and the carrying (grab, wear, sell, throw, the
-// flights and the put-backs) are done by his parts in gameplay/guard/, ToolUse and Carrying.
+// and later put back. The guard is the face the rest of the game knows by name; the
+// targeting (the ray, the buttons and captions it offers), the tool actions (use button,
+// projectiles, hit rules) and the carrying (grab, wear, sell, throw, the flights and the
+// put-backs) are done by his parts in gameplay/guard/: Targeting, ToolUse and Carrying.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "gameplay/StaticVariables.h"
 #include "gameplay/ToolTable.h"
 #include "gameplay/guard/Carrying.h"
+#include "gameplay/guard/Targeting.h"
 #include "gameplay/guard/ToolUse.h"
 
 namespace engine {
@@ -156,6 +158,7 @@ class PlayerInfo : public engine::Component {
 
   private:
     friend class Carrying;
+    friend class Targeting;
     friend class ToolUse;
 
     // A tool sequence gives back the ray and the walk-and-look at its end; the ray keeps the
@@ -172,10 +175,7 @@ class PlayerInfo : public engine::Component {
 
   private:
     // The crosshair's line of sight: from the guard's eyes along his view.
-    struct Ray {
-        glm::vec3 origin;
-        glm::vec3 direction;
-    };
+    using Ray = SightLine;
     Ray CrosshairRay() const;
 
     // Scene lookups through the level controller.
@@ -192,30 +192,10 @@ class PlayerInfo : public engine::Component {
     void HideActionButtons();  // sell, use, grab, wear, throw
     void ShowButton(const engine::Ref<engine::Button>& button);
     void HideButton(const engine::Ref<engine::Button>& button);
-    // Hides the price badge, the video marker and the sell, use, grab and wear buttons, all but
-    // `kept` (the throw button belongs to the tool in hand, not to a target).
-    void WithdrawOffers(const engine::Ref<engine::Button>* kept);
-    // Makes the hit object the target; a new one first withdraws what the last one offered,
-    // except the button `offered` that the new one offers too.
-    void Retarget(engine::GameObject& hit, const engine::Ref<engine::Button>* offered);
-    // Makes the hit object the target of one button.
-    void MakeTarget(engine::GameObject& hit, const engine::Ref<engine::Button>& button);
-    void MakeUseTarget(engine::GameObject& hit, int picture);
-    void SetUsePicture(int picture);
-    // The picture for using a carried weapon or bee swarm on the current client; -1 leaves it.
-    int PaidUsePicture() const;
     void SetCaption(const std::string& text);
     void SetCounterCaption(const std::string& text);
     // True when the carried object is a weapon with a weapon type or a bee swarm.
     bool CarryingUsableProp() const;
-    // The client's own box is an aiming aid a little larger than the person, and it stands in
-    // front of much of what the client wears. The guard sees the item, not the box: when the
-    // ray meets the box first and the first solid thing past it is that client's own item (or
-    // wear target), the item is what was hit. Anywhere else on the box the client stays the
-    // target.
-    void LookPastClientBox(const Ray& ray, engine::RaycastHit& hit) const;
-    void TargetTriggerHit(engine::GameObject& hit, Triggers& T);
-    void TargetClientHit(engine::GameObject& hit, Triggers& T);
     void PutDeskObjectBack(int index);
     // The client's body colliders on or off (when there is a current client).
     static void ClientBodyColliders(bool on);
@@ -238,6 +218,7 @@ class PlayerInfo : public engine::Component {
 
     ToolUse toolUse_{*this};
     Carrying carrying_{*this};
+    Targeting targeting_{*this};
 };
 
 }  // namespace gameplay
