@@ -33,20 +33,7 @@
 
 namespace gameplay {
 
-using engine::GameObject;
-using engine::Ref;
-using Tool = StaticVariables::UseableObjectType;
-using ItemType = StaticVariables::ItemType;
-using TriggerType = StaticVariables::TriggerType;
-using Gender = StaticVariables::Gender;
-using Yes_No = StaticVariables::UseableObjectByVideo;
-using TransformValues = StaticVariables::TransformValues;
-using guard::DestroyRigidbody;
-using guard::EntryAt;
-using guard::IsWearable;
-using guard::PlaceFrom;
-using guard::SetObjectActive;
-using guard::TriggersOf;
+using namespace guard;
 
 namespace {
 

@@ -33,20 +33,7 @@
 
 namespace gameplay {
 
-using engine::GameObject;
-using engine::Ref;
-using Tool = StaticVariables::UseableObjectType;
-using ItemType = StaticVariables::ItemType;
-using TriggerType = StaticVariables::TriggerType;
-using Gender = StaticVariables::Gender;
-using Yes_No = StaticVariables::UseableObjectByVideo;
-using TransformValues = StaticVariables::TransformValues;
-using guard::DestroyRigidbody;
-using guard::EntryAt;
-using guard::IsWearable;
-using guard::PlaceFrom;
-using guard::SetObjectActive;
-using guard::TriggersOf;
+using namespace guard;
 
 namespace {
 
@@ -141,7 +128,7 @@ void Carrying::StartDeskPick(Triggers& T) {
 }
 
 void Carrying::GrabFunction() {
-    Triggers* T = p_.triggers_AfterBtn ? p_.triggers_AfterBtn->targetTrigger.get() : nullptr;
+    Triggers* T = p_.ButtonTarget();
     if (!T) return;
     GamePlayManager* gm = Manager();
     if (gm) gm->PlayClickSound(0);
@@ -216,11 +203,17 @@ void Carrying::PickByVideo(Triggers* T) {
     StartDeskPick(*T);
 }
 
-void Carrying::WearFunction() {
-    Triggers* T = p_.triggers_AfterBtn ? p_.triggers_AfterBtn->targetTrigger.get() : nullptr;
-    if (!T) return;
+Triggers* Carrying::Pressed() {
+    Triggers* T = p_.ButtonTarget();
+    if (!T) return nullptr;
     if (GamePlayManager* gm = Manager()) gm->PlayClickSound(0);
     p_.HideActionButtons();
+    return T;
+}
+
+void Carrying::WearFunction() {
+    Triggers* T = Pressed();
+    if (!T) return;
     GameObject* carried = p_.pickedPropsObject.get();
     Triggers* c = carried ? carried->GetComponent<Triggers>() : nullptr;
     AI_Info* ai = p_.CurrentAI();
@@ -245,10 +238,8 @@ void Carrying::WearFunction() {
 }
 
 void Carrying::SellFunction() {
-    Triggers* T = p_.triggers_AfterBtn ? p_.triggers_AfterBtn->targetTrigger.get() : nullptr;
+    Triggers* T = Pressed();
     if (!T) return;
-    if (GamePlayManager* gm = Manager()) gm->PlayClickSound(0);
-    p_.HideActionButtons();
     GameObject* carried = p_.pickedPropsObject.get();
     Triggers* c = carried ? carried->GetComponent<Triggers>() : nullptr;
     if (T->triggerType != TriggerType::Shop_Trigger || !c) return;

@@ -19,26 +19,24 @@ class Carrying {
   public:
     explicit Carrying(PlayerInfo& p) : p_(p) {}
 
+    // The guard's operations of the same names.
     void GrabFunction();
     void WearFunction();
     void SellFunction();
     void ThrowFunction();
-    // Lets go of what is held: thrown (true) or dropped where it is (false).
     void ThrowPickedupObject(bool throwByBtn);
-    // Takes the targeted desk object once its rewarded video has been watched.
     void PickObject_By_WatchAd();
-    // Takes `reachedFor`, the desk object the guard reached for when he asked for the video,
-    // if he still looks at it with free hands.
     void PickWatchedObject(Triggers* reachedFor);
-    // Started when a client's gun is grabbed: after `sec`, a tool still in the hand is put down.
     engine::SequenceHandle ThrowGunAfterTime(float sec);
-    // Puts what was just let go back in its place after `sec`.
     engine::SequenceHandle ChangePos(float sec);
     void LetGoOfPlainDeskObject(bool throwByBtn);
     // The flights, one step each.
     void AdvanceFlights();
 
   private:
+    // A press of the wear or sell button: the target it acts on (null: nothing to act on),
+    // after the click and with the action buttons withdrawn.
+    Triggers* Pressed();
     // Desk tool flight into the hand, started by the grab button or by the rewarded video.
     void StartDeskPick(Triggers& T);
     // To take a non-tool object into the hand.

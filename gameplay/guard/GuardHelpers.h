@@ -1,5 +1,6 @@
 // Small helpers the guard and his parts share: what kind of item a client can wear, the
-// trigger of an object, a rigid body taken off, a recorded place put back.
+// trigger of an object, a rigid body taken off, a recorded place put back, and the short names
+// their files use.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -14,6 +15,17 @@
 #include "gameplay/Triggers.h"
 
 namespace gameplay::guard {
+
+// The names the guard's files share.
+using engine::GameObject;
+using engine::Ref;
+using Tool = StaticVariables::UseableObjectType;
+using ItemType = StaticVariables::ItemType;
+using TriggerType = StaticVariables::TriggerType;
+using Gender = StaticVariables::Gender;
+using WeaponType = StaticVariables::WeaponType;
+using Yes_No = StaticVariables::UseableObjectByVideo;
+using TransformValues = StaticVariables::TransformValues;
 
 // The six kinds a client can be dressed in.
 inline bool IsWearable(StaticVariables::ItemType t) {

@@ -31,15 +31,11 @@
 #include "gameplay/SoundController.h"
 #include "gameplay/ToolTable.h"
 #include "gameplay/Triggers.h"
+#include "gameplay/guard/GuardHelpers.h"
 
 namespace gameplay {
 
-using engine::GameObject;
-using engine::Ref;
-using Tool = StaticVariables::UseableObjectType;
-using ItemType = StaticVariables::ItemType;
-using TriggerType = StaticVariables::TriggerType;
-using WeaponType = StaticVariables::WeaponType;
+using namespace guard;
 
 namespace {
 
