@@ -1,12 +1,10 @@
 #include "gameplay/GamePlayManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <numeric>
 
 #include "ads/MyAdsFunctions.h"
 #include "engine/Animator.h"
-#include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FieldValues.h"
@@ -19,18 +17,15 @@
 #include "engine/Saturating.h"
 #include "engine/SkinnedMesh.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
 #include "engine/World.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/Data.h"
 #include "gameplay/LevelInfo.h"
 #include "gameplay/PlayerInfo.h"
-#include "gameplay/RuleLine.h"
 #include "gameplay/SceneHelpers.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
-#include "gameplay/Triggers.h"
 
 namespace gameplay {
 

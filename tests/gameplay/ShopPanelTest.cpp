@@ -744,3 +744,25 @@ TEST_F(ShopPanelTest, InspectShowsTheTableAndTheShop) {
 }
 
 }  // namespace
+
+// Scripts and designers reach each shelf's lists by their own names: a write lands on that
+// shelf alone, one entry or the whole list, and the template lists and places stay read-only.
+TEST_F(ShopPanelTest, ShelfListsAreWrittenByTheirOwnNames) {
+    Build({});
+    Run(0.2);
+    auto find = [this](const std::string& n) { return world->FindIncludingInactive(n); };
+    const auto& girls = b->shelves.At(1, Gender::Female).items;
+    const auto& boys = b->shelves.At(1, Gender::Male).items;
+    GameObject* boysFirst = boys.at(0).get();
+    ASSERT_TRUE(boysFirst);
+    EXPECT_EQ(engine::SetField(*b, "myShopGirlHairs[2]", boysFirst->name, find), "");
+    EXPECT_EQ(girls.at(2).get(), boysFirst);
+    EXPECT_EQ(boys.at(0).get(), boysFirst);
+    EXPECT_EQ(engine::SetField(*b, "myShopGlasses", nlohmann::json::array({boysFirst->name}), find),
+              "");
+    ASSERT_EQ(b->shelves.At(5, Gender::Female).items.size(), 1u);
+    EXPECT_EQ(b->shelves.At(5, Gender::Male).items[0].get(), boysFirst);
+    EXPECT_NE(engine::SetField(*b, "myShopGirlHairs[99]", boysFirst->name, find), "");
+    for (const char* readOnly : {"shopGirlHairs", "shopHatsTransformValues"})
+        EXPECT_NE(engine::SetField(*b, readOnly, nlohmann::json::array(), find), "") << readOnly;
+}
