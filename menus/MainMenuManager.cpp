@@ -122,8 +122,9 @@ void MainMenuManager::UpdateCoinsText(int coinsToAdd) {
     for (auto& t : coinsTexts) gameplay::SetText(t, std::to_string(coins));
 }
 
+// The short form shows the same balance as the plain one, a debt included.
 void MainMenuManager::UpdateTheSoftCurrency() {
-    const std::string shown = FormatNumber(std::max(0, Data::SoftCurrency()));
+    const std::string shown = FormatNumber(Data::SoftCurrency());
     for (auto& t : coinTextUI) gameplay::SetText(t, shown);
 }
 
