@@ -132,7 +132,7 @@ class PlayerInfo : public engine::Component {
     // Puts what was just let go back in its place after `sec`.
     engine::SequenceHandle ChangePos(float sec);
 
-    // ---- Tool use on clients
+    // --- tool use on clients
     // The use button: buys at a shop price button, opens a shop panel, or runs what is in the
     // hand on the client (a client's own weapon or bees first cost a rewarded video).
     void UseFunction();
@@ -156,16 +156,6 @@ class PlayerInfo : public engine::Component {
     // The names the use button, animation events and scripts call these by.
     static void RegisterToolUseBindings(engine::BindingBuilder<PlayerInfo>& b);
 
-  private:
-    friend class Carrying;
-    friend class Targeting;
-    friend class ToolUse;
-
-    // A tool sequence gives back the ray and the walk-and-look at its end; the ray keeps the
-    // length it had.
-    void ReleaseAfterTool();
-
-  public:
     // --- engine
     void Awake() override;
     void OnEnable() override;
@@ -174,6 +164,11 @@ class PlayerInfo : public engine::Component {
     static void RegisterBindings(engine::BindingBuilder<PlayerInfo>& b);
 
   private:
+    // The guard's parts do his work on his fields.
+    friend class Carrying;
+    friend class Targeting;
+    friend class ToolUse;
+
     // The crosshair's line of sight: from the guard's eyes along his view.
     using Ray = SightLine;
     Ray CrosshairRay() const;
@@ -189,6 +184,9 @@ class PlayerInfo : public engine::Component {
     // with the ray at its designer length.
     void FreezePlayer();
     void ReleasePlayer();
+    // A tool sequence gives back the ray and the walk-and-look at its end; the ray keeps the
+    // length it had.
+    void ReleaseAfterTool();
     void HideActionButtons();  // sell, use, grab, wear, throw
     void ShowButton(const engine::Ref<engine::Button>& button);
     void HideButton(const engine::Ref<engine::Button>& button);
@@ -212,8 +210,6 @@ class PlayerInfo : public engine::Component {
     void ChangeOutlineByName(std::string objectName, bool enable);
     void SetButtonInteractableByName(std::string buttonName, bool interactable);
 
-    // The missing tool table has been reported.
-    bool warnedNoTools_ = false;
     double findingUntil_ = -1;  // game time the inspection card goes; below 0: not showing
 
     ToolUse toolUse_{*this};

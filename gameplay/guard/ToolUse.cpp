@@ -328,8 +328,8 @@ void ToolUse::Frozen::Release() {
 engine::SequenceHandle ToolUse::Action() {
     // A guard the level's recipe gave no tool table can hold every tool and use none: say so
     // once, rather than leave a miswired scene silent.
-    if (p_.tools.empty() && !p_.warnedNoTools_) {
-        p_.warnedNoTools_ = true;
+    if (p_.tools.empty() && !warnedNoTools_) {
+        warnedNoTools_ = true;
         engine::LogWarning("PlayerInfo on '" + p_.gameObject().name +
                            "' has no tool table: the tools in his hand do nothing");
     }

@@ -86,6 +86,8 @@ class ToolUse {
     void ShowSearchFinding(const engine::GameObject* weapon);
 
     PlayerInfo& p_;
+    // The missing tool table has been reported.
+    bool warnedNoTools_ = false;
 };
 
 }  // namespace gameplay
