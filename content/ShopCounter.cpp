@@ -28,8 +28,6 @@ using engine::GameObject;
 using gameplay::StaticVariables;
 using ItemType = StaticVariables::ItemType;
 using Gender = StaticVariables::Gender;
-using Templates = std::vector<engine::ObjectTemplate>;
-using Items = std::vector<engine::Ref<GameObject>>;
 
 // The counter stands on the guard's left; he turns to face it (along -X). Seen from there the
 // display wall is behind the counter, its places in three rows of three, left to right.
@@ -101,7 +99,9 @@ engine::ObjectTemplate ShelfItem(std::string name, ItemType type, Gender gender,
 
 // One range: its templates, and the items made from them hung on the wall under `group`.
 void Stock(GameObject& group, ItemType type, Gender gender, const std::string& prefix,
-           Templates& templates, Items& live) {
+           gameplay::ShopShelf& shelf) {
+    std::vector<engine::ObjectTemplate>& templates = shelf.templates;
+    std::vector<engine::Ref<GameObject>>& live = shelf.items;
     templates.clear();
     live.clear();
     const std::vector<ShelfItemDesign> designs = ShelfDesign(type, gender);
@@ -158,20 +158,6 @@ void BuildShopPanels(GameObject& display, gameplay::BuildingInfo& b) {
     const char* kPanelNames[6] = {"ShopPanel_Hats", "ShopPanel_Hair", "ShopPanel_Shirts",
                                   "ShopPanel_Legs", "ShopPanel_Feet", "ShopPanel_Glasses"};
     const char* kKinds[6] = {"Hat", "Hair", "Shirt", "Leg", "Feet", "Glasses"};
-    struct Range {
-        Templates* templates;
-        Items* live;
-    };
-    const Range girls[6] = {{nullptr, nullptr},
-                            {&b.shopGirlHairs, &b.myShopGirlHairs},
-                            {&b.shopGirlShirts, &b.myShopGirlShirts},
-                            {&b.shopGirlLegs, &b.myShopGirlLegs},
-                            {&b.shopGirlFeet, &b.myShopGirlFeet},
-                            {nullptr, nullptr}};
-    const Range boys[6] = {
-        {&b.shopHats, &b.myShopHats},           {&b.shopBoyHairs, &b.myShopBoyHairs},
-        {&b.shopBoyShirts, &b.myShopBoyShirts}, {&b.shopBoyLegs, &b.myShopBoyLegs},
-        {&b.shopBoyFeet, &b.myShopBoyFeet},     {&b.shopGlasses, &b.myShopGlasses}};
     b.shopPanels.clear();
     for (int p = 0; p < 6; ++p) {
         auto& panel = Child(kPanelNames[p], display);
@@ -179,12 +165,12 @@ void BuildShopPanels(GameObject& display, gameplay::BuildingInfo& b) {
         const ItemType type = kShelfTypes[p];
         const std::string kind = std::string("Shop") + kKinds[p] + "_";
         if (OneRangeForEverybody(type)) {
-            Stock(panel, type, Gender::Male, kind, *boys[p].templates, *boys[p].live);
+            Stock(panel, type, Gender::Male, kind, b.shelves.At(p, Gender::Male));
         } else {
-            Stock(Child("Girls", panel), type, Gender::Female, kind + "Girl_", *girls[p].templates,
-                  *girls[p].live);
-            Stock(Child("Boys", panel), type, Gender::Male, kind + "Boy_", *boys[p].templates,
-                  *boys[p].live);
+            Stock(Child("Girls", panel), type, Gender::Female, kind + "Girl_",
+                  b.shelves.At(p, Gender::Female));
+            Stock(Child("Boys", panel), type, Gender::Male, kind + "Boy_",
+                  b.shelves.At(p, Gender::Male));
         }
         panel.SetActive(false);
     }

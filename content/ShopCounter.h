@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/ShopShelves.h"
 #include "gameplay/StaticVariables.h"
 
 namespace engine {
@@ -43,10 +44,7 @@ std::vector<ShelfItemDesign> ShelfDesign(gameplay::StaticVariables::ItemType typ
                                          gameplay::StaticVariables::Gender gender);
 
 // The shelves in panel order: hats, hair, shirts, legs, feet, glasses.
-inline constexpr gameplay::StaticVariables::ItemType kShelfTypes[6] = {
-    gameplay::StaticVariables::ItemType::Hat,   gameplay::StaticVariables::ItemType::Hair,
-    gameplay::StaticVariables::ItemType::Shirt, gameplay::StaticVariables::ItemType::Leg,
-    gameplay::StaticVariables::ItemType::Feet,  gameplay::StaticVariables::ItemType::Glasses};
+inline constexpr const auto& kShelfTypes = gameplay::ShopShelves::kPanelTypes;
 
 // Items to a range, and price tags on the display.
 inline constexpr int kShelfPlaces = 9;

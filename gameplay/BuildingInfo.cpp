@@ -57,7 +57,6 @@ constexpr std::array<std::array<int, 3>, 8> kOfferedSets{{{9, 10, 11},
                                                           {18, 19, 20},
                                                           {11, 22, 20}}};
 // Panels with a girls' range (child 0) and a boys' range (child 1): hair, shirts, legs, feet.
-bool HasRanges(int panel) { return panel >= 1 && panel <= 4; }
 
 // Appends where `g` stands now. A missing object still takes its place in the lists, so that
 // list index and object index stay the same for every object after it.
@@ -303,31 +302,16 @@ void BuildingInfo::Set_Pickup_Objects_Positions() {
             Record(pickupObjectsOnTableTransformValues, At(pickupObjects_OnTable, i));
     }
 
-    GameObject* hats = At(shopPanels, 0);
-    RecordShelf(hats, shopHatsTransformValues, myShopHats);
-    struct Ranges {
-        TransformValues* girlPlaces;
-        std::vector<Ref<GameObject>>* girlItems;
-        TransformValues* boyPlaces;
-        std::vector<Ref<GameObject>>* boyItems;
-    };
-    const std::array<Ranges, 4> ranges{{
-        {&shopGirlHairsTransformValues, &myShopGirlHairs, &shopBoyHairsTransformValues,
-         &myShopBoyHairs},
-        {&shopGirlShirtsTransformValues, &myShopGirlShirts, &shopBoyShirtsTransformValues,
-         &myShopBoyShirts},
-        {&shopGirlLegsTransformValues, &myShopGirlLegs, &shopBoyLegsTransformValues,
-         &myShopBoyLegs},
-        {&shopGirlFeetTransformValues, &myShopGirlFeet, &shopBoyFeetTransformValues,
-         &myShopBoyFeet},
-    }};
-    for (int p = 1; p <= 4; ++p) {
+    // Hats and glasses stand on their panel; hair to feet hold the girls' range as child 0 and
+    // the boys' as child 1.
+    ShopShelves::ForEachShelf([&](int p, Gender gender) {
         GameObject* panel = At(shopPanels, p);
-        const Ranges& r = ranges[static_cast<size_t>(p - 1)];
-        RecordShelf(Child(panel, 0), *r.girlPlaces, *r.girlItems);
-        RecordShelf(Child(panel, 1), *r.boyPlaces, *r.boyItems);
-    }
-    RecordShelf(At(shopPanels, 5), shopGlassesTransformValues, myShopGlasses);
+        GameObject* group = !ShopShelves::HasRanges(p) ? panel
+                            : gender == Gender::Female ? Child(panel, 0)
+                                                       : Child(panel, 1);
+        ShopShelf& shelf = shelves.At(p, gender);
+        RecordShelf(group, shelf.places, shelf.items);
+    });
 }
 
 engine::SequenceHandle BuildingInfo::Set_Random_PickableObjects(float sec) {
@@ -390,7 +374,7 @@ engine::Sequence BuildingInfo::RandomPickableObjectsSequence(float sec) {
 
 GameObject* BuildingInfo::GroupForClient(int panel) const {
     GameObject* p = At(shopPanels, panel);
-    if (!HasRanges(panel)) return p;
+    if (!ShopShelves::HasRanges(panel)) return p;
     GamePlayManager* gm = Manager();
     const AI_Info* client = gm ? gm->currentAI.get() : nullptr;
     if (!client) return nullptr;
@@ -401,25 +385,6 @@ GameObject* BuildingInfo::GroupForClient(int panel) const {
             return Child(p, 0);
     }
     return nullptr;
-}
-
-std::vector<Ref<GameObject>>* BuildingInfo::LiveItems(int panel, bool girls) {
-    switch (panel) {
-        case 0:
-            return &myShopHats;
-        case 1:
-            return girls ? &myShopGirlHairs : &myShopBoyHairs;
-        case 2:
-            return girls ? &myShopGirlShirts : &myShopBoyShirts;
-        case 3:
-            return girls ? &myShopGirlLegs : &myShopBoyLegs;
-        case 4:
-            return girls ? &myShopGirlFeet : &myShopBoyFeet;
-        case 5:
-            return &myShopGlasses;
-        default:
-            return nullptr;
-    }
 }
 
 void BuildingInfo::SetSelectorMaterial(int panel, const std::string& material) {
@@ -450,7 +415,7 @@ void BuildingInfo::OpenShopPanel(int panelNum) {
     EnableCollider(shop.get(), false);
 
     GameObject* panel = At(shopPanels, selectedShopPanelNum);
-    if (HasRanges(selectedShopPanelNum)) {
+    if (ShopShelves::HasRanges(selectedShopPanelNum)) {
         SetActive(Child(panel, 0), false);
         SetActive(Child(panel, 1), false);
         // A client of no known sex (or none at the counter) leaves the range as it was.
@@ -475,7 +440,7 @@ void BuildingInfo::CheckShopBtns() {
     // the panel was opened. A range left over from another panel has nothing to do with the
     // open one and is not refreshed.
     bool girls = false;
-    if (HasRanges(p)) {
+    if (ShopShelves::HasRanges(p)) {
         if (group == Child(panel, 0)) {
             girls = true;
         } else if (group != Child(panel, 1)) {
@@ -487,7 +452,8 @@ void BuildingInfo::CheckShopBtns() {
         engine::LogWarning("CheckShopBtns: the shelf on show is not panel " + std::to_string(p));
         return;
     }
-    std::vector<Ref<GameObject>>* live = LiveItems(p, girls);
+    ShopShelf* shelf = shelves.Find(p, girls ? Gender::Female : Gender::Male);
+    std::vector<Ref<GameObject>>* live = shelf ? &shelf->items : nullptr;
     GameObject* buttons = shopBtnsObject.get();
     const int items = group->childCount();
     for (int i = 0; i < items; ++i) {
@@ -578,36 +544,28 @@ void BuildingInfo::RegisterBindings(engine::BindingBuilder<BuildingInfo>& b) {
     b.Field("shopBtnsObject", &BuildingInfo::shopBtnsObject).Required();
     b.Field("shopBtnsParticlesObject", &BuildingInfo::shopBtnsParticlesObject);
     b.Field("shopPrices", &BuildingInfo::shopPrices);
-    b.Field("shopHats", &BuildingInfo::shopHats);
-    b.Field("shopGirlHairs", &BuildingInfo::shopGirlHairs);
-    b.Field("shopBoyHairs", &BuildingInfo::shopBoyHairs);
-    b.Field("shopGirlShirts", &BuildingInfo::shopGirlShirts);
-    b.Field("shopBoyShirts", &BuildingInfo::shopBoyShirts);
-    b.Field("shopGirlLegs", &BuildingInfo::shopGirlLegs);
-    b.Field("shopBoyLegs", &BuildingInfo::shopBoyLegs);
-    b.Field("shopGirlFeet", &BuildingInfo::shopGirlFeet);
-    b.Field("shopBoyFeet", &BuildingInfo::shopBoyFeet);
-    b.Field("shopGlasses", &BuildingInfo::shopGlasses);
-    b.Field("myShopHats", &BuildingInfo::myShopHats);
-    b.Field("myShopGirlHairs", &BuildingInfo::myShopGirlHairs);
-    b.Field("myShopBoyHairs", &BuildingInfo::myShopBoyHairs);
-    b.Field("myShopGirlShirts", &BuildingInfo::myShopGirlShirts);
-    b.Field("myShopBoyShirts", &BuildingInfo::myShopBoyShirts);
-    b.Field("myShopGirlLegs", &BuildingInfo::myShopGirlLegs);
-    b.Field("myShopBoyLegs", &BuildingInfo::myShopBoyLegs);
-    b.Field("myShopGirlFeet", &BuildingInfo::myShopGirlFeet);
-    b.Field("myShopBoyFeet", &BuildingInfo::myShopBoyFeet);
-    b.Field("myShopGlasses", &BuildingInfo::myShopGlasses);
-    b.Field("shopHatsTransformValues", &BuildingInfo::shopHatsTransformValues);
-    b.Field("shopGirlHairsTransformValues", &BuildingInfo::shopGirlHairsTransformValues);
-    b.Field("shopBoyHairsTransformValues", &BuildingInfo::shopBoyHairsTransformValues);
-    b.Field("shopGirlShirtsTransformValues", &BuildingInfo::shopGirlShirtsTransformValues);
-    b.Field("shopBoyShirtsTransformValues", &BuildingInfo::shopBoyShirtsTransformValues);
-    b.Field("shopGirlLegsTransformValues", &BuildingInfo::shopGirlLegsTransformValues);
-    b.Field("shopBoyLegsTransformValues", &BuildingInfo::shopBoyLegsTransformValues);
-    b.Field("shopGirlFeetTransformValues", &BuildingInfo::shopGirlFeetTransformValues);
-    b.Field("shopBoyFeetTransformValues", &BuildingInfo::shopBoyFeetTransformValues);
-    b.Field("shopGlassesTransformValues", &BuildingInfo::shopGlassesTransformValues);
+    // Each shelf's lists under their own names: every template list, then every list of the
+    // items on the shelves, then every list of places.
+    ShopShelves::ForEachShelf([&](int p, Gender g) {
+        b.Get(
+            "shop" + ShopShelves::Name(p, g), [ p, g ](const BuildingInfo& s) -> const auto& {
+                return s.shelves.Find(p, g)->templates;
+            });
+    });
+    ShopShelves::ForEachShelf([&](int p, Gender g) {
+        b.Field(
+            "myShop" + ShopShelves::Name(p, g),
+            [ p, g ](const BuildingInfo& s) -> const auto& { return s.shelves.Find(p, g)->items; },
+            [p, g](BuildingInfo& s, std::vector<Ref<GameObject>> items) {
+                s.shelves.At(p, g).items = std::move(items);
+            });
+    });
+    ShopShelves::ForEachShelf([&](int p, Gender g) {
+        b.Get(
+            "shop" + ShopShelves::Name(p, g) + "TransformValues",
+            [ p,
+              g ](const BuildingInfo& s) -> const auto& { return s.shelves.Find(p, g)->places; });
+    });
     b.Field("selectedShopPanelNum", &BuildingInfo::selectedShopPanelNum);
     b.Field("selectedShopPanel", &BuildingInfo::selectedShopPanel);
     b.Field("unlockedCount", &BuildingInfo::unlockedCount);

@@ -14,6 +14,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/World.h"
+#include "gameplay/ShopShelves.h"
 #include "gameplay/StaticVariables.h"
 
 namespace gameplay {
@@ -77,18 +78,8 @@ class BuildingInfo : public engine::Component {
     engine::Ref<engine::GameObject> shopBtnsObject;  // the nine price buttons
     engine::Ref<engine::GameObject> shopBtnsParticlesObject;  // the nine purchase sparkles
     std::vector<int> shopPrices;  // price by shelf index, the same on every panel
-    // Templates a fresh shelf item is made from, by shelf index.
-    std::vector<engine::ObjectTemplate> shopHats, shopGirlHairs, shopBoyHairs, shopGirlShirts,
-        shopBoyShirts, shopGirlLegs, shopBoyLegs, shopGirlFeet, shopBoyFeet, shopGlasses;
-    // The items on the shelves now, by shelf index.
-    std::vector<engine::Ref<engine::GameObject>> myShopHats, myShopGirlHairs, myShopBoyHairs,
-        myShopGirlShirts, myShopBoyShirts, myShopGirlLegs, myShopBoyLegs, myShopGirlFeet,
-        myShopBoyFeet, myShopGlasses;
-    // Run time: where each shelf item stood at the start, by shelf index.
-    StaticVariables::TransformValues shopHatsTransformValues, shopGirlHairsTransformValues,
-        shopBoyHairsTransformValues, shopGirlShirtsTransformValues, shopBoyShirtsTransformValues,
-        shopGirlLegsTransformValues, shopBoyLegsTransformValues, shopGirlFeetTransformValues,
-        shopBoyFeetTransformValues, shopGlassesTransformValues;
+    // The shelves of the six panels, by panel and range.
+    ShopShelves shelves;
     int selectedShopPanelNum = 0;                       // run time: the open or last opened panel
     engine::Ref<engine::GameObject> selectedShopPanel;  // run time: the item group on show
     int unlockedCount = 0;                              // run time: bought items last counted
@@ -140,8 +131,6 @@ class BuildingInfo : public engine::Component {
     std::vector<int> NextOfferedSet();
     // Shows the offered fun objects and hides the others (`hideAll`: hides them all).
     void ShowOfferedObjects(bool hideAll);
-    // The live shelf items of panel `panel` (0-5), the girls' or the boys' range for 1-4.
-    std::vector<engine::Ref<engine::GameObject>>* LiveItems(int panel, bool girls);
     // The item group of panel `panel` (0-5) for the client at the counter; null when unknown.
     engine::GameObject* GroupForClient(int panel) const;
     void SetSelectorMaterial(int panel, const std::string& material);

@@ -1,12 +1,10 @@
 #include "gameplay/GamePlayManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <numeric>
 
 #include "ads/MyAdsFunctions.h"
 #include "engine/Animator.h"
-#include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FieldValues.h"
@@ -19,35 +17,19 @@
 #include "engine/Saturating.h"
 #include "engine/SkinnedMesh.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
 #include "engine/World.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/Data.h"
 #include "gameplay/LevelInfo.h"
 #include "gameplay/PlayerInfo.h"
-#include "gameplay/RuleLine.h"
 #include "gameplay/SceneHelpers.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
-#include "gameplay/Triggers.h"
 
 namespace gameplay {
 
 namespace {
-
-const glm::vec4 kGood{0, 1, 0, 1};
-const glm::vec4 kBad{1, 0, 0, 1};
-
-// The win-screen counters line their numbers up behind a colon.
-std::string CounterText(int value) { return ":" + std::string(14, ' ') + std::to_string(value); }
-
-// The seconds the guard has to decide on a revive before the level fails.
-constexpr int kReviveSeconds = 10;
-// What a VIP client pays for the guard's watching a video.
-constexpr int kVipClientCoins = 1000;
-// The desk table index of the baseball bat, which a revived guard finds in his hand.
-constexpr int kReviveToolIndex = 9;
 
 SoundController* Sound() { return SoundController::instance.get(); }
 ads::MyAdsFunctions* Ads() { return ads::MyAdsFunctions::instance.get(); }
@@ -100,41 +82,10 @@ void GamePlayManager::Start() {
 void GamePlayManager::FixedUpdate() {
     if (!IsLive()) return;
     if (gameWin) {
-        if (!coinsCountStart) return;
-        if (time > completeCoinsCountInterval) {
-            AdvanceWinCounters();
-            time = 0;
-        }
-        time += world().time().deltaTime;
+        levelEnd_.StepWinScreen();
         return;
     }
     if (!gameFail && isAdAfterTime_Timer_Running) AdvanceAdTimer();
-}
-
-void GamePlayManager::AdvanceWinCounters() {
-    const auto step = [](int& shown, int target, int by, const engine::Ref<engine::Text>& text) {
-        // One step may carry a counter past its target; the next puts it back on it.
-        if (shown < target)
-            shown += by;
-        else
-            shown = target;
-        SetText(text, CounterText(shown));
-    };
-    step(dailyWadgesCoinsCount, dailyWadgesReward, kDailyWadgesStep, dailyWadges_Reward_Text);
-    step(goodJudjmentCoinsCount, goodJudjmentReward, kGoodJudjmentStep, goodJudjment_Reward_Text);
-    step(penaltiesCoinsCount, penaltiesReward, kPenaltiesStep, penalties_Reward_Text);
-    if (dailyWadgesCoinsCount >= dailyWadgesReward &&
-        goodJudjmentCoinsCount >= goodJudjmentReward && penaltiesCoinsCount >= penaltiesReward) {
-        // The counting stops here, so a counter that has just run past its target would stay
-        // wrong on the final screen: every counter settles on its exact amount.
-        dailyWadgesCoinsCount = dailyWadgesReward;
-        goodJudjmentCoinsCount = goodJudjmentReward;
-        penaltiesCoinsCount = penaltiesReward;
-        SetText(dailyWadges_Reward_Text, CounterText(dailyWadgesCoinsCount));
-        SetText(goodJudjment_Reward_Text, CounterText(goodJudjmentCoinsCount));
-        SetText(penalties_Reward_Text, CounterText(penaltiesCoinsCount));
-        End_Coins_Counter(1.5f);
-    }
 }
 
 void GamePlayManager::AdvanceAdTimer() {
@@ -150,10 +101,7 @@ void GamePlayManager::AdvanceAdTimer() {
 
 // --- coins, sounds, screens
 
-void GamePlayManager::UpdateCoinsText(int coinsToAdd) {
-    coins = Data::AddSoftCurrency(coinsToAdd);
-    for (auto& t : coinsTexts) SetText(t, std::to_string(coins));
-}
+void GamePlayManager::UpdateCoinsText(int coinsToAdd) { coinsAndBanner_.UpdateCoins(coinsToAdd); }
 
 // The count comes from the store, where it may be anything: the level number stops at the
 // largest int rather than wrapping round.
@@ -204,230 +152,23 @@ void GamePlayManager::SetUpLevel() {
 }
 
 engine::SequenceHandle GamePlayManager::GiveDecission(bool good, int amount) {
-    return StartSequence(GiveDecissionSequence(good, amount));
+    return StartSequence(coinsAndBanner_.Decision(good, amount));
 }
 
-namespace {
-
-// The verdict's words and ink: softer than the banner's coins, so they read on the scene.
-const glm::vec4 kRightInk{0.45f, 1, 0.5f, 1};
-const glm::vec4 kWrongInk{1, 0.4f, 0.35f, 1};
-
-// The words of the rule in slot `slot` as the rules strip shows them ("must wear glasses").
-std::string RuleWords(const GamePlayManager& gm, int slot) {
-    engine::GameObject* row = slot >= 0 && slot < static_cast<int>(gm.rulesTextObjects.size())
-                                  ? gm.rulesTextObjects[static_cast<size_t>(slot)].get()
-                                  : nullptr;
-    const RuleLine* line = row ? row->GetComponent<RuleLine>() : nullptr;
-    const engine::Text* verb = line ? line->verb.get() : nullptr;
-    const engine::Text* words = line ? line->words.get() : nullptr;
-    if (!verb || !words) return "a rule broken";
-    std::string said = verb->text + " " + words->text;
-    std::transform(said.begin(), said.end(), said.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return said;
-}
-
-}  // namespace
-
-void GamePlayManager::ShowVerdict(bool good, const AI_Info* judged) {
-    // A right call stamps what the client deserved, a wrong one the other stamp.
-    const bool accepted = judged && good == judged->acceptableAI;
-    if (engine::Text* reason = decissionReasonText.get(); reason && judged) {
-        reason->text =
-            std::string(good ? "RIGHT" : "WRONG") + " \u2014 " +
-            (judged->brokenRule >= 0 ? RuleWords(*this, judged->brokenRule) : "every rule kept");
-        reason->color = good ? kRightInk : kWrongInk;
-    }
-    if (engine::GameObject* mark = decissionInkMark.get(); mark && judged) {
-        const glm::vec4 ink = accepted ? kRightInk : kWrongInk;
-        if (auto* frame = mark->GetComponent<engine::Image>()) frame->color = ink;
-        if (engine::GameObject* word = Child(mark, 0))
-            if (auto* t = word->GetComponent<engine::Text>()) {
-                t->text = accepted ? "ACCEPTED" : "REJECTED";
-                t->color = ink;
-            }
-        mark->SetActive(true);
-        mark->transform().localScale = glm::vec3(1);
-        engine::Tween::ScaleFrom(*mark, glm::vec3(2.4f), 0.16f).SetEase(engine::Ease::InSine);
-    }
-    if (!good && decissionFlash) StartSequence(FadeFlashSequence());
-}
-
-engine::Sequence GamePlayManager::FadeFlashSequence() {
-    engine::Image* flash = decissionFlash.get();
-    if (!flash) co_return;
-    constexpr float kSeconds = 0.5f;
-    for (float left = kSeconds; left > 0 && decissionFlash; left -= world().time().deltaTime) {
-        decissionFlash->color.a = 0.45f * left / kSeconds;
-        co_await engine::NextFrame();
-    }
-    if (decissionFlash) decissionFlash->color.a = 0;
-}
-
-void GamePlayManager::FlyCoinsToCounter() {
-    engine::GameObject* from = decissionPanel.get();
-    engine::GameObject* to = coinsCounter.get();
-    if (!from || !to || !flyingCoinPrefab.build || !from->parent()) return;
-    constexpr int kCoins = 6;
-    for (int i = 0; i < kCoins; ++i) {
-        engine::GameObject& coin = world().Instantiate(flyingCoinPrefab, from->parent());
-        const glm::vec3 start =
-            from->transform().position() + glm::vec3(30.0f * static_cast<float>(i - 2), 0, 0);
-        coin.transform().SetPosition(start);
-        const engine::Ref<engine::GameObject> counter = engine::RefOf(*to);
-        engine::Tween::MoveTo(coin, to->transform().position(),
-                              0.45f + 0.07f * static_cast<float>(i))
-            .SetEase(engine::Ease::InSine)
-            .OnComplete([ref = engine::RefOf(coin), counter, last = i == kCoins - 1] {
-                if (engine::GameObject* c = ref.get()) c->world().Destroy(*c);
-                if (engine::GameObject* bar = counter.get(); bar && last)
-                    engine::Tween::ScaleFrom(*bar, glm::vec3(1.25f), 0.2f);
-            });
-    }
-}
-
-engine::Sequence GamePlayManager::GiveDecissionSequence(bool good, int amount) {
-    engine::Animator* banner =
-        decissionPanel ? decissionPanel->GetComponent<engine::Animator>() : nullptr;
-    if (banner) banner->StopPlayback();
-    SetActive(decissionPanel, false);
-    SetActive(decissionMessage, false);
-    if (decissionCoinsText) decissionCoinsText->gameObject().SetActive(false);
-    ShowVerdict(good, currentAI ? currentAI.get() : checkedAI.get());
-
-    if (!good) SetActive(decissionMessage, true);
-    if (decissionCoinsText) {
-        decissionCoinsText->gameObject().SetActive(true);
-        decissionCoinsText->text = (good ? "+" : "-") + std::to_string(amount);
-        decissionCoinsText->color = good ? kGood : kBad;
-    }
-    co_await engine::Wait(0.25f);
-
-    SetActive(decissionPanel, true);
-    if (decissionPanel)
-        if (auto* a = decissionPanel->GetComponent<engine::Animator>()) a->Play("ONN");
-    if (good) FlyCoinsToCounter();
-    co_await engine::Wait(1.0f);
-
-    if (good) {
-        UpdateCoinsText(amount);
-    } else {
-        // The penalty was sized to the balance at the stamp. A purchase in the meantime may
-        // have spent part of it; the guard never goes into debt for a penalty, and a penalty
-        // never pays.
-        UpdateCoinsText(-std::clamp(amount, 0, std::max(0, Data::SoftCurrency())));
-    }
-    co_await engine::Wait(1.5f);
-
-    SetActive(decissionPanel, false);
-    SetActive(decissionInkMark, false);
-}
-
-void GamePlayManager::CheckForLevelWin() {
-    EnableCanvas(CF2Canvas, false);
-    EnableCanvas(gameplayCanvas, true);
-    Level_Win_Function(2);
-}
+void GamePlayManager::CheckForLevelWin() { levelEnd_.CheckForWin(); }
 
 engine::SequenceHandle GamePlayManager::Level_Win_Function(float sec) {
-    return StartSequence(LevelWinSequence(sec));
-}
-
-engine::Sequence GamePlayManager::LevelWinSequence(float sec) {
-    if (gameWin || gameFail) co_return;
-    dailyWadgesCoinsCount = goodJudjmentCoinsCount = penaltiesCoinsCount = 0;
-    gameWin = true;
-    gameFail = false;
-    goodJudjmentReward = levelInfo ? levelInfo->goodJudjment * kCoinsPerGoodJudjment : 0;
-    penaltiesReward = levelInfo ? levelInfo->penalties * kCoinsPerPenalty : 0;
-    coinsCountStart = false;
-    SetActive(gameplayPanel, false);
-    if (SoundController* s = Sound()) {
-        s->PlayMusic(false);
-        s->PlayGameplayMusic(false);
-        s->PlaySound(s->fxAudioSource, s->confettiAudioClip, false, true);
-    }
-    SetActive(completeButtonsPanel, false);
-
-    co_await engine::Wait(sec);
-
-    world().Trace("level_win", {{"currentLevel", currentLevel}});
-    SetActive(levelWinPanel, true);
-    SetText(dailyWadges_Reward_Text, CounterText(0));
-    SetText(goodJudjment_Reward_Text, CounterText(0));
-    SetText(penalties_Reward_Text, CounterText(0));
-    if (levelInfo) levelInfo->gameObject().SetActive(false);
-    if (playerInfo) playerInfo->gameObject().SetActive(false);
-
-    SendLevelEvent("Level_Num_" + std::to_string(currentLevel) + "_Win_MyEvent");
-
-    if (modeType == ModeType::NormalMode) {
-        auto& prefs = engine::Prefs();
-        const int lockFrom = prefs.GetInt(StaticVariables::NormalLevelLockFrom, 0);
-        const int total = StaticVariables::TotalNormalLevels;
-        const int next = engine::SaturatingAdd(lockFrom, 1);
-        const int saved = (currentLevel == next && currentLevel < total) ? next : lockFrom;
-        prefs.SetInt(StaticVariables::NormalLevelLockFrom, saved);
-        engine::LogInfo("NormalLevelLockFrom = " + std::to_string(saved));
-        if (currentLevel < total) {
-            Data::AddToCounter(StaticVariables::SelectedLevel, 1);
-            levelAdvanced = true;
-        }
-    }
-
-    co_await engine::Wait(0.5f);
-
-    coinsCountStart = true;
-    if (SoundController* s = Sound())
-        s->PlaySound(s->coinsCountAudioSource, s->coinsCountAudioClip, true, true);
+    return StartSequence(levelEnd_.Win(sec));
 }
 
 engine::SequenceHandle GamePlayManager::End_Coins_Counter(float sec) {
-    return StartSequence(EndCoinsCounterSequence(sec));
+    return StartSequence(levelEnd_.EndCoinsCounter(sec));
 }
 
-engine::Sequence GamePlayManager::EndCoinsCounterSequence(float sec) {
-    coinsCountStart = false;
-    if (SoundController* s = Sound()) {
-        if (s->coinsCountAudioSource) s->coinsCountAudioSource->Stop();
-        if (!s->levelWinAudioClips.empty()) {
-            const int n = static_cast<int>(s->levelWinAudioClips.size());
-            const auto& clip =
-                s->levelWinAudioClips[static_cast<size_t>(world().random().Range(0, n))];
-            s->PlaySound(s->coinsCountAudioSource, clip, false, true);
-        }
-    }
-    co_await engine::Wait(sec);
-    SetActive(completeButtonsPanel, true);
-}
-
-void GamePlayManager::CheckForLevelFail() {
-    EnableCanvas(CF2Canvas, false);
-    EnableCanvas(gameplayCanvas, true);
-    for (auto* b : {&sellBtn, &useBtn, &grabBtn, &wearBtn, &throwBtn}) SetButtonShown(*b, false);
-    Level_Fail_Function(0);
-}
+void GamePlayManager::CheckForLevelFail() { levelEnd_.CheckForFail(); }
 
 engine::SequenceHandle GamePlayManager::Level_Fail_Function(float sec) {
-    return StartSequence(LevelFailSequence(sec));
-}
-
-engine::Sequence GamePlayManager::LevelFailSequence(float sec) {
-    if (gameWin || gameFail) co_return;
-    gameWin = false;
-    gameFail = true;
-    SetActive(gameplayPanel, false);
-
-    co_await engine::Wait(sec);
-
-    if (SoundController* s = Sound(); s && !s->levelFailAudioClips.empty())
-        s->PlaySound(s->fxAudioSource, s->levelFailAudioClips.front(), false, true);
-    world().Trace("level_fail", {{"currentLevel", currentLevel}});
-    // The shift is over: the offer of a second life goes, and its countdown reads no more.
-    SetActive(revivePanel, false);
-    SetActive(levelFailPanel, true);
-    SendLevelEvent("Level_Num_" + std::to_string(currentLevel) + "_Fail_MyEvent");
+    return StartSequence(levelEnd_.Fail(sec));
 }
 
 // --- buttons
@@ -557,206 +298,40 @@ std::vector<int> GamePlayManager::GenerateNonRepeatingRandomList(int size, int m
     return values;
 }
 
-// --- rewarded help
+// --- rewarded help, VIP offer and revive offer
 
-void GamePlayManager::RequestRewardedAd(Reward reward) {
-    PlayClickSound(0);
-    ads::MyAdsFunctions* a = Ads();
-    if (!a) return;
-    // The facade keeps the action until its video is done, or until the next request, and it
-    // lives on across scene loads: a reward that comes back after this level has gone is
-    // dropped rather than run on a controller that no longer exists.
-    engine::Ref<GamePlayManager> self = engine::RefOf(*this);
-    a->ShowRewardedAd(
-        [self, reward = std::move(reward)] {
-            if (GamePlayManager* gm = self.get()) reward(*gm);
-        },
-        nullptr);
-}
-
-void GamePlayManager::PlayLevelUpSound() {
-    if (SoundController* s = Sound())
-        s->PlaySound(s->fxAudioSource, s->levelupAudioClip, false, true);
-}
-
-void GamePlayManager::GetFreeCoins(int quantity) {
-    StaticVariables::CoinsForReward = quantity;
-    RequestRewardedAd([quantity](GamePlayManager& gm) { gm.GiveFreeCoins(quantity); });
-}
-
-void GamePlayManager::Get_Hint_Reward() { RequestRewardedAd(&GamePlayManager::GiveHintReward); }
-
-void GamePlayManager::Get_Time_2x_Reward() {
-    RequestRewardedAd(&GamePlayManager::GiveTime_2x_Reward);
-}
-
-void GamePlayManager::Get_Pickable_Object_Reward() {
-    // The object reached for now is the one the video pays for, wherever the guard looks when
-    // it ends.
-    engine::Ref<Triggers> target;
-    if (Triggers* t = playerInfo ? playerInfo->ButtonTarget() : nullptr) target = engine::RefOf(*t);
-    RequestRewardedAd([target](GamePlayManager& gm) {
-        if (gm.playerInfo) gm.playerInfo->PickWatchedObject(target.get());
-        gm.PlayLevelUpSound();
-    });
-}
-
-void GamePlayManager::Get_Gun_Reward() {
-    RequestRewardedAd([key = HeldPropUnlockKey()](GamePlayManager& gm) { gm.GivePropReward(key); });
-}
-
-void GamePlayManager::Get_Bee_Reward() {
-    RequestRewardedAd([key = HeldPropUnlockKey()](GamePlayManager& gm) { gm.GivePropReward(key); });
-}
-
-void GamePlayManager::VIPClient_Reward() { RequestRewardedAd(&GamePlayManager::VipClientReward); }
-
-void GamePlayManager::Revive_Reward() {
-    // Once the level has failed (or been won) there is nothing left to revive: the offer has
-    // run out, and the guard must not sit through a video for nothing.
-    if (gameFail || gameWin) {
-        PlayClickSound(0);
-        engine::LogWarning("Revive_Reward: the level is over, no revive to offer");
-        return;
-    }
-    RequestRewardedAd(&GamePlayManager::GiveReviveReward);
-}
-
+void GamePlayManager::GetFreeCoins(int quantity) { rewardedHelps_.GetFreeCoins(quantity); }
+void GamePlayManager::Get_Hint_Reward() { rewardedHelps_.GetHint(); }
+void GamePlayManager::Get_Time_2x_Reward() { rewardedHelps_.GetTime2x(); }
+void GamePlayManager::Get_Pickable_Object_Reward() { rewardedHelps_.GetPickableObject(); }
+void GamePlayManager::Get_Gun_Reward() { rewardedHelps_.GetHeldProp(); }
+void GamePlayManager::Get_Bee_Reward() { rewardedHelps_.GetHeldProp(); }
+void GamePlayManager::VIPClient_Reward() { rewardedHelps_.GetVipClient(); }
+void GamePlayManager::Revive_Reward() { rewardedHelps_.GetRevive(); }
 // The double-win-coins button is only a click: the win screen books no coins to double.
 void GamePlayManager::Get_WinCoins_2x_Reward() { PlayClickSound(0); }
 
-void GamePlayManager::GiveFreeCoinReward() { GiveFreeCoins(StaticVariables::CoinsForReward); }
-
-void GamePlayManager::GiveFreeCoins(int quantity) {
-    UpdateCoinsText(quantity);
-    PlayLevelUpSound();
+void GamePlayManager::GiveFreeCoinReward() {
+    rewardedHelps_.GiveFreeCoins(StaticVariables::CoinsForReward);
 }
-
-void GamePlayManager::GiveHintReward() { PlayLevelUpSound(); }
-
+void GamePlayManager::GiveHintReward() { rewardedHelps_.GiveLevelUp(); }
 // A level has no timer, so there is no time to double.
-void GamePlayManager::GiveTime_2x_Reward() { PlayLevelUpSound(); }
-
-void GamePlayManager::GivePickableObjReward() {
-    if (playerInfo) playerInfo->PickObject_By_WatchAd();
-    PlayLevelUpSound();
-}
-
-std::string GamePlayManager::HeldPropUnlockKey() const {
-    AI_Info* client = currentAI.get();
-    engine::GameObject* prop = playerInfo ? playerInfo->pickedPropsObject.get() : nullptr;
-    // Without both names the key would unlock the wrong thing (a bare prop name, or a client
-    // name alone).
-    return client && prop ? client->gameObject().name + prop->name : std::string();
-}
-
-void GamePlayManager::GivePropReward(const std::string& key) {
-    if (key.empty()) {
-        engine::LogWarning(
-            "GamePlayManager: no client at the desk or nothing carried, no "
-            "weapon or bees to unlock");
-    } else {
-        engine::Prefs().SetInt(key, 1);
-    }
-    // The use button drops its video-offer look: the next press uses the prop.
-    engine::Image* face = useBtn ? useBtn->image() : nullptr;
-    if (face && !useBtnSprites.empty()) {
-        face->sprite = useBtnSprites.front();
-        face->SetNativeSize();
-    }
-    PlayLevelUpSound();
-}
-
-void GamePlayManager::GiveGunReward() { GivePropReward(HeldPropUnlockKey()); }
-
-void GamePlayManager::GiveBeeReward() { GivePropReward(HeldPropUnlockKey()); }
-
-void GamePlayManager::VipClientReward() {
-    UpdateCoinsText(kVipClientCoins);
-    SetActive(vipStatusPanel, false);
-    PlayLevelUpSound();
-}
-
-void GamePlayManager::GiveReviveReward() {
-    revived = true;
-    ++reviveDecisions_;
-    SetActive(revivePanel, false);
-    if (playerInfo) {
-        playerInfo->ThrowPickedupObject(false);
-        playerInfo->ChangePickedupObject(kReviveToolIndex);
-    }
-    if (AI_Info* client = currentAI.get()) {
-        client->hits = 0;
-        client->inBattle = false;
-        client->Idle();
-    }
-    PlayLevelUpSound();
-}
-
-void GamePlayManager::GiveSkipLevelReward() {
-    Data::SetToGameplay(1);
-    LoadLoadingScene(0, true);
-    PlayLevelUpSound();
-}
-
+void GamePlayManager::GiveTime_2x_Reward() { rewardedHelps_.GiveLevelUp(); }
+void GamePlayManager::GivePickableObjReward() { rewardedHelps_.GivePickableObject(); }
+void GamePlayManager::GiveGunReward() { rewardedHelps_.GiveHeldProp(); }
+void GamePlayManager::GiveBeeReward() { rewardedHelps_.GiveHeldProp(); }
+void GamePlayManager::VipClientReward() { rewardedHelps_.GiveVipClient(); }
+void GamePlayManager::GiveReviveReward() { rewardedHelps_.GiveRevive(); }
+void GamePlayManager::GiveSkipLevelReward() { rewardedHelps_.GiveSkipLevel(); }
 void GamePlayManager::GiveRewardAfterRewardedAd(bool give) {
-    if (give) PlayLevelUpSound();
+    if (give) rewardedHelps_.GiveLevelUp();
 }
 
-// --- VIP offer and revive offer
-
-void GamePlayManager::Accept_VIP_Client(bool accept) {
-    PlayClickSound(0);
-    if (accept) {
-        VIPClient_Reward();
-        return;
-    }
-    SetActive(vipStatusPanel, false);
-    if (buildingInfo)
-        buildingInfo->Go_To_Bank(false);
-    else
-        engine::LogWarning("Accept_VIP_Client: no building in the scene, the client stays");
-}
-
-void GamePlayManager::Revive_Player(bool yes) {
-    PlayClickSound(0);
-    if (yes) {
-        Revive_Reward();
-        return;
-    }
-    SetActive(revivePanel, false);
-    revived = true;
-    ++reviveDecisions_;
-    CheckForLevelFail();
-}
+void GamePlayManager::Accept_VIP_Client(bool accept) { rewardedHelps_.AcceptVipClient(accept); }
+void GamePlayManager::Revive_Player(bool yes) { rewardedHelps_.RevivePlayer(yes); }
 
 engine::SequenceHandle GamePlayManager::Start_Revive_Countdown() {
-    return StartSequence(ReviveCountdownSequence());
-}
-
-engine::Sequence GamePlayManager::ReviveCountdownSequence() {
-    // A strike that lands after the level has ended offers no revive.
-    if (gameFail || gameWin) co_return;
-    const int decisionsAtStart = reviveDecisions_;
-    revived = false;
-    SetText(reviveCountText, std::to_string(kReviveSeconds));
-    SetActive(revivePanel, true);
-    for (int i = kReviveSeconds; i >= 0; --i) {
-        SetText(reviveCountText, std::to_string(i));
-        co_await engine::Wait(1.0f);
-        if (revived) {
-            SetText(reviveCountText, "");
-            co_return;
-        }
-        // The guard was revived after this countdown began and has been struck down again
-        // since: the newer countdown owns the panel now, this one must not fail the level on
-        // the old schedule.
-        if (reviveDecisions_ != decisionsAtStart) co_return;
-        if (i <= 0) {
-            SetText(reviveCountText, "0");
-            CheckForLevelFail();
-        }
-    }
+    return StartSequence(rewardedHelps_.ReviveCountdown());
 }
 
 // --- engine

@@ -5,9 +5,12 @@
 // helpers, and the timer that brings up the gameplay ad countdown. It also sells help for
 // rewarded videos (coins, a client's own weapon or bees, a desk object, a second life), runs
 // the VIP client's offer and the revive countdown after the guard has been beaten up.
+//
+// The controller is the face the rest of the game knows by name; the work of its three larger
+// jobs is done by parts it owns, each in gameplay/level/: the coins and the decision banner
+// (CoinsAndBanner), the win and fail (LevelEnd) and the rewarded helps (RewardedHelps).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,9 @@
 #include "engine/Sprite.h"
 #include "engine/World.h"
 #include "gameplay/RunState.h"
+#include "gameplay/level/CoinsAndBanner.h"
+#include "gameplay/level/LevelEnd.h"
+#include "gameplay/level/RewardedHelps.h"
 
 namespace engine {
 class Animator;
@@ -210,41 +216,21 @@ class GamePlayManager : public engine::Component {
     static void RegisterBindings(engine::BindingBuilder<GamePlayManager>& b);
 
   private:
+    friend class CoinsAndBanner;
+    friend class LevelEnd;
+    friend class RewardedHelps;
+
     bool IsLive() const;
-    engine::Sequence GiveDecissionSequence(bool good, int coins);
-    // The reason, the ink mark and the flash of a verdict on `judged`.
-    void ShowVerdict(bool good, const AI_Info* judged);
-    // The coins of a right call fly from the banner to the counter.
-    void FlyCoinsToCounter();
-    engine::Sequence FadeFlashSequence();
-    engine::Sequence LevelWinSequence(float sec);
-    engine::Sequence LevelFailSequence(float sec);
-    engine::Sequence EndCoinsCounterSequence(float sec);
     engine::Sequence LoadLoadingSceneSequence(float waitSec, bool toGameplay);
     engine::Sequence RulesPointerSequence(bool enable, float sec);
     engine::Sequence ShowForSometime(engine::Ref<engine::GameObject> obj, float sec);
-    void AdvanceWinCounters();
     void AdvanceAdTimer();
     void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown);
     void SetPlayerMovement(bool on);
 
-    using Reward = std::function<void(GamePlayManager&)>;
-    // Asks the ad facade for a rewarded video that runs `reward` on this controller when it is
-    // earned. The facade outlives the scene and may hold the action long after the request, so
-    // the action reaches the controller through a checked reference. What the help pays is
-    // fixed by the request that showed the video: `reward` carries it, never a later request.
-    void RequestRewardedAd(Reward reward);
-    void PlayLevelUpSound();
-    void GiveFreeCoins(int quantity);
-    // The key that unlocks the held weapon or bees for the client at the desk ("AI_4" joined
-    // with "Weapon_3"), or empty when there is no client or nothing is held.
-    std::string HeldPropUnlockKey() const;
-    // Unlocks what `key` names for the rest of the client's visit, and plays the level-up sound.
-    void GivePropReward(const std::string& key);
-    engine::Sequence ReviveCountdownSequence();
-    // Counts the revives and refusals, so a countdown stops for good once the guard has been
-    // revived after it began, even if a later strike has started a new countdown since.
-    int reviveDecisions_ = 0;
+    CoinsAndBanner coinsAndBanner_{*this};
+    LevelEnd levelEnd_{*this};
+    RewardedHelps rewardedHelps_{*this};
 };
 
 }  // namespace gameplay

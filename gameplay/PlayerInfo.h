@@ -3,8 +3,10 @@
 // hand, or a carried object such as an item taken off a client, a shop item, a client's weapon
 // or bees, an animal), and how things travel: a tool flying from the desk into the hand, an
 // item flying off a client or a shelf, onto a client, onto the shop counter, or being thrown
-// and later put back. The tool actions themselves (use button, projectiles, hit rules) live in
-// PlayerInfoToolUse.cpp on the same component.
+// and later put back. The guard is the face the rest of the game knows by name; the
+// targeting (the ray, the buttons and captions it offers), the tool actions (use button,
+// projectiles, hit rules) and the carrying (grab, wear, sell, throw, the flights and the
+// put-backs) are done by his parts in gameplay/guard/: Targeting, ToolUse and Carrying.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,9 @@
 #include "engine/World.h"
 #include "gameplay/StaticVariables.h"
 #include "gameplay/ToolTable.h"
+#include "gameplay/guard/Carrying.h"
+#include "gameplay/guard/Targeting.h"
+#include "gameplay/guard/ToolUse.h"
 
 namespace engine {
 class Button;
@@ -127,7 +132,7 @@ class PlayerInfo : public engine::Component {
     // Puts what was just let go back in its place after `sec`.
     engine::SequenceHandle ChangePos(float sec);
 
-    // ---- Tool use on clients
+    // --- tool use on clients
     // The use button: buys at a shop price button, opens a shop panel, or runs what is in the
     // hand on the client (a client's own weapon or bees first cost a rewarded video).
     void UseFunction();
@@ -151,70 +156,6 @@ class PlayerInfo : public engine::Component {
     // The names the use button, animation events and scripts call these by.
     static void RegisterToolUseBindings(engine::BindingBuilder<PlayerInfo>& b);
 
-  private:
-    // Holds the guard frozen for as long as it lives: a tool sequence that ends, and one that is
-    // stopped half-way (the guard switched off mid-use), both give him back.
-    class Frozen {
-      public:
-        // `busy`, when given, is the sequence's own guard flag (`shoot`): set while frozen,
-        // cleared with the release, so a stopped sequence does not leave the tool locked.
-        explicit Frozen(PlayerInfo& player, bool* busy = nullptr);
-        Frozen(const Frozen&) = delete;
-        Frozen& operator=(const Frozen&) = delete;
-        ~Frozen() { Release(); }
-        void Release();
-
-      private:
-        PlayerInfo* player_;
-        bool* busy_;
-    };
-
-    engine::Sequence ActionSequence();
-    // One sequence per kind of tool, each reading the tool's row.
-    engine::Sequence InspectSequence(const ToolRow& row, engine::Ref<engine::GameObject> model);
-    engine::Sequence StampSequence(const ToolRow& row, engine::Ref<engine::GameObject> model);
-    engine::Sequence SwingSequence(const ToolRow& row, engine::Ref<engine::GameObject> model);
-    engine::Sequence SpraySequence(const ToolRow& row, engine::Ref<engine::GameObject> model);
-    engine::Sequence AnimalSequence(const ToolRow& row, engine::Ref<engine::GameObject> model);
-    engine::Sequence JetPackSequence(const ToolRow& row);
-    engine::Sequence ScanSequence(engine::Ref<engine::GameObject> model);
-    void LaunchFrom(const ToolRow& row, engine::GameObject* model);
-    // The thermometer's reading: the client's body temperature and a tenth.
-    // Writes the client's temperature on `reading` and on the inspection card.
-    void ShowReading(engine::GameObject* reading);
-    // The full scanner's bars hidden and black, its screen and verdict hidden.
-    void ClearScanner(engine::GameObject* model) const;
-    // How the client at the counter takes a hit: from the tool in the hand, or from what is
-    // carried with bare hands.
-    void TakeToolHit(AI_Info& ai, HitReaction reaction);
-    void TakeCarriedHit(AI_Info& ai);
-    engine::Sequence ShootSequence(engine::ObjectTemplate Obj,
-                                   engine::Ref<engine::GameObject> origin, float force);
-    engine::Sequence Hit_AI_Sequence(float startDelay);
-    // Where a shot from `from` flies: to the point the crosshair is on, so that it strikes what
-    // the guard aims at although the muzzle sits below and beside his eyes.
-    glm::vec3 AimedDirection(const glm::vec3& from, const glm::vec3& muzzleAxis) const;
-    // Bare hands: release the carried bees, fire the carried gun or throw the carried weapon.
-    void CarriedPropAction();
-    // A client's own weapon or bees: free on a VIP, otherwise one rewarded video per client.
-    void PaidUse();
-    bool PaidUseStarts();
-    void BuyFromShop(const Triggers& T);
-    void OpenShopFromButton(const Triggers& T);
-    // The hidden weapon of the client at the counter comes out, outlined red for good; the
-    // weapon, or null when he hides none.
-    engine::GameObject* RevealHiddenWeapon();
-    // Puts `what` on the inspection card in `colour` for a moment.
-    void ShowFinding(const std::string& what, glm::vec4 colour);
-    // The card's words for a search for a hidden weapon that found `weapon` (null: none).
-    void ShowSearchFinding(const engine::GameObject* weapon);
-    // A tool sequence gives back the ray and the walk-and-look at its end; the ray keeps the
-    // length it had.
-    void ReleaseAfterTool();
-
-  public:
-    // ---- end of tool use
-
     // --- engine
     void Awake() override;
     void OnEnable() override;
@@ -223,11 +164,13 @@ class PlayerInfo : public engine::Component {
     static void RegisterBindings(engine::BindingBuilder<PlayerInfo>& b);
 
   private:
+    // The guard's parts do his work on his fields.
+    friend class Carrying;
+    friend class Targeting;
+    friend class ToolUse;
+
     // The crosshair's line of sight: from the guard's eyes along his view.
-    struct Ray {
-        glm::vec3 origin;
-        glm::vec3 direction;
-    };
+    using Ray = SightLine;
     Ray CrosshairRay() const;
 
     // Scene lookups through the level controller.
@@ -241,83 +184,37 @@ class PlayerInfo : public engine::Component {
     // with the ray at its designer length.
     void FreezePlayer();
     void ReleasePlayer();
+    // A tool sequence gives back the ray and the walk-and-look at its end; the ray keeps the
+    // length it had.
+    void ReleaseAfterTool();
     void HideActionButtons();  // sell, use, grab, wear, throw
     void ShowButton(const engine::Ref<engine::Button>& button);
     void HideButton(const engine::Ref<engine::Button>& button);
-    // Hides the price badge, the video marker and the sell, use, grab and wear buttons, all but
-    // `kept` (the throw button belongs to the tool in hand, not to a target).
-    void WithdrawOffers(const engine::Ref<engine::Button>* kept);
-    // Makes the hit object the target; a new one first withdraws what the last one offered,
-    // except the button `offered` that the new one offers too.
-    void Retarget(engine::GameObject& hit, const engine::Ref<engine::Button>* offered);
-    // Makes the hit object the target of one button.
-    void MakeTarget(engine::GameObject& hit, const engine::Ref<engine::Button>& button);
-    void MakeUseTarget(engine::GameObject& hit, int picture);
-    void SetUsePicture(int picture);
-    // The picture for using a carried weapon or bee swarm on the current client; -1 leaves it.
-    int PaidUsePicture() const;
     void SetCaption(const std::string& text);
     void SetCounterCaption(const std::string& text);
     // True when the carried object is a weapon with a weapon type or a bee swarm.
     bool CarryingUsableProp() const;
-    // The client's own box is an aiming aid a little larger than the person, and it stands in
-    // front of much of what the client wears. The guard sees the item, not the box: when the
-    // ray meets the box first and the first solid thing past it is that client's own item (or
-    // wear target), the item is what was hit. Anywhere else on the box the client stays the
-    // target.
-    void LookPastClientBox(const Ray& ray, engine::RaycastHit& hit) const;
-    void TargetTriggerHit(engine::GameObject& hit, Triggers& T);
-    void TargetClientHit(engine::GameObject& hit, Triggers& T);
     void PutDeskObjectBack(int index);
     // The client's body colliders on or off (when there is a current client).
     static void ClientBodyColliders(bool on);
     static void ClientAllColliders(bool enable, bool full);
     // The client's own box: a trigger the ray and shots pass, or solid for a spray to strike.
     static void ClientBoxIsTrigger(bool trigger);
-    // Desk tool flight into the hand, started by the grab button or by the rewarded video.
-    void StartDeskPick(Triggers& T);
-    // To take a non-tool object into the hand.
-    void TakeIntoHand(Triggers& T);
-
-    // The flights, one step each.
-    void AdvanceFlights();
-    void FlyDeskTool(Triggers& T);
-    void FlyItem(Triggers& T);
-    void FlyWear(Triggers& T);
-    void FlySale(Triggers& T);
-    void FlyAnimal(Triggers& T);
-    void Restock(Triggers& T);
-    void SpeakPickLine(UseableObjectType type);
-
-    engine::Sequence ThrowGunAfterTimeSequence(float sec);
-    // Put-back of let-go carried objects, one after the other, `sec` apart.
-    engine::Sequence PutBackDropped(float sec);
-    // A desk object returns to its place on the desk after `sec`.
-    engine::Sequence PutBackDeskObject(float sec, int index);
     // A desk object that gives no tool is held as it is, at the carry point.
     bool HoldsPlainDeskObject() const;
     bool ToolInHand() const;
     bool HandsFree() const;  // no tool, no desk object, nothing carried
-    // The pick-up of a watched video: `T` when it is a desk object and the hands are free.
-    void PickByVideo(Triggers* T);
-    void LetGoOfPlainDeskObject(bool throwByBtn);
-    void Launch(engine::GameObject& X, bool throwByBtn);
 
     // Bound forms that take scene objects by name.
     void RotatePlayerViewByName(std::string objectName);
     void ChangeOutlineByName(std::string objectName, bool enable);
     void SetButtonInteractableByName(std::string buttonName, bool interactable);
 
-    // The missing tool table has been reported.
-    bool warnedNoTools_ = false;
     double findingUntil_ = -1;  // game time the inspection card goes; below 0: not showing
-    // A wear flight has taken its destination from the client's slot.
-    bool wearDestinationTaken_ = false;
-    // The layer a carried object had before it went onto the ray-ignoring layer, so that it can
-    // be aimed at again once it is let go.
-    int carriedLayer_ = 0;
-    // Where a plain desk object sat in the scene before it was held at the carry point.
-    engine::Ref<engine::GameObject> plainDeskObjectParent_;
+
+    ToolUse toolUse_{*this};
+    Carrying carrying_{*this};
+    Targeting targeting_{*this};
 };
 
 }  // namespace gameplay

@@ -115,21 +115,16 @@ void MainMenuManager::OnDestroy() {
 
 // --- coins, icon, name
 
+// The menu changes coins by the same rule as a level: a balance a level left below 0 (a penalty
+// booked after a purchase) is the player's, not damage, and the sum stops at the ends of int.
 void MainMenuManager::UpdateCoinsText(int coinsToAdd) {
-    int saved = Data::SoftCurrency();
-    if (saved < 0) {
-        engine::LogWarning("Saved SoftCurrency is " + std::to_string(saved) +
-                           ", below nothing; the balance starts again from 0");
-        saved = 0;
-    }
-    coins = Data::CounterSum("SoftCurrency", saved, coinsToAdd);
-    if (coins < 0) coins = 0;
-    Data::SetSoftCurrency(coins);
+    coins = Data::AddSoftCurrency(coinsToAdd);
     for (auto& t : coinsTexts) gameplay::SetText(t, std::to_string(coins));
 }
 
+// The short form shows the same balance as the plain one, a debt included.
 void MainMenuManager::UpdateTheSoftCurrency() {
-    const std::string shown = FormatNumber(std::max(0, Data::SoftCurrency()));
+    const std::string shown = FormatNumber(Data::SoftCurrency());
     for (auto& t : coinTextUI) gameplay::SetText(t, shown);
 }
 

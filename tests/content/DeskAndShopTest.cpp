@@ -302,31 +302,17 @@ TEST_F(DeskAndShop, SixPanelsOfNineItemsWithTagsSparklesAndSwitches) {
     Load();
     gameplay::BuildingInfo& b = Building();
     ASSERT_EQ(b.shopPanels.size(), 6u);
-    struct Range {
-        const std::vector<engine::ObjectTemplate>* templates;
-        const std::vector<engine::Ref<GameObject>>* live;
-    };
-    const Range girls[6] = {{nullptr, nullptr},
-                            {&b.shopGirlHairs, &b.myShopGirlHairs},
-                            {&b.shopGirlShirts, &b.myShopGirlShirts},
-                            {&b.shopGirlLegs, &b.myShopGirlLegs},
-                            {&b.shopGirlFeet, &b.myShopGirlFeet},
-                            {nullptr, nullptr}};
-    const Range boys[6] = {
-        {&b.shopHats, &b.myShopHats},           {&b.shopBoyHairs, &b.myShopBoyHairs},
-        {&b.shopBoyShirts, &b.myShopBoyShirts}, {&b.shopBoyLegs, &b.myShopBoyLegs},
-        {&b.shopBoyFeet, &b.myShopBoyFeet},     {&b.shopGlasses, &b.myShopGlasses}};
     auto checkRange = [&](GameObject& group, ItemType type, std::optional<Gender> gender,
-                          const Range& r) {
+                          const gameplay::ShopShelf& r) {
         SCOPED_TRACE(group.path());
         ASSERT_EQ(group.childCount(), content::kShelfPlaces);
-        ASSERT_EQ(r.templates->size(), 9u);
-        ASSERT_EQ(r.live->size(), 9u);
+        ASSERT_EQ(r.templates.size(), 9u);
+        ASSERT_EQ(r.items.size(), 9u);
         for (int i = 0; i < group.childCount(); ++i) {
             GameObject& item = group.GetChild(i);
             SCOPED_TRACE(item.name);
-            EXPECT_EQ((*r.live)[static_cast<size_t>(i)].get(), &item);
-            EXPECT_EQ((*r.templates)[static_cast<size_t>(i)].name, item.name);
+            EXPECT_EQ(r.items[static_cast<size_t>(i)].get(), &item);
+            EXPECT_EQ(r.templates[static_cast<size_t>(i)].name, item.name);
             const Triggers* t = item.GetComponent<Triggers>();
             ASSERT_TRUE(t);
             EXPECT_EQ(t->triggerType, TriggerType::AI_Trigger);
@@ -345,11 +331,11 @@ TEST_F(DeskAndShop, SixPanelsOfNineItemsWithTagsSparklesAndSwitches) {
         GameObject& panel = *b.shopPanels[static_cast<size_t>(p)];
         const ItemType type = content::kShelfTypes[p];
         if (p == 0 || p == 5) {
-            checkRange(panel, type, std::nullopt, boys[p]);
+            checkRange(panel, type, std::nullopt, b.shelves.At(p, Gender::Male));
         } else {
             ASSERT_EQ(panel.childCount(), 2) << panel.name;
-            checkRange(panel.GetChild(0), type, Gender::Female, girls[p]);
-            checkRange(panel.GetChild(1), type, Gender::Male, boys[p]);
+            checkRange(panel.GetChild(0), type, Gender::Female, b.shelves.At(p, Gender::Female));
+            checkRange(panel.GetChild(1), type, Gender::Male, b.shelves.At(p, Gender::Male));
         }
     }
 

@@ -619,15 +619,17 @@ void LayOutHatShelf(gameplay::BuildingInfo& b, engine::World& w, std::vector<Gam
     for (int i = 0; i < 6; ++i)
         b.shopPanels.push_back(engine::RefOf(w.CreateObject("Panel_" + std::to_string(i))));
     b.shopPanels[0] = engine::RefOf(panel);
-    b.shopHats.clear();
+    b.shelves.At(0, Gender::Male).templates.clear();
     for (int i = 0; i < 3; ++i) {
-        b.shopHats.push_back({"ShopHat_" + std::to_string(i), [](GameObject& root) {
-                                  root.AddComponent<engine::BoxCollider>().size = glm::vec3(0.3f);
-                                  auto& t = root.AddComponent<Triggers>();
-                                  t.triggerType = TriggerType::AI_Trigger;
-                                  t.itemType = ItemType::Hat;
-                              }});
-        GameObject& hat = w.Instantiate(b.shopHats.back(), &panel);
+        b.shelves.At(0, Gender::Male)
+            .templates.push_back({"ShopHat_" + std::to_string(i), [](GameObject& root) {
+                                      root.AddComponent<engine::BoxCollider>().size =
+                                          glm::vec3(0.3f);
+                                      auto& t = root.AddComponent<Triggers>();
+                                      t.triggerType = TriggerType::AI_Trigger;
+                                      t.itemType = ItemType::Hat;
+                                  }});
+        GameObject& hat = w.Instantiate(b.shelves.At(0, Gender::Male).templates.back(), &panel);
         hat.transform().localPosition = {0, 1.2f + 0.4f * static_cast<float>(i), 0};
         hat.transform().SetRotation(engine::Euler(0, 30.0f * static_cast<float>(i), 0));
         auto* t = hat.GetComponent<Triggers>();
@@ -635,16 +637,16 @@ void LayOutHatShelf(gameplay::BuildingInfo& b, engine::World& w, std::vector<Gam
         t->itemFromShop = Yes_No::Yes;
         t->num = i;
         t->matNum = 2;
-        b.myShopHats.push_back(engine::RefOf(hat));
-        b.shopHatsTransformValues.scales.push_back(hat.transform().localScale);
-        b.shopHatsTransformValues.positions.push_back(hat.transform().position());
-        b.shopHatsTransformValues.rotations.push_back(hat.transform().rotation());
+        b.shelves.At(0, Gender::Male).items.push_back(engine::RefOf(hat));
+        b.shelves.At(0, Gender::Male).places.scales.push_back(hat.transform().localScale);
+        b.shelves.At(0, Gender::Male).places.positions.push_back(hat.transform().position());
+        b.shelves.At(0, Gender::Male).places.rotations.push_back(hat.transform().rotation());
         hats.push_back(&hat);
     }
 }
 
 GameObject* OnShelf(gameplay::BuildingInfo& b, int i) {
-    return b.myShopHats[static_cast<size_t>(i)].get();
+    return b.shelves.At(0, Gender::Male).items[static_cast<size_t>(i)].get();
 }
 
 }  // namespace

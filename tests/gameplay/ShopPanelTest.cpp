@@ -239,17 +239,26 @@ TEST_F(ShopPanelTest, NumbersAndRecordsEveryShelfItemAtTheStart) {
         const TV* places;
         const Live* live;
     } shelves[] = {
-        {"hats", 0, Gender::Male, &b->shopHatsTransformValues, &b->myShopHats},
-        {"girls' hair", 1, Gender::Female, &b->shopGirlHairsTransformValues, &b->myShopGirlHairs},
-        {"boys' hair", 1, Gender::Male, &b->shopBoyHairsTransformValues, &b->myShopBoyHairs},
-        {"girls' shirts", 2, Gender::Female, &b->shopGirlShirtsTransformValues,
-         &b->myShopGirlShirts},
-        {"boys' shirts", 2, Gender::Male, &b->shopBoyShirtsTransformValues, &b->myShopBoyShirts},
-        {"girls' legs", 3, Gender::Female, &b->shopGirlLegsTransformValues, &b->myShopGirlLegs},
-        {"boys' legs", 3, Gender::Male, &b->shopBoyLegsTransformValues, &b->myShopBoyLegs},
-        {"girls' feet", 4, Gender::Female, &b->shopGirlFeetTransformValues, &b->myShopGirlFeet},
-        {"boys' feet", 4, Gender::Male, &b->shopBoyFeetTransformValues, &b->myShopBoyFeet},
-        {"glasses", 5, Gender::Male, &b->shopGlassesTransformValues, &b->myShopGlasses},
+        {"hats", 0, Gender::Male, &b->shelves.At(0, Gender::Male).places,
+         &b->shelves.At(0, Gender::Male).items},
+        {"girls' hair", 1, Gender::Female, &b->shelves.At(1, Gender::Female).places,
+         &b->shelves.At(1, Gender::Female).items},
+        {"boys' hair", 1, Gender::Male, &b->shelves.At(1, Gender::Male).places,
+         &b->shelves.At(1, Gender::Male).items},
+        {"girls' shirts", 2, Gender::Female, &b->shelves.At(2, Gender::Female).places,
+         &b->shelves.At(2, Gender::Female).items},
+        {"boys' shirts", 2, Gender::Male, &b->shelves.At(2, Gender::Male).places,
+         &b->shelves.At(2, Gender::Male).items},
+        {"girls' legs", 3, Gender::Female, &b->shelves.At(3, Gender::Female).places,
+         &b->shelves.At(3, Gender::Female).items},
+        {"boys' legs", 3, Gender::Male, &b->shelves.At(3, Gender::Male).places,
+         &b->shelves.At(3, Gender::Male).items},
+        {"girls' feet", 4, Gender::Female, &b->shelves.At(4, Gender::Female).places,
+         &b->shelves.At(4, Gender::Female).items},
+        {"boys' feet", 4, Gender::Male, &b->shelves.At(4, Gender::Male).places,
+         &b->shelves.At(4, Gender::Male).items},
+        {"glasses", 5, Gender::Male, &b->shelves.At(5, Gender::Male).places,
+         &b->shelves.At(5, Gender::Male).items},
     };
     for (const auto& s : shelves) {
         SCOPED_TRACE(s.shelf);
@@ -277,12 +286,12 @@ TEST_F(ShopPanelTest, ShelfListsTheSceneSetAreKept) {
     // A scene that names its own live items keeps them: they are not taken from the group.
     Build();
     GameObject& spare = world->CreateObject("SpareHat");
-    b->myShopHats = {RefOf(spare)};
-    b->shopHatsTransformValues = {};
+    b->shelves.At(0, Gender::Male).items = {RefOf(spare)};
+    b->shelves.At(0, Gender::Male).places = {};
     b->Set_Pickup_Objects_Positions();
-    ASSERT_EQ(b->myShopHats.size(), 1u);
-    EXPECT_EQ(b->myShopHats[0].get(), &spare);
-    EXPECT_EQ(b->shopHatsTransformValues.positions.size(), 9u);
+    ASSERT_EQ(b->shelves.At(0, Gender::Male).items.size(), 1u);
+    EXPECT_EQ(b->shelves.At(0, Gender::Male).items[0].get(), &spare);
+    EXPECT_EQ(b->shelves.At(0, Gender::Male).places.positions.size(), 9u);
 }
 
 TEST_F(ShopPanelTest, TablesWithMissingObjectsKeepTheirIndices) {
@@ -574,7 +583,8 @@ TEST_F(ShopPanelTest, ABoughtItemShowsInPlaceOfItsPriceAndCounts) {
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Button(i).activeSelf(), i != 4);
-        EXPECT_EQ(Takeable(b->myShopHats[static_cast<size_t>(i)].get()), i == 4);
+        EXPECT_EQ(Takeable(b->shelves.At(0, Gender::Male).items[static_cast<size_t>(i)].get()),
+                  i == 4);
     }
     EXPECT_EQ(engine::SendMessage(b->gameObject(), "CalculateUnockedCount", {1}), 1);
     EXPECT_EQ(b->unlockedCount, 1);
@@ -615,7 +625,7 @@ TEST_F(ShopPanelTest, GirlsAndBoysItemsAtOnePlaceShareTheirBoughtKey) {
 TEST_F(ShopPanelTest, KeysOtherThanBoughtOrNotLeaveTheItemAsItWas) {
     Build();
     b->OpenShopPanel(1);
-    GameObject* hat = b->myShopHats[5].get();
+    GameObject* hat = b->shelves.At(0, Gender::Male).items[5].get();
     for (int value : {2, -1}) {
         SCOPED_TRACE(value);
         for (bool shown : {true, false}) {
@@ -652,7 +662,7 @@ TEST_F(ShopPanelTest, ARestockedShelfUnlocksTheFreshItemNotTheOneTaken) {
     b->OpenShopPanel(1);
     // The guard takes hat 3: it leaves the shelf for his hand with its box collider off, and a
     // fresh hat is put at the end of the shelf group and kept as live item 3.
-    GameObject* taken = b->myShopHats[3].get();
+    GameObject* taken = b->shelves.At(0, Gender::Male).items[3].get();
     taken->GetComponent<engine::BoxCollider>()->SetEnabled(false);
     taken->SetParent(nullptr);
     GameObject& fresh = world->CreateObject("FreshHat", b->shopPanels[0].get());
@@ -660,7 +670,7 @@ TEST_F(ShopPanelTest, ARestockedShelfUnlocksTheFreshItemNotTheOneTaken) {
     auto& t = fresh.AddComponent<Triggers>();
     t.itemType = ItemType::Hat;
     t.shopNum = 3;
-    b->myShopHats[3] = RefOf(fresh);
+    b->shelves.At(0, Gender::Male).items[3] = RefOf(fresh);
     // A purchase elsewhere refreshes the shelf.
     engine::Prefs().SetInt("Hat6", 1);
     b->CheckShopBtns();
@@ -669,7 +679,8 @@ TEST_F(ShopPanelTest, ARestockedShelfUnlocksTheFreshItemNotTheOneTaken) {
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Button(i).activeSelf(), i != 3 && i != 6);
-        EXPECT_EQ(Takeable(b->myShopHats[static_cast<size_t>(i)].get()), i == 3 || i == 6);
+        EXPECT_EQ(Takeable(b->shelves.At(0, Gender::Male).items[static_cast<size_t>(i)].get()),
+                  i == 3 || i == 6);
     }
 }
 
@@ -733,3 +744,25 @@ TEST_F(ShopPanelTest, InspectShowsTheTableAndTheShop) {
 }
 
 }  // namespace
+
+// Scripts and designers reach each shelf's lists by their own names: a write lands on that
+// shelf alone, one entry or the whole list, and the template lists and places stay read-only.
+TEST_F(ShopPanelTest, ShelfListsAreWrittenByTheirOwnNames) {
+    Build({});
+    Run(0.2);
+    auto find = [this](const std::string& n) { return world->FindIncludingInactive(n); };
+    const auto& girls = b->shelves.At(1, Gender::Female).items;
+    const auto& boys = b->shelves.At(1, Gender::Male).items;
+    GameObject* boysFirst = boys.at(0).get();
+    ASSERT_TRUE(boysFirst);
+    EXPECT_EQ(engine::SetField(*b, "myShopGirlHairs[2]", boysFirst->name, find), "");
+    EXPECT_EQ(girls.at(2).get(), boysFirst);
+    EXPECT_EQ(boys.at(0).get(), boysFirst);
+    EXPECT_EQ(engine::SetField(*b, "myShopGlasses", nlohmann::json::array({boysFirst->name}), find),
+              "");
+    ASSERT_EQ(b->shelves.At(5, Gender::Female).items.size(), 1u);
+    EXPECT_EQ(b->shelves.At(5, Gender::Male).items[0].get(), boysFirst);
+    EXPECT_NE(engine::SetField(*b, "myShopGirlHairs[99]", boysFirst->name, find), "");
+    for (const char* readOnly : {"shopGirlHairs", "shopHatsTransformValues"})
+        EXPECT_NE(engine::SetField(*b, readOnly, nlohmann::json::array(), find), "") << readOnly;
+}

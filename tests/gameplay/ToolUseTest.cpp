@@ -897,7 +897,8 @@ class ShopUse : public ToolUse {
             t.triggerType = SV::TriggerType::AI_Trigger;
             t.itemType = ItemType::Hat;
             hat.AddComponent<engine::BoxCollider>();
-            building->myShopHats.push_back(RefOf(hat));
+            building->shelves.At(0, gameplay::StaticVariables::Gender::Male)
+                .items.push_back(RefOf(hat));
         }
         auto& switches = world->CreateObject("ShopPanelBtns");
         for (int p = 0; p < 6; ++p) world->CreateObject("Switch_" + std::to_string(p), &switches);

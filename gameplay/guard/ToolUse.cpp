@@ -1,5 +1,5 @@
-// The guard using what he holds on the client at the counter: the use button, every desk
-// tool's action, the projectiles, and the rules that decide how a client takes a hit.
+#include "gameplay/guard/ToolUse.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -31,15 +31,11 @@
 #include "gameplay/SoundController.h"
 #include "gameplay/ToolTable.h"
 #include "gameplay/Triggers.h"
+#include "gameplay/guard/GuardHelpers.h"
 
 namespace gameplay {
 
-using engine::GameObject;
-using engine::Ref;
-using Tool = StaticVariables::UseableObjectType;
-using ItemType = StaticVariables::ItemType;
-using TriggerType = StaticVariables::TriggerType;
-using WeaponType = StaticVariables::WeaponType;
+using namespace guard;
 
 namespace {
 
@@ -137,18 +133,13 @@ void SpeakLine(AI_Info* ai, ClientLine line) {
 
 // ---------------------------------------------------------------- freezing the guard
 
-void PlayerInfo::ReleaseAfterTool() {
-    startRayCast = true;
-    if (engine::FirstPersonController* c = Controller()) c->controllerOn = true;
-}
-
 // ---------------------------------------------------------------- the use button
 
-void PlayerInfo::UseFunction() {
+void ToolUse::UseFunction() {
     Triggers* T = nullptr;
-    if (Triggers* hit = triggers_AfterBtn.get()) T = hit->targetTrigger.get();
+    if (Triggers* hit = p_.triggers_AfterBtn.get()) T = hit->targetTrigger.get();
 
-    const Tool tool = pickedObjectType;
+    const Tool tool = p_.pickedObjectType;
     // Whether this press already set off what is in the hand.
     bool used = false;
 
@@ -156,8 +147,8 @@ void PlayerInfo::UseFunction() {
         GamePlayManager* gm = Manager();
         if (gm) {
             gm->PlayClickSound(0);
-            Set_Button_Interactable(gm->useBtn, false);
-            Set_Button_Interactable(gm->grabBtn, false);
+            p_.Set_Button_Interactable(gm->useBtn, false);
+            p_.Set_Button_Interactable(gm->grabBtn, false);
         }
         switch (T->triggerType) {
             case TriggerType::ShopPanelBtn_Trigger:
@@ -169,10 +160,10 @@ void PlayerInfo::UseFunction() {
             case TriggerType::AI_Trigger:
                 // The client's body: what is in the hand is used on the person.
                 if (T->itemType != ItemType::None) break;
-                if (ToolInHand()) {
+                if (p_.ToolInHand()) {
                     Action();
                     used = true;
-                } else if (CarryingUsableProp()) {
+                } else if (p_.CarryingUsableProp()) {
                     PaidUse();
                     used = true;
                 }
@@ -183,16 +174,16 @@ void PlayerInfo::UseFunction() {
     }
     if (used) return;
     // Anything aimed at that is not the client: a launcher or a client's weapon still goes off.
-    if (ToolInHand()) {
-        if (tools.For(tool).worksAtAnything) Action();
-    } else if (CarryingUsableProp()) {
+    if (p_.ToolInHand()) {
+        if (p_.tools.For(tool).worksAtAnything) Action();
+    } else if (p_.CarryingUsableProp()) {
         PaidUse();
     }
 }
 
-void PlayerInfo::BuyFromShop(const Triggers& T) {
+void ToolUse::BuyFromShop(const Triggers& T) {
     GamePlayManager* gm = Manager();
-    BuildingInfo* b = Building();
+    BuildingInfo* b = p_.Building();
     if (!gm || !b) return;
     const int i = std::max(0, static_cast<int>(T.shopPanelBtnNum) - 1);
     if (i >= static_cast<int>(b->shopPrices.size())) {
@@ -225,25 +216,25 @@ void PlayerInfo::BuyFromShop(const Triggers& T) {
     b->CheckShopBtns();
 }
 
-void PlayerInfo::OpenShopFromButton(const Triggers& T) {
-    SpeakLine(CurrentAI(), &SoundController::shopPoint);
+void ToolUse::OpenShopFromButton(const Triggers& T) {
+    SpeakLine(p_.CurrentAI(), &SoundController::shopPoint);
     if (T.shopBtnType == StaticVariables::ShopBtnType::None) return;
     // Sell closes the shop (panel 0); the others open panels 1 (hats) to 6 (glasses).
-    if (BuildingInfo* b = Building()) b->OpenShopPanel(static_cast<int>(T.shopBtnType) - 1);
+    if (BuildingInfo* b = p_.Building()) b->OpenShopPanel(static_cast<int>(T.shopBtnType) - 1);
 }
 
 // ---------------------------------------------------------------- a client's own weapon or bees
 
-void PlayerInfo::PaidUse() {
-    AI_Info* ai = CurrentAI();
-    GameObject* prop = pickedPropsObject.get();
+void ToolUse::PaidUse() {
+    AI_Info* ai = p_.CurrentAI();
+    GameObject* prop = p_.pickedPropsObject.get();
     if (!ai || !prop) return;
     if (ai->VIPClient == LevelInfo::FunObjects::Yes) {
         Action();
         return;
     }
     const Triggers* t = prop->GetComponent<Triggers>();
-    const bool bees = t && IsBeeSwarm(*t);
+    const bool bees = t && p_.IsBeeSwarm(*t);
     switch (engine::Prefs().GetInt(ai->gameObject().name + prop->name, 0)) {
         case 0:
             // Paid for with a rewarded video; the level controller records the unlock.
@@ -262,34 +253,34 @@ void PlayerInfo::PaidUse() {
     }
 }
 
-void PlayerInfo::CarriedPropAction() {
-    GameObject* prop = pickedPropsObject.get();
+void ToolUse::CarriedPropAction() {
+    GameObject* prop = p_.pickedPropsObject.get();
     Triggers* t = prop ? prop->GetComponent<Triggers>() : nullptr;
     if (!t) return;
-    if (IsBeeSwarm(*t)) {
+    if (p_.IsBeeSwarm(*t)) {
         // The swarm leaves the box: the resting swarm goes, the flying one comes out.
         SetActive(Child(prop, 0), false);
         SetActive(Child(prop, 1), true);
-        pickedPropsObject.reset();
+        p_.pickedPropsObject.reset();
         return;
     }
-    if (!IsWeapon(t->itemType) || t->weaponType == WeaponType::None) return;
+    if (!p_.IsWeapon(t->itemType) || t->weaponType == WeaponType::None) return;
     if (t->weaponType == WeaponType::Gun) {
-        if (const engine::ObjectTemplate* bullet = BulletFor(*this, prop->name))
+        if (const engine::ObjectTemplate* bullet = BulletFor(p_, prop->name))
             Shoot(*bullet, t->bulletPoint.get(), 50);
         return;
     }
     const int copy = ThrownCopyFor(prop->name);
-    if (copy < 0 || copy >= static_cast<int>(weaponsPrefabs.size())) return;
+    if (copy < 0 || copy >= static_cast<int>(p_.weaponsPrefabs.size())) return;
     // While a throw is in the air the weapon stays in the hand as it is.
-    if (shoot) return;
+    if (p_.shoot) return;
     SetActive(Child(prop, 0), false);
     if (engine::BoxCollider* box = t->boxCollider.get()) box->SetEnabled(false);
-    Shoot(weaponsPrefabs[static_cast<size_t>(copy)], pickedProps_Pos.get(), 15);
+    Shoot(p_.weaponsPrefabs[static_cast<size_t>(copy)], p_.pickedProps_Pos.get(), 15);
 }
 
-GameObject* PlayerInfo::RevealHiddenWeapon() {
-    AI_Info* ai = CurrentAI();
+GameObject* ToolUse::RevealHiddenWeapon() {
+    AI_Info* ai = p_.CurrentAI();
     ItemsSelection* slot = ai ? ai->weaponHidden_ItemSelection.get() : nullptr;
     GameObject* weapon = slot && slot->haveItem ? slot->selectedItem.get() : nullptr;
     if (!weapon) return nullptr;
@@ -301,19 +292,19 @@ GameObject* PlayerInfo::RevealHiddenWeapon() {
     return weapon;
 }
 
-void PlayerInfo::ShowFinding(const std::string& what, glm::vec4 colour) {
-    GameObject* card = inspectionResult.get();
+void ToolUse::ShowFinding(const std::string& what, glm::vec4 colour) {
+    GameObject* card = p_.inspectionResult.get();
     GameObject* label = Child(card, 0);
     auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
     if (!text) return;
     text->text = what;
     text->color = colour;
     card->SetActive(true);
-    findingUntil_ = world().time().time + kFindingSeconds;
+    p_.findingUntil_ = p_.world().time().time + kFindingSeconds;
 }
 
-void PlayerInfo::ShowSearchFinding(const GameObject* weapon) {
-    if (!CurrentAI()) return;
+void ToolUse::ShowSearchFinding(const GameObject* weapon) {
+    if (!p_.CurrentAI()) return;
     if (!weapon) return ShowFinding("CLEAR: no hidden weapon", kFindingGood);
     std::string name = weapon->name;
     for (char& c : name) c = c == '_' ? ' ' : static_cast<char>(std::toupper(c));
@@ -322,46 +313,40 @@ void PlayerInfo::ShowSearchFinding(const GameObject* weapon) {
 
 // ---------------------------------------------------------------- the held object's action
 
-PlayerInfo::Frozen::Frozen(PlayerInfo& player, bool* busy) : player_(&player), busy_(busy) {
+ToolUse::Frozen::Frozen(PlayerInfo& player, bool* busy) : player_(&player), busy_(busy) {
     if (busy_) *busy_ = true;
     player.FreezePlayer();
 }
 
-void PlayerInfo::Frozen::Release() {
+void ToolUse::Frozen::Release() {
     if (PlayerInfo* p = std::exchange(player_, nullptr)) {
         if (busy_) *busy_ = false;
         p->ReleaseAfterTool();
     }
 }
 
-AI_Info* PlayerInfo::ClientOfTarget(Triggers* T) {
-    if (T)
-        if (AI_Info* ai = T->aiInfo.get()) return ai;
-    return CurrentAI();
-}
-
-engine::SequenceHandle PlayerInfo::Action() {
+engine::SequenceHandle ToolUse::Action() {
     // A guard the level's recipe gave no tool table can hold every tool and use none: say so
     // once, rather than leave a miswired scene silent.
-    if (tools.empty() && !warnedNoTools_) {
+    if (p_.tools.empty() && !warnedNoTools_) {
         warnedNoTools_ = true;
-        engine::LogWarning("PlayerInfo on '" + gameObject().name +
+        engine::LogWarning("PlayerInfo on '" + p_.gameObject().name +
                            "' has no tool table: the tools in his hand do nothing");
     }
-    return StartSequence(ActionSequence());
+    return p_.StartSequence(ActionSequence());
 }
 
 // The rows live in the guard's own table, and a sequence never outlives the guard that owns
 // it: the sequences below keep a reference to their row.
-engine::Sequence PlayerInfo::ActionSequence() {
-    if (pickedObjectType == Tool::Hands) {
+engine::Sequence ToolUse::ActionSequence() {
+    if (p_.pickedObjectType == Tool::Hands) {
         CarriedPropAction();
         co_return;
     }
-    const ToolRow& row = tools.For(pickedObjectType);
+    const ToolRow& row = p_.tools.For(p_.pickedObjectType);
     // The tool model in the hand when the action began; a tool put down mid-way is not touched
     // again through whatever the hand holds next.
-    const Ref<GameObject> model = pickedObject;
+    const Ref<GameObject> model = p_.pickedObject;
     switch (row.kind) {
         case ToolKind::Inspect:
             if (row.frozenFor > 0) {
@@ -376,7 +361,8 @@ engine::Sequence PlayerInfo::ActionSequence() {
             break;
         case ToolKind::Swing:
             // The blow lands through the swing animation's hit event.
-            if (AI_Info* ai = CurrentAI(); ai && !ai->isFalling) co_await SwingSequence(row, model);
+            if (AI_Info* ai = p_.CurrentAI(); ai && !ai->isFalling)
+                co_await SwingSequence(row, model);
             break;
         case ToolKind::Spray:
             co_await SpraySequence(row, model);
@@ -398,8 +384,8 @@ engine::Sequence PlayerInfo::ActionSequence() {
     }
 }
 
-engine::Sequence PlayerInfo::InspectSequence(const ToolRow& row, Ref<GameObject> model) {
-    Frozen frozen(*this);
+engine::Sequence ToolUse::InspectSequence(const ToolRow& row, Ref<GameObject> model) {
+    Frozen frozen(p_);
     if (row.revealsHiddenWeapon) ShowSearchFinding(RevealHiddenWeapon());
     GameObject* m = model.get();
     Ref<GameObject> display;
@@ -411,51 +397,52 @@ engine::Sequence PlayerInfo::InspectSequence(const ToolRow& row, Ref<GameObject>
         if (Play_Audio* pa = AudioOf(m)) pa->Play_MyAudio_1();
     }
     if (!row.revealsHiddenWeapon && row.displayPart.empty())
-        if (AI_Info* ai = CurrentAI())  // the detector beeps at any weapon on him
+        if (AI_Info* ai = p_.CurrentAI())  // the detector beeps at any weapon on him
             ShowFinding(ai->haveWeapon ? "BEEP! METAL FOUND" : "NO METAL",
                         ai->haveWeapon ? kFindingBad : kFindingGood);
     PlayState(m, row.animation);
     co_await engine::Wait(row.frozenFor);
     frozen.Release();
     SetActive(display, false);
-    if (row.dropsTarget) Remove_RayCast_Target();
+    if (row.dropsTarget) p_.Remove_RayCast_Target();
     if (!row.animation.empty()) PlayState(model.get(), "Idle");
 }
 
-void PlayerInfo::ShowReading(GameObject* reading) {
+void ToolUse::ShowReading(GameObject* reading) {
     auto* text = reading ? reading->GetComponent<engine::Text>() : nullptr;
-    AI_Info* ai = CurrentAI();
+    AI_Info* ai = p_.CurrentAI();
     if (!text || !ai) return;
     // Tenths from 1 to 9: a reading never ends in ".0".
-    text->text = std::to_string(ai->bodyTemp) + "." + std::to_string(world().random().Range(1, 10));
+    text->text =
+        std::to_string(ai->bodyTemp) + "." + std::to_string(p_.world().random().Range(1, 10));
     // Degrees Fahrenheit: a fever is 100 and over.
     ShowFinding(text->text + " \u00B0F", ai->bodyTemp >= 100 ? kFindingBad : kFindingGood);
 }
 
-engine::Sequence PlayerInfo::StampSequence(const ToolRow& row, Ref<GameObject> model) {
+engine::Sequence ToolUse::StampSequence(const ToolRow& row, Ref<GameObject> model) {
     // The client the stamp is aimed at, as the button saw it.
     Ref<Triggers> T;
-    if (Triggers* hit = triggers_AfterBtn.get()) T = hit->targetTrigger;
-    Frozen frozen(*this);
+    if (Triggers* hit = p_.triggers_AfterBtn.get()) T = hit->targetTrigger;
+    Frozen frozen(p_);
     PlayState(model.get(), row.animation);
     co_await engine::Wait(row.frozenFor);
-    if (AI_Info* ai = ClientOfTarget(T.get())) ai->activeAI = false;
-    if (BuildingInfo* b = Building()) b->Go_To_Bank(row.accepts);
+    if (AI_Info* ai = p_.ClientOfTarget(T.get())) ai->activeAI = false;
+    if (BuildingInfo* b = p_.Building()) b->Go_To_Bank(row.accepts);
     frozen.Release();
-    if (row.dropsTarget) Remove_RayCast_Target();
+    if (row.dropsTarget) p_.Remove_RayCast_Target();
     PlayState(model.get(), "Idle");
 }
 
-engine::Sequence PlayerInfo::SwingSequence(const ToolRow& row, Ref<GameObject> model) {
-    Frozen frozen(*this);
+engine::Sequence ToolUse::SwingSequence(const ToolRow& row, Ref<GameObject> model) {
+    Frozen frozen(p_);
     PlayState(model.get(), row.animation);
     co_await engine::Wait(row.frozenFor);
     frozen.Release();
     PlayState(model.get(), "Idle");
 }
 
-engine::Sequence PlayerInfo::SpraySequence(const ToolRow& row, Ref<GameObject> model) {
-    Frozen frozen(*this);
+engine::Sequence ToolUse::SpraySequence(const ToolRow& row, Ref<GameObject> model) {
+    Frozen frozen(p_);
     Play_Audio* found = AudioOf(model.get());
     const Ref<Play_Audio> audio = found ? engine::RefOf(*found) : Ref<Play_Audio>();
     if (Play_Audio* pa = audio.get()) {
@@ -471,7 +458,7 @@ engine::Sequence PlayerInfo::SpraySequence(const ToolRow& row, Ref<GameObject> m
     }
 }
 
-engine::Sequence PlayerInfo::AnimalSequence(const ToolRow& row, Ref<GameObject> model) {
+engine::Sequence ToolUse::AnimalSequence(const ToolRow& row, Ref<GameObject> model) {
     // The animal's attack does not hold the guard; its bite comes from its animation.
     const Ref<GameObject> animal = Part(model.get(), row.animalPart);
     PlayState(animal.get(), row.animation);
@@ -481,20 +468,20 @@ engine::Sequence PlayerInfo::AnimalSequence(const ToolRow& row, Ref<GameObject> 
     if (Play_Audio* pa = AudioOf(model.get())) pa->Stop_MyAudio_1();
 }
 
-engine::Sequence PlayerInfo::JetPackSequence(const ToolRow& row) {
+engine::Sequence ToolUse::JetPackSequence(const ToolRow& row) {
     Ref<Triggers> T;
-    if (Triggers* hit = triggers_AfterBtn.get()) T = hit->targetTrigger;
-    AI_Info* ai = ClientOfTarget(T.get());
+    if (Triggers* hit = p_.triggers_AfterBtn.get()) T = hit->targetTrigger;
+    AI_Info* ai = p_.ClientOfTarget(T.get());
     const Ref<AI_Info> client = ai ? engine::RefOf(*ai) : Ref<AI_Info>();
-    Frozen frozen(*this);
+    Frozen frozen(p_);
     if (ai) SetActive(ai->jetPack.get(), true);
     // Strapped on, the client is sent off; the take-off follows a moment later.
     constexpr float kStrapOn = 0.5f;
     co_await engine::Wait(kStrapOn);
-    if (BuildingInfo* b = Building()) b->Go_To_Bank(false);
+    if (BuildingInfo* b = p_.Building()) b->Go_To_Bank(false);
     co_await engine::Wait(row.frozenFor - kStrapOn);
     frozen.Release();
-    ThrowPickedupObject(false);
+    p_.ThrowPickedupObject(false);
     Ref<Play_Audio> roar;
     if (AI_Info* c = client.get()) {
         c->isFlying = true;
@@ -507,21 +494,21 @@ engine::Sequence PlayerInfo::JetPackSequence(const ToolRow& row) {
     if (Play_Audio* pa = roar.get()) pa->Stop_MyAudio_1();
 }
 
-engine::Sequence PlayerInfo::ScanSequence(Ref<GameObject> model) {
+engine::Sequence ToolUse::ScanSequence(Ref<GameObject> model) {
     // One scan per pick-up; putting the scanner down allows the next.
-    if (fullScannerStarted) co_return;
-    fullScannerStarted = true;
-    const ToolRow& row = tools.For(Tool::FullScanner);
+    if (p_.fullScannerStarted) co_return;
+    p_.fullScannerStarted = true;
+    const ToolRow& row = p_.tools.For(Tool::FullScanner);
     auto stillHeld = [this, &model] {
-        return pickedObjectType == Tool::FullScanner && model && pickedObject == model;
+        return p_.pickedObjectType == Tool::FullScanner && model && p_.pickedObject == model;
     };
     ClearScanner(model.get());
     co_await engine::Wait(kBarSeconds);
     if (!stillHeld()) co_return;
-    if (BuildingInfo* b = Building()) RotatePlayerView(b->playerPos_Facing_AI.get());
+    if (BuildingInfo* b = p_.Building()) p_.RotatePlayerView(b->playerPos_Facing_AI.get());
     co_await engine::Wait(kBarSeconds);
     if (!stillHeld()) co_return;
-    Frozen frozen(*this);
+    Frozen frozen(p_);
     ClearScanner(model.get());
     SetActive(Part(model.get(), row.screenPart), true);
     const size_t barCount = ScannerScreen(model.get(), row.screenPart).bars.size();
@@ -532,7 +519,7 @@ engine::Sequence PlayerInfo::ScanSequence(Ref<GameObject> model) {
         const ScannerScreen s(model.get(), row.screenPart);
         if (i < s.bars.size()) s.bars[i]->SetActive(true);
     }
-    if (AI_Info* ai = CurrentAI()) {
+    if (AI_Info* ai = p_.CurrentAI()) {
         const ScannerScreen s(model.get(), row.screenPart);
         if (ai->acceptableAI) {
             s.Colour(kGreen);
@@ -546,49 +533,49 @@ engine::Sequence PlayerInfo::ScanSequence(Ref<GameObject> model) {
     }
 }
 
-void PlayerInfo::ClearScanner(GameObject* model) const {
-    const ScannerScreen s(model, tools.For(Tool::FullScanner).screenPart);
+void ToolUse::ClearScanner(GameObject* model) const {
+    const ScannerScreen s(model, p_.tools.For(Tool::FullScanner).screenPart);
     s.ClearBars();
     SetActive(s.screen, false);
     SetActive(s.verdict, false);
 }
 
-void PlayerInfo::LaunchFrom(const ToolRow& row, GameObject* model) {
+void ToolUse::LaunchFrom(const ToolRow& row, GameObject* model) {
     Play_Audio* pa = AudioOf(model);
     if (!row.projectile || !pa) return;
     if (row.reloads) {
         // What shows loaded goes with the shot, and only one goes at a time.
-        if (shoot || !pa->bulletPoint) return;
+        if (p_.shoot || !pa->bulletPoint) return;
         SetActive(Part(model, row.loadedPart), false);
     }
-    Shoot(this->*row.projectile, pa->bulletPoint.get(), row.force);
+    Shoot(p_.*row.projectile, pa->bulletPoint.get(), row.force);
 }
 
 // ---------------------------------------------------------------- projectiles
 
-engine::SequenceHandle PlayerInfo::Shoot(const engine::ObjectTemplate& Obj, GameObject* origin,
-                                         float force) {
-    return StartSequence(
+engine::SequenceHandle ToolUse::Shoot(const engine::ObjectTemplate& Obj, GameObject* origin,
+                                      float force) {
+    return p_.StartSequence(
         ShootSequence(Obj, origin ? engine::RefOf(*origin) : Ref<GameObject>(), force));
 }
 
-engine::Sequence PlayerInfo::ShootSequence(engine::ObjectTemplate Obj, Ref<GameObject> origin,
-                                           float force) {
-    if (shoot) co_return;
+engine::Sequence ToolUse::ShootSequence(engine::ObjectTemplate Obj, Ref<GameObject> origin,
+                                        float force) {
+    if (p_.shoot) co_return;
     GameObject* from = origin.get();
     if (!from) {
-        engine::LogWarning("'" + gameObject().name + "' has nowhere to shoot '" + Obj.name +
+        engine::LogWarning("'" + p_.gameObject().name + "' has nowhere to shoot '" + Obj.name +
                            "' from");
         co_return;
     }
-    Frozen frozen(*this, &shoot);
-    const Tool tool = pickedObjectType;
+    Frozen frozen(p_, &p_.shoot);
+    const Tool tool = p_.pickedObjectType;
 
     const glm::vec3 start = from->transform().position();
     const glm::vec3 muzzleAxis = from->transform().forward();
     const glm::vec3 forward = AimedDirection(start, muzzleAxis);
     // Turned from the muzzle's axis onto the line of flight, so a rocket flies nose first.
-    GameObject& shot = world().Instantiate(
+    GameObject& shot = p_.world().Instantiate(
         Obj, start, glm::quat(muzzleAxis, forward) * from->transform().rotation());
     // Projectiles hit things: their shapes are solid whatever the template says.
     for (auto* box : shot.GetComponents<engine::BoxCollider>()) box->isTrigger = false;
@@ -600,20 +587,20 @@ engine::Sequence PlayerInfo::ShootSequence(engine::ObjectTemplate Obj, Ref<GameO
     co_await engine::Wait(kShotSeconds);
     frozen.Release();
     // Reload what was launched, unless the launcher left the hand in the meantime.
-    const ToolRow& row = tools.For(tool);
-    if (pickedObjectType == tool && row.reloads)
-        SetActive(Part(pickedObject.get(), row.loadedPart), true);
+    const ToolRow& row = p_.tools.For(tool);
+    if (p_.pickedObjectType == tool && row.reloads)
+        SetActive(Part(p_.pickedObject.get(), row.loadedPart), true);
 }
 
-glm::vec3 PlayerInfo::AimedDirection(const glm::vec3& from, const glm::vec3& muzzleAxis) const {
+glm::vec3 ToolUse::AimedDirection(const glm::vec3& from, const glm::vec3& muzzleAxis) const {
     // Triggers stand aside: the client's own box is an aiming aid a shot flies through, and
     // the shot is meant for the body behind it.
-    const Ray ray = CrosshairRay();
+    const PlayerInfo::Ray ray = p_.CrosshairRay();
     engine::RaycastHit hit;
-    const glm::vec3 aim =
-        engine::Physics::RaycastSolid(ray.origin, ray.direction, maxDistance, layersToCheck, hit)
-            ? hit.point
-            : ray.origin + ray.direction * maxDistance;
+    const glm::vec3 aim = engine::Physics::RaycastSolid(ray.origin, ray.direction, p_.maxDistance,
+                                                        p_.layersToCheck, hit)
+                              ? hit.point
+                              : ray.origin + ray.direction * p_.maxDistance;
     const glm::vec3 toAim = aim - from;
     // What the crosshair is on lies behind the muzzle (the guard with his nose to a wall): the
     // muzzle's own aim is all there is.
@@ -623,19 +610,19 @@ glm::vec3 PlayerInfo::AimedDirection(const glm::vec3& from, const glm::vec3& muz
 
 // ---------------------------------------------------------------- the client takes a hit
 
-engine::SequenceHandle PlayerInfo::Hit_AI(float startDelay) {
-    return StartSequence(Hit_AI_Sequence(startDelay));
+engine::SequenceHandle ToolUse::Hit_AI(float startDelay) {
+    return p_.StartSequence(Hit_AI_Sequence(startDelay));
 }
 
-engine::Sequence PlayerInfo::Hit_AI_Sequence(float startDelay) {
-    if (hitting) co_return;
-    hitting = true;
+engine::Sequence ToolUse::Hit_AI_Sequence(float startDelay) {
+    if (p_.hitting) co_return;
+    p_.hitting = true;
     co_await engine::Wait(startDelay);
 
-    AI_Info* current = CurrentAI();
+    AI_Info* current = p_.CurrentAI();
     if (!current) {
         // Nobody at the counter to take it; the next hit must not find the guard still busy.
-        hitting = false;
+        p_.hitting = false;
         co_return;
     }
     const Ref<AI_Info> client = engine::RefOf(*current);
@@ -645,11 +632,11 @@ engine::Sequence PlayerInfo::Hit_AI_Sequence(float startDelay) {
 
     AI_Info* ai = client.get();
     if (!ai) {
-        hitting = false;
+        p_.hitting = false;
         co_return;
     }
-    const ToolRow& row = tools.For(pickedObjectType);
-    if (ToolInHand())
+    const ToolRow& row = p_.tools.For(p_.pickedObjectType);
+    if (p_.ToolInHand())
         TakeToolHit(*ai, row.hitReaction);
     else
         TakeCarriedHit(*ai);
@@ -670,10 +657,10 @@ void ReactBelowMax(AI_Info& c) {
 
 }  // namespace
 
-void PlayerInfo::TakeToolHit(AI_Info& ai, HitReaction reaction) {
+void ToolUse::TakeToolHit(AI_Info& ai, HitReaction reaction) {
     switch (reaction) {
         case HitReaction::Shrug:
-            hitting = false;
+            p_.hitting = false;
             return;
         case HitReaction::KnocksDown:
             // A rocket or a crow always floors the client; the fall frees the guard.
@@ -683,11 +670,11 @@ void PlayerInfo::TakeToolHit(AI_Info& ai, HitReaction reaction) {
         case HitReaction::Blows:
         case HitReaction::Soaks:
             if (ai.hits < kMaxHits) {
-                hitting = false;
+                p_.hitting = false;
                 ReactBelowMax(ai);
             } else if (reaction == HitReaction::Soaks) {
                 // Water never knocks anybody down.
-                hitting = false;
+                p_.hitting = false;
                 if (ai.inBattle) ai.Hit_Player(2.0f);
             } else {
                 ai.Fall();
@@ -696,25 +683,25 @@ void PlayerInfo::TakeToolHit(AI_Info& ai, HitReaction reaction) {
     }
 }
 
-void PlayerInfo::TakeCarriedHit(AI_Info& ai) {
-    GameObject* prop = pickedPropsObject.get();
+void ToolUse::TakeCarriedHit(AI_Info& ai) {
+    GameObject* prop = p_.pickedPropsObject.get();
     Triggers* t = prop ? prop->GetComponent<Triggers>() : nullptr;
     if (!prop) {
-        hitting = false;
+        p_.hitting = false;
         ai.Idle();
         return;
     }
-    if (!t || !IsWeapon(t->itemType)) {
-        hitting = false;
+    if (!t || !p_.IsWeapon(t->itemType)) {
+        p_.hitting = false;
         return;
     }
     if (t->weaponType != WeaponType::Gun) {
         // A thrown weapon knocks the client over; a grenade always starts a fight.
         if (t->weaponType == WeaponType::Grenade || ai.hits == 2) ai.inBattle = true;
         ai.Fall();
-        ThrowPickedupObject(false);
+        p_.ThrowPickedupObject(false);
     }
-    hitting = false;
+    p_.hitting = false;
     // A client on the floor neither strikes back nor falls a second time.
     if (ai.isFalling) return;
     if (ai.hits >= kMaxHits)
@@ -724,11 +711,5 @@ void PlayerInfo::TakeCarriedHit(AI_Info& ai) {
 }
 
 // ---------------------------------------------------------------- bindings
-
-void PlayerInfo::RegisterToolUseBindings(engine::BindingBuilder<PlayerInfo>& b) {
-    b.Op("UseFunction", &PlayerInfo::UseFunction)
-        .Op("Action", &PlayerInfo::Action)
-        .Op("Hit_AI", &PlayerInfo::Hit_AI);
-}
 
 }  // namespace gameplay
