@@ -16,10 +16,12 @@
 #include "app/AutoplayFighter.h"
 #include "app/AutoplayGuard.h"
 #include "app/AutoplayMenus.h"
+#include "app/Completion.h"
 #include "app/DataDirLock.h"
 #include "app/GameSession.h"
 #include "app/NumberText.h"
 #include "app/PrefsCommand.h"
+#include "app/ProgressLine.h"
 #include "app/ScenarioScript.h"
 #include "app/SettingsCommand.h"
 #include "app/TextBytes.h"
@@ -27,10 +29,12 @@
 #include "content/Scenes.h"
 #include "engine/FrameDriver.h"
 #include "engine/OutsideInput.h"
+#include "engine/PreferenceStore.h"
 #include "frontend/GameWindow.h"
 #include "frontend/InputReplay.h"
 #include "gameplay/Data.h"
 #include "gameplay/GamePlayManager.h"
+#include "gameplay/StaticVariables.h"
 
 namespace app {
 
@@ -109,7 +113,16 @@ int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& o
     // The way through the menus and back takes a few minutes more.
     const double limit = opt.seconds >= 0 ? opt.seconds : 120.0 * opt.clients + 300.0;
     const auto started = std::chrono::steady_clock::now();
+    auto progress = ProgressLine::ForStderr();
+    driver.afterFrame = [&] {
+        progress.Update([&] {
+            if (ref) ref->CountSoFar();
+            return ProgressLine::Reading{world.activeSceneName(), world.time().unscaledTime,
+                                         ref ? ref->judged : 0, opt.clients};
+        });
+    };
     driver.RunUntil([&] { return !ref || ref->done(); }, limit - world.time().unscaledTime);
+    progress.Finish();
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double virtualSeconds = world.time().unscaledTime;
@@ -143,7 +156,14 @@ int AutoplayCombat(engine::FrameDriver& driver, const RunOptions& opt, std::ostr
     engine::Ref<AutoplayFighter> ref = engine::RefOf(bot);
     const double limit = opt.seconds >= 0 ? opt.seconds : 300.0;
     const auto started = std::chrono::steady_clock::now();
+    auto progress = ProgressLine::ForStderr();
+    driver.afterFrame = [&] {
+        progress.Update([&] {
+            return ProgressLine::Reading{world.activeSceneName(), world.time().unscaledTime, {}, 0};
+        });
+    };
     driver.RunUntil([&] { return !ref || ref->done(); }, limit - world.time().unscaledTime);
+    progress.Finish();
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     nlohmann::json summary = {{"summary", "combat"},
@@ -228,7 +248,19 @@ int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& o
             << '\n';
         return session.ExitStatus(saved ? 0 : 1);
     }
+    // The clients judged in this run: the saved count behind the level number, from where it was.
+    auto* prefs = world.prefs();
+    const int judgedBefore = prefs ? prefs->GetInt(gameplay::StaticVariables::PeopleChecked) : 0;
+    auto progress = ProgressLine::ForStderr();
+    driver.afterFrame = [&] {
+        progress.Update([&] {
+            const int judged = prefs ? prefs->GetInt(gameplay::StaticVariables::PeopleChecked) : 0;
+            return ProgressLine::Reading{world.activeSceneName(), world.time().unscaledTime,
+                                         judged - judgedBefore, 0};
+        });
+    };
     const uint64_t frames = driver.RunFor(opt.seconds >= 0 ? opt.seconds : kFallbackSeconds);
+    progress.Finish();
     world.ApplicationQuit();
     out << nlohmann::json{{"scene", world.activeSceneName()},
                           {"frames", frames},
@@ -334,11 +366,13 @@ std::string RunOptionsProblem(const CLI::App& runCmd, const RunOptions& run) {
     return {};
 }
 
-// `prefs list | get KEY | set TYPE KEY VALUE | delete KEY`.
+// `prefs list | get KEY | set TYPE KEY VALUE | delete KEY | export FILE | import FILE |
+// restore [NAME]`.
 struct PrefsCommandLine {
     CLI::App* prefs = nullptr;
     CLI::App *list = nullptr, *get = nullptr, *set = nullptr, *remove = nullptr;
-    std::string key, type, value;
+    CLI::App *exportTo = nullptr, *importFrom = nullptr, *restore = nullptr;
+    std::string key, type, value, file, setAside;
 };
 
 void AddPrefsCommand(CLI::App& cli, PrefsCommandLine& p) {
@@ -353,6 +387,14 @@ void AddPrefsCommand(CLI::App& cli, PrefsCommandLine& p) {
     p.set->add_option("VALUE", p.value)->required();
     p.remove = p.prefs->add_subcommand("delete", "Remove a saved key");
     p.remove->add_option("KEY", p.key)->required();
+    p.exportTo = p.prefs->add_subcommand("export", "Write every saved value to a JSON file");
+    p.exportTo->add_option("FILE", p.file)->required();
+    p.importFrom = p.prefs->add_subcommand(
+        "import", "Save the values of an exported file, each checked as set checks it");
+    p.importFrom->add_option("FILE", p.file)->required();
+    p.restore = p.prefs->add_subcommand(
+        "restore", "List the stores set aside and what each holds, or bring NAME back");
+    p.restore->add_option("NAME", p.setAside, "A store set aside, as the list names it");
 }
 
 // The store alone: no scene runs, and the log stays on stderr.
@@ -366,7 +408,9 @@ int Prefs(const GlobalOptions& global, const PrefsCommandLine& p, std::ostream& 
     }
     // The tool works beside a running game, but the game keeps its own copy of every value and
     // writes it back when it changes.
-    if ((*p.set || *p.remove) && DataDirLock::HeldByAGame(dir)) {
+    // Before the store is opened: the store in use is moved aside.
+    if (*p.restore) return PrefsRestore(dir, p.setAside, out, err);
+    if ((*p.set || *p.remove || *p.importFrom) && DataDirLock::HeldByAGame(dir)) {
         err << "checkpoint prefs: a game is running on '" << dir.string()
             << "'; it may overwrite what this writes\n";
     }
@@ -374,6 +418,8 @@ int Prefs(const GlobalOptions& global, const PrefsCommandLine& p, std::ostream& 
     if (*p.list) return PrefsList(store, out, err);
     if (*p.get) return PrefsGet(store, p.key, out, err);
     if (*p.set) return PrefsSet(store, p.type, p.key, p.value, out, err);
+    if (*p.exportTo) return PrefsExport(store, dir, p.file, out, err);
+    if (*p.importFrom) return PrefsImport(store, p.file, out, err);
     return PrefsDelete(store, p.key, out, err);
 }
 
@@ -554,11 +600,21 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
 
     auto* settingsCmd =
         cli.add_subcommand("settings", "Print the settings of the outside services in force");
+    bool settingsDefaults = false;
+    settingsCmd->add_flag("--defaults", settingsDefaults,
+                          "Print every built-in setting with its type and meaning, one a line");
 
     AnalyticsCommandLine analyticsCmd;
     AddAnalyticsCommand(cli, analyticsCmd);
     auto* remoteConfigCmd = cli.add_subcommand(
         "remote-config", "The remote values in force and where each came from (JSON lines)");
+
+    // Last, so that it sees every other command.
+    auto* completionCmd = cli.add_subcommand("completion", "Print the shell completion script");
+    std::string shell;
+    completionCmd->add_option("SHELL", shell, "The shell: bash")
+        ->required()
+        ->check(CLI::IsMember({"bash"}));
 
     try {
         cli.parse(argc, argv);
@@ -591,9 +647,14 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
             return 0;
         }
         if (*prefsCmd.prefs) return Prefs(global, prefsCmd, out, err);
+        if (*settingsCmd && settingsDefaults) return SettingsDefaultsPrint(out);
         if (*settingsCmd) return Settings(global, out, err);
         if (*analyticsCmd.analytics) return Analytics(global, &analyticsCmd, out, err);
         if (*remoteConfigCmd) return Analytics(global, nullptr, out, err);
+        if (*completionCmd) {
+            out << BashCompletion(cli);
+            return 0;
+        }
     } catch (const std::exception& e) {
         err << "checkpoint: " << e.what() << '\n';
         return 1;
