@@ -18,6 +18,7 @@
 #include "app/AutoplayMenus.h"
 #include "app/Completion.h"
 #include "app/DataDirLock.h"
+#include "app/DoctorCommand.h"
 #include "app/GameSession.h"
 #include "app/NumberText.h"
 #include "app/PrefsCommand.h"
@@ -609,6 +610,12 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     auto* remoteConfigCmd = cli.add_subcommand(
         "remote-config", "The remote values in force and where each came from (JSON lines)");
 
+    auto* doctorCmd = cli.add_subcommand(
+        "doctor", "Check what the game needs on this machine, each with how to fix it");
+    bool doctorWindow = false;
+    doctorCmd->add_flag("--window", doctorWindow,
+                        "Fail also when the window cannot be had (display, OpenGL, sound, font)");
+
     // Last, so that it sees every other command.
     auto* completionCmd = cli.add_subcommand("completion", "Print the shell completion script");
     std::string shell;
@@ -651,6 +658,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         if (*settingsCmd) return Settings(global, out, err);
         if (*analyticsCmd.analytics) return Analytics(global, &analyticsCmd, out, err);
         if (*remoteConfigCmd) return Analytics(global, nullptr, out, err);
+        if (*doctorCmd) return Doctor(global, doctorWindow, out, err);
         if (*completionCmd) {
             out << BashCompletion(cli);
             return 0;
