@@ -286,10 +286,15 @@ engine::Sequence AutoplayGuard::Play() {
         ++judged;
         wasRight ? ++right : ++wrong;
         if (out)
-            *out << nlohmann::json{{"client", judged},   {"name", name},
-                                   {"rules", rulesText}, {"decision", accept ? "accept" : "reject"},
-                                   {"right", wasRight},  {"coins", gameplay::Data::SoftCurrency()},
-                                   {"tools", tools},     {"direct", direct}}
+            *out << nlohmann::json{{"client", judged},
+                                   {"name", name},
+                                   {"rules", rulesText},
+                                   {"decision", accept ? "accept" : "reject"},
+                                   {"right", wasRight},
+                                   {"coins", gameplay::Data::SoftCurrency()},
+                                   {"balance", gameplay::Data::SoftCurrency()},
+                                   {"tools", tools},
+                                   {"direct", direct}}
                         .dump()
                  << '\n';
     }

@@ -127,10 +127,12 @@ int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& o
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double virtualSeconds = world.time().unscaledTime;
-    nlohmann::json summary = {
-        {"summary", "autoplay"},     {"scene", world.activeSceneName()},
-        {"frames", driver.frames()}, {"virtualSeconds", virtualSeconds},
-        {"realSeconds", real},       {"speed", real > 0 ? virtualSeconds / real : 0.0}};
+    nlohmann::json summary = {{"summary", "autoplay"},
+                              {"scene", world.activeSceneName()},
+                              {"frames", driver.frames()},
+                              {"virtualSeconds", engine::JsonSeconds(virtualSeconds)},
+                              {"realSeconds", engine::JsonSeconds(real)},
+                              {"speed", real > 0 ? virtualSeconds / real : 0.0}};
     if (ref) {
         ref->CountSoFar();
         summary["clients"] = ref->judged;
@@ -141,7 +143,7 @@ int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& o
     }
     summary["peakMemoryMB"] = AutoplayGuard::PeakMemoryMB();
     summary["objects"] = world.objects().size();
-    summary["coins"] = gameplay::Data::SoftCurrency();
+    summary["coins"] = summary["balance"] = gameplay::Data::SoftCurrency();
     out << JsonLine(summary) << '\n';
     const bool finished = ref && ref->done();
     if (!finished) engine::LogError("autoplay stopped before judging every client");
@@ -167,11 +169,13 @@ int AutoplayCombat(engine::FrameDriver& driver, const RunOptions& opt, std::ostr
     progress.Finish();
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double virtualSeconds = engine::JsonSeconds(world.time().unscaledTime);
     nlohmann::json summary = {{"summary", "combat"},
                               {"scene", world.activeSceneName()},
                               {"frames", driver.frames()},
-                              {"seconds", world.time().unscaledTime},
-                              {"realSeconds", real}};
+                              {"seconds", virtualSeconds},
+                              {"virtualSeconds", virtualSeconds},
+                              {"realSeconds", engine::JsonSeconds(real)}};
     const bool cleared = ref && ref->cleared();
     if (ref) {
         summary["enemies"] = ref->enemies();
@@ -198,6 +202,15 @@ std::string UnknownSceneProblem(const std::string& scene) {
     std::string problem = "no scene '" + scene + "'; the scenes are";
     for (size_t i = 0; i < names.size(); ++i) problem += (i ? ", " : " ") + names[i];
     return problem;
+}
+
+// The line a run without a bot ends with: `seconds` is the old name of `virtualSeconds`.
+std::string RunSummary(engine::World& world, uint64_t frames) {
+    const double seconds = engine::JsonSeconds(world.time().unscaledTime);
+    return JsonLine({{"scene", world.activeSceneName()},
+                     {"frames", frames},
+                     {"seconds", seconds},
+                     {"virtualSeconds", seconds}});
 }
 
 // `optionsProblem` is why the options do not make a run that does what they say, or empty.
@@ -243,10 +256,7 @@ int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& o
     if (windowed) {
         const bool saved = window.Run(driver, opt.seconds, out);
         world.ApplicationQuit();
-        out << JsonLine({{"scene", world.activeSceneName()},
-                         {"frames", driver.frames()},
-                         {"seconds", world.time().unscaledTime}})
-            << '\n';
+        out << RunSummary(world, driver.frames()) << '\n';
         return session.ExitStatus(saved ? 0 : 1);
     }
     // The clients judged in this run: the saved count behind the level number, from where it was.
@@ -263,11 +273,7 @@ int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& o
     const uint64_t frames = driver.RunFor(opt.seconds >= 0 ? opt.seconds : kFallbackSeconds);
     progress.Finish();
     world.ApplicationQuit();
-    out << nlohmann::json{{"scene", world.activeSceneName()},
-                          {"frames", frames},
-                          {"seconds", world.time().unscaledTime}}
-               .dump()
-        << '\n';
+    out << RunSummary(world, frames) << '\n';
     return session.ExitStatus(signals->ExitStatus(0));
 }
 
@@ -288,7 +294,9 @@ int Script(const GlobalOptions& global, const std::string& file, std::istream& i
     std::vector<ScriptLine> lines;
     int line = 0;
     if (!ParseScript(text, lines, error, &line)) {
-        out << JsonLine({{"line", line}, {"error", error}, {"bad_script", true}}) << '\n';
+        out << JsonLine(
+                   {{"line", line}, {"error", error}, {"bad_script", true}, {"badScript", true}})
+            << '\n';
         return ScenarioScript::kBadScript;
     }
     GameSession session(global, "from the script '" + file + "'");
