@@ -96,11 +96,28 @@ class StopOnSignals {
     struct sigaction oldInt_, oldTerm_;  // as they were before, for the destructor
 };
 
+// Runs the bot's frames until `done` holds or `limit` seconds have passed: in `window` on real
+// time when there is one, else headless with the status line on a terminal (`reading` says
+// what it shows).
+void RunBot(engine::FrameDriver& driver, frontend::GameWindow* window,
+            const std::function<bool()>& done, double limit,
+            const std::function<ProgressLine::Reading()>& reading, std::ostream& out) {
+    if (window) {
+        window->Run(driver, limit, out, done);
+        return;
+    }
+    auto progress = ProgressLine::ForStderr();
+    driver.afterFrame = [&] { progress.Update(reading); };
+    driver.RunUntil(done, limit);
+    driver.afterFrame = nullptr;
+}
+
 // Lets the autoplay bot go the way a player goes: through the menus into the level (unless the
 // run starts in it), where the autoplay guard plays `opt.clients` clients (or until --seconds of
-// virtual time), and home again. One line per menu step and per judged client, then a summary
-// with the speed of the run.
-int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& out) {
+// virtual time), and home again; in `window`, when there is one, on real time. One line per menu
+// step and per judged client, then a summary with the speed of the run.
+int Autoplay(engine::FrameDriver& driver, frontend::GameWindow* window, const RunOptions& opt,
+             std::ostream& out) {
     auto& world = driver.world();
     driver.RunFrames(1);  // the scene is built and started
     AutoplayAds::Start(world);
@@ -114,16 +131,14 @@ int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& o
     // The way through the menus and back takes a few minutes more.
     const double limit = opt.seconds >= 0 ? opt.seconds : 120.0 * opt.clients + 300.0;
     const auto started = std::chrono::steady_clock::now();
-    auto progress = ProgressLine::ForStderr();
-    driver.afterFrame = [&] {
-        progress.Update([&] {
+    RunBot(
+        driver, window, [&] { return !ref || ref->done(); }, limit - world.time().unscaledTime,
+        [&] {
             if (ref) ref->CountSoFar();
             return ProgressLine::Reading{world.activeSceneName(), world.time().unscaledTime,
                                          ref ? ref->judged : 0, opt.clients};
-        });
-    };
-    driver.RunUntil([&] { return !ref || ref->done(); }, limit - world.time().unscaledTime);
-    progress.Finish();
+        },
+        out);
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double virtualSeconds = world.time().unscaledTime;
@@ -152,21 +167,20 @@ int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& o
 
 // Lets the combat bot fight the scene until every enemy or the player is down (or --seconds of
 // virtual time, by default five minutes), then prints a summary; exit status 0 when cleared.
-int AutoplayCombat(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& out) {
+int AutoplayCombat(engine::FrameDriver& driver, frontend::GameWindow* window, const RunOptions& opt,
+                   std::ostream& out) {
     auto& world = driver.world();
     driver.RunFrames(1);  // the scene is built and started
     auto& bot = world.CreateObject("AutoplayFighter").AddComponent<AutoplayFighter>();
     engine::Ref<AutoplayFighter> ref = engine::RefOf(bot);
     const double limit = opt.seconds >= 0 ? opt.seconds : 300.0;
     const auto started = std::chrono::steady_clock::now();
-    auto progress = ProgressLine::ForStderr();
-    driver.afterFrame = [&] {
-        progress.Update([&] {
+    RunBot(
+        driver, window, [&] { return !ref || ref->done(); }, limit - world.time().unscaledTime,
+        [&] {
             return ProgressLine::Reading{world.activeSceneName(), world.time().unscaledTime, {}, 0};
-        });
-    };
-    driver.RunUntil([&] { return !ref || ref->done(); }, limit - world.time().unscaledTime);
-    progress.Finish();
+        },
+        out);
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double virtualSeconds = engine::JsonSeconds(world.time().unscaledTime);
@@ -231,12 +245,12 @@ int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& o
     // A headless run hears the signals from before the game starts saving; a window leaves
     // them to SDL, which turns them into closing the window.
     std::optional<StopOnSignals> signals;
-    if (opt.headless || opt.autoplay) signals.emplace();
+    if (opt.headless) signals.emplace();
     GameSession session(global, opt.scene.empty() ? SceneNames().front() : opt.scene);
     auto& world = session.world();
     frontend::GameWindow window;
     bool windowed = false;
-    if (!opt.headless && !opt.autoplay) {
+    if (!opt.headless) {
         std::string why;
         windowed = window.Open(opt.window, why);
         if (!windowed) engine::LogWarning(why + "; running headless");
@@ -250,9 +264,13 @@ int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& o
         world.LoadScene(opt.scene);  // RunOptionsProblem has seen that it is one
     engine::FrameDriver driver(world, 1.0 / opt.fps);
     if (signals) signals->Watch(driver, world);
+    auto* shown = windowed ? &window : nullptr;
+    const auto status = [&](int s) {
+        return session.ExitStatus(signals ? signals->ExitStatus(s) : s);
+    };
     if (opt.autoplay && opt.scene == content::kCombatDemoSceneName)
-        return session.ExitStatus(signals->ExitStatus(AutoplayCombat(driver, opt, out)));
-    if (opt.autoplay) return session.ExitStatus(signals->ExitStatus(Autoplay(driver, opt, out)));
+        return status(AutoplayCombat(driver, shown, opt, out));
+    if (opt.autoplay) return status(Autoplay(driver, shown, opt, out));
     if (windowed) {
         const bool saved = window.Run(driver, opt.seconds, out);
         world.ApplicationQuit();
@@ -345,7 +363,8 @@ CLI::App* AddRunCommand(CLI::App& cli, RunOptions& run) {
                      "Print frame-time percentiles when the window closes");
     runCmd->add_flag(
         "--autoplay", run.autoplay,
-        "A bot plays the level as a careful guard, or fights a combat scene (headless)");
+        "A bot plays the level as a careful guard, or fights a combat scene (in the window, "
+        "on real time, unless --headless)");
     runCmd->add_option("--clients", run.clients, "Clients the autoplay judges before it stops")
         ->check(CLI::Range(1, 100000));
     return runCmd;
@@ -361,17 +380,18 @@ std::string RunOptionsProblem(const CLI::App& runCmd, const RunOptions& run) {
     if (clientsGiven && !run.autoplay) return "--clients counts the clients of --autoplay";
     if (clientsGiven && run.scene == content::kCombatDemoSceneName)
         return "--clients has no effect on the combat bot, which fights until the yard is clear";
-    const bool headless = run.headless || run.autoplay;
     if (run.headless && !run.autoplay && run.seconds < 0)
         return "a headless run needs --seconds N (at most 86400) to know when to stop, or "
                "--autoplay";
-    if (headless) {
+    if (run.headless) {
         for (const char* windowOnly : {"--width", "--height", "--fullscreen", "--mute",
                                        "--screenshot", "--input", "--fps-report"})
             if (runCmd.count(windowOnly) > 0)
-                return std::string(windowOnly) + " is for the window; " +
-                       (run.autoplay ? "--autoplay" : "--headless") + " runs without one";
+                return std::string(windowOnly) + " is for the window; --headless runs without one";
     }
+    // The bot plays the window's game: recorded input would fight it for the buttons.
+    if (run.autoplay && runCmd.count("--input") > 0)
+        return "--input plays a recording, and --autoplay plays the bot; choose one";
     return {};
 }
 

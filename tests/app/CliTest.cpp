@@ -59,7 +59,8 @@ TEST_F(CliTest, BadCommandLinesExitNonZeroWithAClearMessage) {
         {{"run", "--headless"}, "needs --seconds"},
         {{"run", "--headless", "--scene", "GamePlay"}, "needs --seconds"},
         {{"run", "--headless", "--seconds", "1", "--mute"}, "--mute is for the window"},
-        {{"run", "--autoplay", "--screenshot", "x.png"}, "--screenshot is for the window"},
+        {{"run", "--headless", "--autoplay", "--screenshot", "x.png"},
+         "--screenshot is for the window"},
         {{"run", "--headless", "--seconds", "1", "--width", "640"}, "--width is for the window"},
     };
     for (const auto& c : cases) {

@@ -72,7 +72,8 @@ TEST_F(JsonVocabulary, CoinsPaidAndTheBalanceAreNamedApart) {
     }
     EXPECT_TRUE(claimed);
 
-    const auto autoplay = Cli({"run", "--autoplay", "--scene", "GamePlay", "--clients", "2"});
+    const auto autoplay =
+        Cli({"run", "--headless", "--autoplay", "--scene", "GamePlay", "--clients", "2"});
     ASSERT_EQ(autoplay.status, 0) << autoplay.err;
     const auto lines = Lines(autoplay.out);
     ASSERT_EQ(lines.size(), 3u) << autoplay.out;
