@@ -159,7 +159,7 @@ TEST_F(CommandLineDocs, TheCompletionOffersWhatHelpListsAndTheReadmeDocumentsIt)
     ASSERT_TRUE(options.contains("run"));
     ASSERT_TRUE(options.contains("prefs set"));
     EXPECT_EQ(subcommands.at("prefs"), (std::set<std::string>{"list", "get", "set", "delete",
-                                                               "export", "import", "restore"}));
+                                                              "export", "import", "restore"}));
     const auto readme = ReadText(kSource / "README.md");
     for (const auto& [path, offered] : options) {
         SCOPED_TRACE("checkpoint " + path);
