@@ -9,7 +9,7 @@ PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-de
             libstb-dev libimgui-dev fonts-dejavu-core libgl1-mesa-dri xvfb xauth pkg-config \
             espeak-ng
 
-.PHONY: help run test bench clean setup screenshots
+.PHONY: help run test bench clean setup screenshots check-env
 .DEFAULT_GOAL := run
 
 ## help         these lines: the targets, one line each (`make` alone is `make run`)
@@ -36,6 +36,13 @@ bench: setup
 	cmake --preset release
 	cmake --build --preset release
 	./build/release/bench/checkpoint_bench
+
+## check-env    build the release game and check this machine: data directory, display, OpenGL 3.3,
+##              sound, font, speech (`checkpoint doctor`); fails only for what a headless run needs
+check-env: setup
+	cmake --preset release
+	cmake --build --preset release
+	./build/release/app/checkpoint doctor
 
 ## clean        remove build/ (every preset's build and the screenshots)
 clean:

@@ -142,8 +142,22 @@ engine::Sequence AutoplayGuard::LookAt(engine::Ref<engine::GameObject> target, g
     *onTarget = false;
     PlayerInfo* player = Player();
     if (!player || !target) co_return;
-    const glm::vec3 offsets[] = {{0, 0, 0},     {0.06f, 0, 0},  {-0.06f, 0, 0},  {0, 0.06f, 0},
-                                 {0, 0, 0.06f}, {0, 0, -0.06f}, {0.1f, 0.1f, 0}, {-0.1f, 0.1f, 0}};
+    // The middle first, then round it, then the top of it from either side: a tool in the desk's
+    // back row is half hidden by the one in front of it.
+    const glm::vec3 offsets[] = {{0, 0, 0},
+                                 {0.06f, 0, 0},
+                                 {-0.06f, 0, 0},
+                                 {0, 0.06f, 0},
+                                 {0, 0, 0.06f},
+                                 {0, 0, -0.06f},
+                                 {0.1f, 0.1f, 0},
+                                 {-0.1f, 0.1f, 0},
+                                 {0, 0.045f, 0.07f},
+                                 {0, 0.045f, -0.07f},
+                                 {0.07f, 0.045f, 0.07f},
+                                 {-0.07f, 0.045f, 0.07f},
+                                 {0.07f, 0.045f, -0.07f},
+                                 {-0.07f, 0.045f, -0.07f}};
     for (const glm::vec3& offset : offsets) {
         if (!target) co_return;
         AimPlayerAtPoint(world(), centre + offset);
@@ -179,9 +193,19 @@ engine::Sequence AutoplayGuard::UseToolOn(int toolType, engine::Ref<AI_Info> cli
         if (!met) co_return;
     }
     if (player->pickedObjectType != type) {
-        bool seen = false;
-        co_await LookAt(engine::RefOf(*desk), AimPoint(*desk), &seen);
-        if (!Press(gm->grabBtn.get(), "grab")) co_return;
+        // The grab button shows once the ray rests on the tool with the hands free; a tool just
+        // thrown down may still be settling in the way, so look again a few times.
+        bool grabbed = false;
+        for (int attempt = 0; attempt < 4 && !grabbed; ++attempt) {
+            if (attempt > 0) co_await engine::Wait(0.3f);
+            if (!DeskObject(type)) co_return;
+            bool seen = false;
+            co_await LookAt(engine::RefOf(*desk), AimPoint(*desk), &seen);
+            // Quietly until the last try: a miss here is looked at again.
+            std::string whyNot;
+            grabbed = player->myObject && gm->grabBtn && gm->grabBtn->Press(&whyNot);
+        }
+        if (!grabbed && !Press(gm->grabBtn.get(), "grab")) co_return;
         co_await WaitFor([&] { return player->pickedObjectType == type && player->startRayCast; },
                          10, &met);
         if (!met) co_return;
@@ -195,6 +219,15 @@ engine::Sequence AutoplayGuard::UseToolOn(int toolType, engine::Ref<AI_Info> cli
         // The scanner works while it is held on the client; there is nothing to press.
         if (seen) co_await engine::Wait(0.5f);
         *used = seen;
+        co_return;
+    }
+    if (type == Tool::FullScanner) {
+        // Aimed at the client it scans by itself, the guard held still until the verdict shows.
+        co_await WaitFor([&] { return player->fullScannerStarted; }, 2, &met);
+        if (!met) co_return;
+        co_await engine::Wait(1.1f);
+        co_await WaitFor([&] { return player->startRayCast; }, 15, &met);
+        *used = met;
         co_return;
     }
     if (!Press(gm->useBtn.get(), "use")) co_return;
@@ -249,6 +282,11 @@ engine::Sequence AutoplayGuard::Play() {
         // fun objects); the plain scanner also shows a hidden weapon.
         if (inspect != Tool::Scanner && !DeskObject(inspect)) inspect = Tool::Scanner;
         co_await UseToolOn(static_cast<int>(inspect), client, &used);
+        // No client is stamped unseen: when that tool could not be used, the scanner stands in.
+        if (!used && client && inspect != Tool::Scanner) {
+            inspect = Tool::Scanner;
+            co_await UseToolOn(static_cast<int>(inspect), client, &used);
+        }
         if (used) tools.push_back(StaticVariables::Name(inspect));
 
         // Now and then a hat or glasses come off, or an egg or a banana peel flies, as players
@@ -286,10 +324,15 @@ engine::Sequence AutoplayGuard::Play() {
         ++judged;
         wasRight ? ++right : ++wrong;
         if (out)
-            *out << nlohmann::json{{"client", judged},   {"name", name},
-                                   {"rules", rulesText}, {"decision", accept ? "accept" : "reject"},
-                                   {"right", wasRight},  {"coins", gameplay::Data::SoftCurrency()},
-                                   {"tools", tools},     {"direct", direct}}
+            *out << nlohmann::json{{"client", judged},
+                                   {"name", name},
+                                   {"rules", rulesText},
+                                   {"decision", accept ? "accept" : "reject"},
+                                   {"right", wasRight},
+                                   {"coins", gameplay::Data::SoftCurrency()},
+                                   {"balance", gameplay::Data::SoftCurrency()},
+                                   {"tools", tools},
+                                   {"direct", direct}}
                         .dump()
                  << '\n';
     }

@@ -1,6 +1,8 @@
 // The autoplay bot: a careful guard who plays the level the way a player does. For each client
 // at the counter it reads the rules, inspects the client with a desk tool (the full scanner for
-// a weapon rule, the thermometer for the temperature rule, otherwise the scanner), now and then
+// a weapon rule, held on the client until its verdict shows, the thermometer for the temperature
+// rule, otherwise the scanner, which also stands in for a tool that could not be used: no client
+// is stamped without a look), now and then
 // takes an item off the client or throws an egg or a banana peel from the desk, then picks the
 // right stamp and stamps. It only aims and presses
 // the action buttons; when the level offers no way to do a step (a tool missing from the desk,

@@ -35,6 +35,8 @@ void AutoplayMenus::Start() { StartSequence(Play()); }
 
 void AutoplayMenus::Step(nlohmann::json line) {
     ++menuSteps;
+    // `coins` is the autoplay lines' old name of the balance.
+    if (line.contains("coins")) line["balance"] = line["coins"];
     if (out) *out << JsonLine(line) << '\n';
 }
 

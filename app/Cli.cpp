@@ -16,10 +16,13 @@
 #include "app/AutoplayFighter.h"
 #include "app/AutoplayGuard.h"
 #include "app/AutoplayMenus.h"
+#include "app/Completion.h"
 #include "app/DataDirLock.h"
+#include "app/DoctorCommand.h"
 #include "app/GameSession.h"
 #include "app/NumberText.h"
 #include "app/PrefsCommand.h"
+#include "app/ProgressLine.h"
 #include "app/ScenarioScript.h"
 #include "app/SettingsCommand.h"
 #include "app/TextBytes.h"
@@ -27,10 +30,12 @@
 #include "content/Scenes.h"
 #include "engine/FrameDriver.h"
 #include "engine/OutsideInput.h"
+#include "engine/PreferenceStore.h"
 #include "frontend/GameWindow.h"
 #include "frontend/InputReplay.h"
 #include "gameplay/Data.h"
 #include "gameplay/GamePlayManager.h"
+#include "gameplay/StaticVariables.h"
 
 namespace app {
 
@@ -91,11 +96,28 @@ class StopOnSignals {
     struct sigaction oldInt_, oldTerm_;  // as they were before, for the destructor
 };
 
+// Runs the bot's frames until `done` holds or `limit` seconds have passed: in `window` on real
+// time when there is one, else headless with the status line on a terminal (`reading` says
+// what it shows).
+void RunBot(engine::FrameDriver& driver, frontend::GameWindow* window,
+            const std::function<bool()>& done, double limit,
+            const std::function<ProgressLine::Reading()>& reading, std::ostream& out) {
+    if (window) {
+        window->Run(driver, limit, out, done);
+        return;
+    }
+    auto progress = ProgressLine::ForStderr();
+    driver.afterFrame = [&] { progress.Update(reading); };
+    driver.RunUntil(done, limit);
+    driver.afterFrame = nullptr;
+}
+
 // Lets the autoplay bot go the way a player goes: through the menus into the level (unless the
 // run starts in it), where the autoplay guard plays `opt.clients` clients (or until --seconds of
-// virtual time), and home again. One line per menu step and per judged client, then a summary
-// with the speed of the run.
-int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& out) {
+// virtual time), and home again; in `window`, when there is one, on real time. One line per menu
+// step and per judged client, then a summary with the speed of the run.
+int Autoplay(engine::FrameDriver& driver, frontend::GameWindow* window, const RunOptions& opt,
+             std::ostream& out) {
     auto& world = driver.world();
     driver.RunFrames(1);  // the scene is built and started
     AutoplayAds::Start(world);
@@ -109,14 +131,23 @@ int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& o
     // The way through the menus and back takes a few minutes more.
     const double limit = opt.seconds >= 0 ? opt.seconds : 120.0 * opt.clients + 300.0;
     const auto started = std::chrono::steady_clock::now();
-    driver.RunUntil([&] { return !ref || ref->done(); }, limit - world.time().unscaledTime);
+    RunBot(
+        driver, window, [&] { return !ref || ref->done(); }, limit - world.time().unscaledTime,
+        [&] {
+            if (ref) ref->CountSoFar();
+            return ProgressLine::Reading{world.activeSceneName(), world.time().unscaledTime,
+                                         ref ? ref->judged : 0, opt.clients};
+        },
+        out);
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double virtualSeconds = world.time().unscaledTime;
-    nlohmann::json summary = {
-        {"summary", "autoplay"},     {"scene", world.activeSceneName()},
-        {"frames", driver.frames()}, {"virtualSeconds", virtualSeconds},
-        {"realSeconds", real},       {"speed", real > 0 ? virtualSeconds / real : 0.0}};
+    nlohmann::json summary = {{"summary", "autoplay"},
+                              {"scene", world.activeSceneName()},
+                              {"frames", driver.frames()},
+                              {"virtualSeconds", engine::JsonSeconds(virtualSeconds)},
+                              {"realSeconds", engine::JsonSeconds(real)},
+                              {"speed", real > 0 ? virtualSeconds / real : 0.0}};
     if (ref) {
         ref->CountSoFar();
         summary["clients"] = ref->judged;
@@ -127,7 +158,7 @@ int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& o
     }
     summary["peakMemoryMB"] = AutoplayGuard::PeakMemoryMB();
     summary["objects"] = world.objects().size();
-    summary["coins"] = gameplay::Data::SoftCurrency();
+    summary["coins"] = summary["balance"] = gameplay::Data::SoftCurrency();
     out << JsonLine(summary) << '\n';
     const bool finished = ref && ref->done();
     if (!finished) engine::LogError("autoplay stopped before judging every client");
@@ -136,21 +167,29 @@ int Autoplay(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& o
 
 // Lets the combat bot fight the scene until every enemy or the player is down (or --seconds of
 // virtual time, by default five minutes), then prints a summary; exit status 0 when cleared.
-int AutoplayCombat(engine::FrameDriver& driver, const RunOptions& opt, std::ostream& out) {
+int AutoplayCombat(engine::FrameDriver& driver, frontend::GameWindow* window, const RunOptions& opt,
+                   std::ostream& out) {
     auto& world = driver.world();
     driver.RunFrames(1);  // the scene is built and started
     auto& bot = world.CreateObject("AutoplayFighter").AddComponent<AutoplayFighter>();
     engine::Ref<AutoplayFighter> ref = engine::RefOf(bot);
     const double limit = opt.seconds >= 0 ? opt.seconds : 300.0;
     const auto started = std::chrono::steady_clock::now();
-    driver.RunUntil([&] { return !ref || ref->done(); }, limit - world.time().unscaledTime);
+    RunBot(
+        driver, window, [&] { return !ref || ref->done(); }, limit - world.time().unscaledTime,
+        [&] {
+            return ProgressLine::Reading{world.activeSceneName(), world.time().unscaledTime, {}, 0};
+        },
+        out);
     const double real =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double virtualSeconds = engine::JsonSeconds(world.time().unscaledTime);
     nlohmann::json summary = {{"summary", "combat"},
                               {"scene", world.activeSceneName()},
                               {"frames", driver.frames()},
-                              {"seconds", world.time().unscaledTime},
-                              {"realSeconds", real}};
+                              {"seconds", virtualSeconds},
+                              {"virtualSeconds", virtualSeconds},
+                              {"realSeconds", engine::JsonSeconds(real)}};
     const bool cleared = ref && ref->cleared();
     if (ref) {
         summary["enemies"] = ref->enemies();
@@ -179,6 +218,15 @@ std::string UnknownSceneProblem(const std::string& scene) {
     return problem;
 }
 
+// The line a run without a bot ends with: `seconds` is the old name of `virtualSeconds`.
+std::string RunSummary(engine::World& world, uint64_t frames) {
+    const double seconds = engine::JsonSeconds(world.time().unscaledTime);
+    return JsonLine({{"scene", world.activeSceneName()},
+                     {"frames", frames},
+                     {"seconds", seconds},
+                     {"virtualSeconds", seconds}});
+}
+
 // `optionsProblem` is why the options do not make a run that does what they say, or empty.
 int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& optionsProblem,
         std::ostream& out, std::ostream& err) {
@@ -197,12 +245,12 @@ int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& o
     // A headless run hears the signals from before the game starts saving; a window leaves
     // them to SDL, which turns them into closing the window.
     std::optional<StopOnSignals> signals;
-    if (opt.headless || opt.autoplay) signals.emplace();
+    if (opt.headless) signals.emplace();
     GameSession session(global, opt.scene.empty() ? SceneNames().front() : opt.scene);
     auto& world = session.world();
     frontend::GameWindow window;
     bool windowed = false;
-    if (!opt.headless && !opt.autoplay) {
+    if (!opt.headless) {
         std::string why;
         windowed = window.Open(opt.window, why);
         if (!windowed) engine::LogWarning(why + "; running headless");
@@ -216,25 +264,34 @@ int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& o
         world.LoadScene(opt.scene);  // RunOptionsProblem has seen that it is one
     engine::FrameDriver driver(world, 1.0 / opt.fps);
     if (signals) signals->Watch(driver, world);
+    auto* shown = windowed ? &window : nullptr;
+    const auto status = [&](int s) {
+        return session.ExitStatus(signals ? signals->ExitStatus(s) : s);
+    };
     if (opt.autoplay && opt.scene == content::kCombatDemoSceneName)
-        return session.ExitStatus(signals->ExitStatus(AutoplayCombat(driver, opt, out)));
-    if (opt.autoplay) return session.ExitStatus(signals->ExitStatus(Autoplay(driver, opt, out)));
+        return status(AutoplayCombat(driver, shown, opt, out));
+    if (opt.autoplay) return status(Autoplay(driver, shown, opt, out));
     if (windowed) {
         const bool saved = window.Run(driver, opt.seconds, out);
         world.ApplicationQuit();
-        out << JsonLine({{"scene", world.activeSceneName()},
-                         {"frames", driver.frames()},
-                         {"seconds", world.time().unscaledTime}})
-            << '\n';
+        out << RunSummary(world, driver.frames()) << '\n';
         return session.ExitStatus(saved ? 0 : 1);
     }
+    // The clients judged in this run: the saved count behind the level number, from where it was.
+    auto* prefs = world.prefs();
+    const int judgedBefore = prefs ? prefs->GetInt(gameplay::StaticVariables::PeopleChecked) : 0;
+    auto progress = ProgressLine::ForStderr();
+    driver.afterFrame = [&] {
+        progress.Update([&] {
+            const int judged = prefs ? prefs->GetInt(gameplay::StaticVariables::PeopleChecked) : 0;
+            return ProgressLine::Reading{world.activeSceneName(), world.time().unscaledTime,
+                                         judged - judgedBefore, 0};
+        });
+    };
     const uint64_t frames = driver.RunFor(opt.seconds >= 0 ? opt.seconds : kFallbackSeconds);
+    progress.Finish();
     world.ApplicationQuit();
-    out << nlohmann::json{{"scene", world.activeSceneName()},
-                          {"frames", frames},
-                          {"seconds", world.time().unscaledTime}}
-               .dump()
-        << '\n';
+    out << RunSummary(world, frames) << '\n';
     return session.ExitStatus(signals->ExitStatus(0));
 }
 
@@ -255,7 +312,9 @@ int Script(const GlobalOptions& global, const std::string& file, std::istream& i
     std::vector<ScriptLine> lines;
     int line = 0;
     if (!ParseScript(text, lines, error, &line)) {
-        out << JsonLine({{"line", line}, {"error", error}, {"bad_script", true}}) << '\n';
+        out << JsonLine(
+                   {{"line", line}, {"error", error}, {"bad_script", true}, {"badScript", true}})
+            << '\n';
         return ScenarioScript::kBadScript;
     }
     GameSession session(global, "from the script '" + file + "'");
@@ -304,7 +363,8 @@ CLI::App* AddRunCommand(CLI::App& cli, RunOptions& run) {
                      "Print frame-time percentiles when the window closes");
     runCmd->add_flag(
         "--autoplay", run.autoplay,
-        "A bot plays the level as a careful guard, or fights a combat scene (headless)");
+        "A bot plays the level as a careful guard, or fights a combat scene (in the window, "
+        "on real time, unless --headless)");
     runCmd->add_option("--clients", run.clients, "Clients the autoplay judges before it stops")
         ->check(CLI::Range(1, 100000));
     return runCmd;
@@ -320,25 +380,28 @@ std::string RunOptionsProblem(const CLI::App& runCmd, const RunOptions& run) {
     if (clientsGiven && !run.autoplay) return "--clients counts the clients of --autoplay";
     if (clientsGiven && run.scene == content::kCombatDemoSceneName)
         return "--clients has no effect on the combat bot, which fights until the yard is clear";
-    const bool headless = run.headless || run.autoplay;
     if (run.headless && !run.autoplay && run.seconds < 0)
         return "a headless run needs --seconds N (at most 86400) to know when to stop, or "
                "--autoplay";
-    if (headless) {
+    if (run.headless) {
         for (const char* windowOnly : {"--width", "--height", "--fullscreen", "--mute",
                                        "--screenshot", "--input", "--fps-report"})
             if (runCmd.count(windowOnly) > 0)
-                return std::string(windowOnly) + " is for the window; " +
-                       (run.autoplay ? "--autoplay" : "--headless") + " runs without one";
+                return std::string(windowOnly) + " is for the window; --headless runs without one";
     }
+    // The bot plays the window's game: recorded input would fight it for the buttons.
+    if (run.autoplay && runCmd.count("--input") > 0)
+        return "--input plays a recording, and --autoplay plays the bot; choose one";
     return {};
 }
 
-// `prefs list | get KEY | set TYPE KEY VALUE | delete KEY`.
+// `prefs list | get KEY | set TYPE KEY VALUE | delete KEY | export FILE | import FILE |
+// restore [NAME]`.
 struct PrefsCommandLine {
     CLI::App* prefs = nullptr;
     CLI::App *list = nullptr, *get = nullptr, *set = nullptr, *remove = nullptr;
-    std::string key, type, value;
+    CLI::App *exportTo = nullptr, *importFrom = nullptr, *restore = nullptr;
+    std::string key, type, value, file, setAside;
 };
 
 void AddPrefsCommand(CLI::App& cli, PrefsCommandLine& p) {
@@ -353,6 +416,14 @@ void AddPrefsCommand(CLI::App& cli, PrefsCommandLine& p) {
     p.set->add_option("VALUE", p.value)->required();
     p.remove = p.prefs->add_subcommand("delete", "Remove a saved key");
     p.remove->add_option("KEY", p.key)->required();
+    p.exportTo = p.prefs->add_subcommand("export", "Write every saved value to a JSON file");
+    p.exportTo->add_option("FILE", p.file)->required();
+    p.importFrom = p.prefs->add_subcommand(
+        "import", "Save the values of an exported file, each checked as set checks it");
+    p.importFrom->add_option("FILE", p.file)->required();
+    p.restore = p.prefs->add_subcommand(
+        "restore", "List the stores set aside and what each holds, or bring NAME back");
+    p.restore->add_option("NAME", p.setAside, "A store set aside, as the list names it");
 }
 
 // The store alone: no scene runs, and the log stays on stderr.
@@ -366,7 +437,9 @@ int Prefs(const GlobalOptions& global, const PrefsCommandLine& p, std::ostream& 
     }
     // The tool works beside a running game, but the game keeps its own copy of every value and
     // writes it back when it changes.
-    if ((*p.set || *p.remove) && DataDirLock::HeldByAGame(dir)) {
+    // Before the store is opened: the store in use is moved aside.
+    if (*p.restore) return PrefsRestore(dir, p.setAside, out, err);
+    if ((*p.set || *p.remove || *p.importFrom) && DataDirLock::HeldByAGame(dir)) {
         err << "checkpoint prefs: a game is running on '" << dir.string()
             << "'; it may overwrite what this writes\n";
     }
@@ -374,6 +447,8 @@ int Prefs(const GlobalOptions& global, const PrefsCommandLine& p, std::ostream& 
     if (*p.list) return PrefsList(store, out, err);
     if (*p.get) return PrefsGet(store, p.key, out, err);
     if (*p.set) return PrefsSet(store, p.type, p.key, p.value, out, err);
+    if (*p.exportTo) return PrefsExport(store, dir, p.file, out, err);
+    if (*p.importFrom) return PrefsImport(store, p.file, out, err);
     return PrefsDelete(store, p.key, out, err);
 }
 
@@ -554,11 +629,27 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
 
     auto* settingsCmd =
         cli.add_subcommand("settings", "Print the settings of the outside services in force");
+    bool settingsDefaults = false;
+    settingsCmd->add_flag("--defaults", settingsDefaults,
+                          "Print every built-in setting with its type and meaning, one a line");
 
     AnalyticsCommandLine analyticsCmd;
     AddAnalyticsCommand(cli, analyticsCmd);
     auto* remoteConfigCmd = cli.add_subcommand(
         "remote-config", "The remote values in force and where each came from (JSON lines)");
+
+    auto* doctorCmd = cli.add_subcommand(
+        "doctor", "Check what the game needs on this machine, each with how to fix it");
+    bool doctorWindow = false;
+    doctorCmd->add_flag("--window", doctorWindow,
+                        "Fail also when the window cannot be had (display, OpenGL, sound, font)");
+
+    // Last, so that it sees every other command.
+    auto* completionCmd = cli.add_subcommand("completion", "Print the shell completion script");
+    std::string shell;
+    completionCmd->add_option("SHELL", shell, "The shell: bash")
+        ->required()
+        ->check(CLI::IsMember({"bash"}));
 
     try {
         cli.parse(argc, argv);
@@ -591,9 +682,15 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
             return 0;
         }
         if (*prefsCmd.prefs) return Prefs(global, prefsCmd, out, err);
+        if (*settingsCmd && settingsDefaults) return SettingsDefaultsPrint(out);
         if (*settingsCmd) return Settings(global, out, err);
         if (*analyticsCmd.analytics) return Analytics(global, &analyticsCmd, out, err);
         if (*remoteConfigCmd) return Analytics(global, nullptr, out, err);
+        if (*doctorCmd) return Doctor(global, doctorWindow, out, err);
+        if (*completionCmd) {
+            out << BashCompletion(cli);
+            return 0;
+        }
     } catch (const std::exception& e) {
         err << "checkpoint: " << e.what() << '\n';
         return 1;

@@ -31,6 +31,12 @@ namespace app {
 
 namespace {
 
+// A line after the clock moved: `time`, the scripts' old name, and `virtualSeconds`, one value.
+nlohmann::json WithVirtualSeconds(nlohmann::json line, double seconds) {
+    line["time"] = line["virtualSeconds"] = engine::JsonSeconds(seconds);
+    return line;
+}
+
 const std::set<std::string> kOps = {"==", "!=", "<", "<=", ">", ">="};
 
 // Every form of every script command with what it does: `script --help` prints this, and a
@@ -368,7 +374,10 @@ int ScenarioScript::Check(const std::vector<ScriptLine>& lines) {
     sdk::ServiceSettings sandbox = sdk::ServiceSettings::Current();
     for (const auto& line : lines)
         if (auto problem = CheckLine(line, sandbox); !problem.empty()) {
-            Emit({{"line", line.number}, {"error", problem}, {"bad_script", true}});
+            Emit({{"line", line.number},
+                  {"error", problem},
+                  {"bad_script", true},
+                  {"badScript", true}});
             return kBadScript;
         }
     return kPassed;
@@ -457,13 +466,13 @@ int ScenarioScript::Execute(const ScriptLine& line) {
         double seconds = 0;
         ParseFinite(w[1], seconds);
         driver_.RunFor(seconds);
-        return print({{"wait", seconds}, {"time", world.time().unscaledTime}});
+        return print(WithVirtualSeconds({{"wait", seconds}}, world.time().unscaledTime));
     }
     if (cmd == "frames") {
         long long n = 0;
         ParseCount(w[1], n);
         driver_.RunFrames(static_cast<uint64_t>(n));
-        return print({{"frames", n}, {"time", world.time().unscaledTime}});
+        return print(WithVirtualSeconds({{"frames", n}}, world.time().unscaledTime));
     }
     if (cmd == "clock") {
         auto& device = engine::DeviceServices::Current();
@@ -491,7 +500,10 @@ int ScenarioScript::Execute(const ScriptLine& line) {
     if (cmd == "sandbox") {
         auto& settings = sdk::ServiceSettings::Current();
         if (auto problem = sdk::SetSandboxSetting(settings, w[1], w[2]); !problem.empty()) {
-            Emit({{"line", line.number}, {"error", problem}, {"bad_script", true}});
+            Emit({{"line", line.number},
+                  {"error", problem},
+                  {"bad_script", true},
+                  {"badScript", true}});
             return kBadScript;
         }
         return print({{"sandbox", w[1]}, {"value", *settings.Find("sandbox." + w[1])}});
@@ -509,7 +521,10 @@ int ScenarioScript::Call(const ScriptLine& line) {
     if (handled == 0) {
         if (!error.empty()) {
             // Another type offering the operation takes these arguments; this one does not.
-            Emit({{"line", line.number}, {"error", w[2] + ": " + error}, {"bad_script", true}});
+            Emit({{"line", line.number},
+                  {"error", w[2] + ": " + error},
+                  {"bad_script", true},
+                  {"badScript", true}});
             return kBadScript;
         }
         return Fail(line, "'" + g->name + "' has no component offering '" + w[2] + "'");

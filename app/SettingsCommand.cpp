@@ -38,4 +38,29 @@ int SettingsPrint(const std::string& option, const std::filesystem::path& dataDi
     return 0;
 }
 
+namespace {
+
+void PrintDefaults(const nlohmann::json& values, const std::string& prefix, std::ostream& out) {
+    for (const auto& [key, value] : values.items()) {
+        const std::string path = prefix.empty() ? key : prefix + "." + key;
+        if (value.is_object()) {
+            PrintDefaults(value, path, out);
+            continue;
+        }
+        // In this order, for a reader going down the list.
+        const nlohmann::ordered_json line = {{"setting", path},
+                                             {"default", value},
+                                             {"type", sdk::ServiceSettings::ShapeName(value)},
+                                             {"meaning", content::ServiceSettingMeaning(path)}};
+        out << line.dump() << '\n';
+    }
+}
+
+}  // namespace
+
+int SettingsDefaultsPrint(std::ostream& out) {
+    PrintDefaults(content::DefaultServiceSettings(), "", out);
+    return 0;
+}
+
 }  // namespace app

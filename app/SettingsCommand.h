@@ -1,6 +1,6 @@
 // The settings file of the outside services, as the command line finds it: `--settings FILE`,
 // else `settings.json` in the data directory when there is one, else the built-in defaults;
-// and `checkpoint settings`, which prints what is in force.
+// and `checkpoint settings`, which prints what is in force (or, with --defaults, the schema).
 #pragma once
 
 #include <filesystem>
@@ -23,5 +23,9 @@ sdk::ServiceSettings LoadServiceSettings(const std::string& option,
 // `checkpoint settings`: the settings in force as JSON on `out`, problems on `err`.
 int SettingsPrint(const std::string& option, const std::filesystem::path& dataDir,
                   std::ostream& out, std::ostream& err);
+
+// `checkpoint settings --defaults`: one JSON line per built-in setting, with its dotted path, its
+// default, the shape a file must give it and what it means.
+int SettingsDefaultsPrint(std::ostream& out);
 
 }  // namespace app

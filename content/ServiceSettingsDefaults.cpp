@@ -1,5 +1,8 @@
 #include "content/ServiceSettingsDefaults.h"
 
+#include <algorithm>
+#include <map>
+
 namespace content {
 
 namespace {
@@ -125,6 +128,99 @@ nlohmann::json DefaultServiceSettings() {
               "https://checkpointstudio.example/privacy/6",
               "https://checkpointstudio.example/privacy/7"}}}}}},
     };
+}
+
+namespace {
+
+// What each value of one sandbox ad kind means, whichever network and kind it belongs to.
+const std::map<std::string, std::string, std::less<>>& AdKindMeanings() {
+    static const std::map<std::string, std::string, std::less<>> meanings = {
+        {"fill", "chance from 0 to 1 that a load succeeds (a failed one says \"No fill\")"},
+        {"loadSeconds", "[min, max] seconds a load takes"},
+        {"showFail", "chance from 0 to 1 that showing a loaded ad fails"},
+        {"adSeconds", "seconds a full-screen ad runs before it may be closed"},
+        {"ecpm", "[min, max] US dollars an impression earns per thousand"},
+        {"earn", "chance from 0 to 1 that a viewer who watched to the end is granted the reward"},
+        {"closedBeforeReward", "chance from 0 to 1 that the close is reported before the reward"},
+        {"expireSeconds", "seconds a loaded app-open ad stays usable"},
+    };
+    return meanings;
+}
+
+const std::map<std::string, std::string, std::less<>>& Meanings() {
+    static const std::map<std::string, std::string, std::less<>> meanings = {
+        {"sandbox.reachable", "whether the device sees the network (false: every ad fails)"},
+        {"sandbox.mediation.initFail",
+         "chance from 0 to 1 that the mediation network fails to start"},
+        {"sandbox.direct.initFail", "chance from 0 to 1 that the direct network fails to start"},
+        {"sandbox.consent.geography",
+         "where the device is: EEA, NotEEA, RegulatedUSState or Other"},
+        {"sandbox.consent.formRequired", "whether a region that asks for consent shows the form"},
+        {"sandbox.consent.answerSeconds", "[min, max] seconds the consent service takes to answer"},
+        {"sandbox.consent.updateFail",
+         "chance from 0 to 1 that asking for the consent status fails"},
+        {"sandbox.consent.neverAnswers",
+         "whether the consent service never answers (the game times out)"},
+        {"sandbox.review.answerSeconds", "[min, max] seconds the store review takes to answer"},
+        {"sandbox.review.requestFail", "chance from 0 to 1 that asking for the review fails"},
+        {"sandbox.review.launchFail", "chance from 0 to 1 that opening the review fails"},
+        {"ids.SDKKey", "app key of the mediation network"},
+        {"ids.InterstitialAdUnitId", "mediation network's interstitial unit"},
+        {"ids.RewardedAdUnitId", "mediation network's rewarded unit"},
+        {"ids.BannerAdUnitId", "mediation network's banner unit"},
+        {"ids.BannerAdUnitIdAdmob", "direct network's banner unit"},
+        {"ids.BannerAdUnitIdAdmob_2nd", "direct network's second banner unit"},
+        {"ids.MrecAdUnitIdAdmob", "direct network's medium rectangle unit"},
+        {"ids.InterstitialAdUnitIdAdmob", "direct network's interstitial unit"},
+        {"ids.InterstitialAdUnitIdAdmob_2nd", "direct network's second interstitial unit"},
+        {"ids.AppOpenAdTier1", "direct network's app-open unit, first tier"},
+        {"ids.AppOpenAdTier2", "direct network's app-open unit, second tier"},
+        {"ids.AppOpenAdTier3", "direct network's app-open unit, third tier"},
+        {"ids.TestDeviceIds", "devices the networks serve test ads to"},
+        {"analytics.collectorUrl",
+         "http:// address the outbox is posted to (user:password@ allowed); empty keeps it"},
+        {"analytics.outboxMaxEvents", "events kept without a collector; the oldest go first"},
+        {"analytics.uploadBatchSize", "events per upload request (at least 1)"},
+        {"analytics.backoffCapSeconds", "longest wait between failed uploads (at least 1)"},
+        {"analytics.uploadTimeoutSeconds", "seconds a request and its answer may take"},
+        {"analytics.dependenciesAvailable", "false plays a device where the service never starts"},
+        {"analytics.mediationPlatform", "mediation network's name in revenue reports"},
+        {"analytics.secondNetwork", "direct network's name in revenue reports"},
+        {"remoteConfig.url", "http:// address answering the remote values; empty reads the file"},
+        {"remoteConfig.file", "JSON file of remote values, relative to the data directory"},
+        {"remoteConfig.fetchLatencySeconds", "seconds of game time a fetch takes"},
+        {"remoteConfig.fetchFails", "whether every fetch fails"},
+        {"remoteConfig.throttledForSeconds",
+         "fetches in the first N seconds of a run are throttled"},
+        {"remoteConfig.fetchTimeoutSeconds", "seconds a fetch from the address may take"},
+        {"device.notificationPermission",
+         "the desktop's answer to the notification question: granted, denied or notDetermined"},
+        {"ads.links.storePage", "store page the rate link opens, the package name after it"},
+        {"ads.links.packageName", "the game's package name on the store"},
+        {"ads.links.termsOfUse", "link to the terms of use"},
+        {"ads.links.moreGames", "more-games link of each of the eight publisher accounts"},
+        {"ads.links.privacyPolicy", "privacy link of each of the eight publisher accounts"},
+    };
+    return meanings;
+}
+
+}  // namespace
+
+std::string ServiceSettingMeaning(std::string_view path) {
+    const auto& meanings = Meanings();
+    if (auto it = meanings.find(path); it != meanings.end()) return it->second;
+    // sandbox.<network>.<kind>.<value>
+    constexpr std::string_view sandbox = "sandbox.";
+    if (!path.starts_with(sandbox)) return {};
+    const auto rest = path.substr(sandbox.size());
+    const auto network = rest.substr(0, rest.find('.'));
+    if ((network != "mediation" && network != "direct") ||
+        std::count(rest.begin(), rest.end(), '.') != 2)
+        return {};
+    const auto leaf = rest.substr(rest.rfind('.') + 1);
+    const auto& kinds = AdKindMeanings();
+    auto it = kinds.find(leaf);
+    return it == kinds.end() ? std::string() : it->second;
 }
 
 }  // namespace content

@@ -3,9 +3,15 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 namespace content {
 
 nlohmann::json DefaultServiceSettings();
+
+// What the setting at a dotted path ("sandbox.mediation.rewarded.fill") means, in one line for
+// the designer editing a settings file; empty for a path that is not a setting.
+std::string ServiceSettingMeaning(std::string_view path);
 
 }  // namespace content

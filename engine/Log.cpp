@@ -10,6 +10,13 @@
 
 namespace engine {
 
+namespace {
+
+// Back to the start of the terminal's line, and the line cleared.
+constexpr const char* kEraseLine = "\r\033[K";
+
+}  // namespace
+
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Log:
@@ -70,9 +77,12 @@ void Log::Unsubscribe(SubscriberId id) {
 
 void Log::Write(LogLevel level, const std::string& message) {
     const std::string tag = "[" + std::string(LogLevelName(level)) + "] ";
-    if (console_ && level >= consoleLevel_)
+    if (console_ && level >= consoleLevel_) {
+        if (!consoleStatus_.empty()) std::cerr << kEraseLine;
         std::cerr << tag << (consoleColour_ ? RichTextToAnsi(message) : StripRichText(message))
-                  << '\n';
+                  << '\n'
+                  << consoleStatus_ << std::flush;
+    }
     if (file_ && !file_->failed()) WriteToFile(tag + StripRichText(message));
     if (depth_ > 0) return;
     ++depth_;
@@ -80,6 +90,12 @@ void Log::Write(LogLevel level, const std::string& message) {
     auto subs = subscribers_;
     for (auto& s : subs) s.fn(level, message);
     --depth_;
+}
+
+void Log::SetConsoleStatus(const std::string& text) {
+    if (text.empty() && consoleStatus_.empty()) return;
+    consoleStatus_ = text;
+    std::cerr << kEraseLine << consoleStatus_ << std::flush;
 }
 
 Log& Log::Main() {

@@ -1,7 +1,7 @@
 // The game's log: three levels, subscribers that mirror every line, a console sink
-// (stderr, from a chosen level up) and, when asked, a file sink that keeps every line with its
-// time. Subscribers get each line as it was written, rich-text tags and all; the file and a
-// console that is no colour terminal get it with the tags taken out.
+// (stderr, from a chosen level up, under a status line when one is kept) and, when asked, a file
+// sink that keeps every line with its time. Subscribers get each line as it was written, rich-text
+// tags and all; the file and a console that is no colour terminal get it with the tags taken out.
 #pragma once
 
 #include <chrono>
@@ -33,6 +33,9 @@ class Log {
     // On a colour terminal the rich-text tags are shown as colours; otherwise they are removed.
     void SetConsoleColour(bool on) { consoleColour_ = on; }
     bool consoleColour() const { return consoleColour_; }
+    // One line of status kept at the foot of a terminal's console (`text` without a newline;
+    // empty takes it away): each log line is written above it and the status drawn again.
+    void SetConsoleStatus(const std::string& text);
     // Opens (appending) a file that receives every line, each after its UTC time
     // (2027-01-04T22:56:08.123Z), starting with `header` when it is not empty. Returns false,
     // with the reason in `why`, if it cannot be opened. A write that fails later is reported
@@ -65,6 +68,7 @@ class Log {
     bool console_ = true;
     LogLevel consoleLevel_ = LogLevel::Log;
     bool consoleColour_ = false;
+    std::string consoleStatus_;
     std::unique_ptr<OutputFile> file_;
     std::vector<Entry> subscribers_;
     SubscriberId nextId_ = 1;

@@ -55,4 +55,11 @@ bool OutputFile::Write(std::string_view bytes) {
     return true;
 }
 
+bool OutputFile::Sync() {
+    if (failed()) return false;
+    // A pipe or a terminal has no disk to reach: there is nothing more to wait for.
+    if (::fsync(fd_) != 0 && errno != EINVAL) failure_ = std::strerror(errno);
+    return !failed();
+}
+
 }  // namespace engine

@@ -25,6 +25,8 @@ class OutputFile {
     bool WriteLine(std::string_view line);
     // Writes `bytes` as they are, in as few writes as the system takes. False likewise.
     bool Write(std::string_view bytes);
+    // Waits until what was written is on the disk. False when it is not, or a write failed.
+    bool Sync();
 
     bool failed() const { return !failure_.empty(); }
     // Why the first failed write failed; empty while every write has succeeded.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/RunState.h"
 #include "engine/Version.h"
@@ -466,7 +467,10 @@ void World::ApplicationQuit() {
 
 void World::Trace(const std::string& event, nlohmann::json fields) {
     if (!traceSink && traceListeners_.empty()) return;
-    nlohmann::json j = {{"t", time_.unscaledTime}, {"frame", time_.frameCount}, {"event", event}};
+    // `t` is the trace's old name for virtualSeconds; both stay.
+    const double t = JsonSeconds(time_.unscaledTime);
+    nlohmann::json j = {
+        {"t", t}, {"virtualSeconds", t}, {"frame", time_.frameCount}, {"event", event}};
     for (auto& [k, v] : fields.items()) j[k] = v;
     if (traceSink) traceSink(j);
     // By index: a listener may itself cause a trace line (it logs, and the log is traced).

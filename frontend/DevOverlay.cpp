@@ -70,7 +70,7 @@ bool DevOverlay::Init(SDL_Window* window, void* glContext) {
         return fail("its OpenGL 3.3 drawing could not start");
     }
     logId_ = engine::Log::Main().Subscribe([this](engine::LogLevel level, const std::string& text) {
-        Keep(log_, Line{level, text});
+        Keep(log_, Line{level, text, engine::RichTextRuns(text)});
     });
     ready_ = true;
     return true;
@@ -234,8 +234,19 @@ void DevOverlay::DrawLines() {
         if (ImGui::BeginTabItem("Log")) {
             if (ImGui::SmallButton("Clear")) log_.clear();
             ImGui::BeginChild("log");
-            for (const auto& line : log_)
-                ImGui::TextColored(LevelColour(line.level), "%s", line.text.c_str());
+            for (const auto& line : log_) {
+                // A run in a colour of its own, the rest in the colour of the line's level.
+                for (size_t i = 0; i < line.runs.size(); ++i) {
+                    const auto& run = line.runs[i];
+                    if (i > 0) ImGui::SameLine(0, 0);
+                    const ImVec4 colour =
+                        run.colour ? ImVec4((*run.colour)[0] / 255.0f, (*run.colour)[1] / 255.0f,
+                                            (*run.colour)[2] / 255.0f, 1.0f)
+                                   : LevelColour(line.level);
+                    ImGui::TextColored(colour, "%s", run.text.c_str());
+                }
+                if (line.runs.empty()) ImGui::TextUnformatted("");
+            }
             if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1.0f);
             ImGui::EndChild();
             ImGui::EndTabItem();

@@ -13,8 +13,10 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
+#include "engine/RichText.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -47,7 +49,8 @@ class DevOverlay {
 
     struct Line {
         engine::LogLevel level;
-        std::string text;
+        std::string text;                       // as the game wrote it, tags and all
+        std::vector<engine::RichTextRun> runs;  // as it is drawn: its colour tags as colours
     };
     // The newest kMaxLines of each.
     static constexpr size_t kMaxLines = 500;

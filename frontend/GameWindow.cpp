@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -310,7 +311,8 @@ bool GameWindow::SavePng(const std::string& file, int width, int height, std::st
     return true;
 }
 
-bool GameWindow::Run(engine::FrameDriver& driver, double seconds, std::ostream& out) {
+bool GameWindow::Run(engine::FrameDriver& driver, double seconds, std::ostream& out,
+                     const std::function<bool()>& done) {
     engine::World& world = driver.world();
     UpdateScreen(world);
     startedAt_ = world.time().unscaledTime;
@@ -325,7 +327,9 @@ bool GameWindow::Run(engine::FrameDriver& driver, double seconds, std::ostream& 
         frameTimes_.Add(now - frameStarted);
         frameStarted = now;
     };
-    if (seconds >= 0)
+    if (done)
+        driver.RunUntil(done, seconds >= 0 ? seconds : std::numeric_limits<double>::infinity());
+    else if (seconds >= 0)
         driver.RunFor(seconds);
     else
         driver.RunUntilQuit();

@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -79,7 +80,9 @@ class GameWindow {
     // Runs the world on the real clock until `seconds` have passed (negative: until the game
     // quits or the window is closed), then writes the screenshot and the frame-time report
     // (one JSON line on `out`). Returns false when the screenshot could not be written.
-    bool Run(engine::FrameDriver& driver, double seconds, std::ostream& out);
+    // With `done`, the run also ends once it holds (checked before every frame).
+    bool Run(engine::FrameDriver& driver, double seconds, std::ostream& out,
+             const std::function<bool()>& done = {});
 
     // Tells the world's screen the window's size, orientation and safe area.
     void UpdateScreen(engine::World& world);

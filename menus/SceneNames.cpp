@@ -32,6 +32,9 @@ void PlayMenuClick() {
 void TraceMenu(engine::World& world, const std::string& action, nlohmann::json fields) {
     if (!fields.is_object()) fields = nlohmann::json::object();
     fields["action"] = action;
+    // `coins` in a menu event is the amount paid, the old name of `coinsPaid`; the balance is
+    // `balance`.
+    if (fields.contains("coins")) fields["coinsPaid"] = fields["coins"];
     world.Trace("menu", std::move(fields));
 }
 

@@ -68,8 +68,10 @@ nlohmann::json OutboxEvent::ToJson() const {
             {"service", service},
             {"name", name},
             {"parameters", parameters},
-            {"virtualTime", virtualTime},
-            {"wallTime", wallTime},
+            // `virtualTime` is the outbox's old name of virtualSeconds.
+            {"virtualTime", engine::JsonSeconds(virtualTime)},
+            {"virtualSeconds", engine::JsonSeconds(virtualTime)},
+            {"wallTime", engine::JsonSeconds(wallTime)},
             {"session", session},
             {"appVersion", appVersion},
             {"flagged", flagged}};

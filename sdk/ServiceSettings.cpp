@@ -95,6 +95,12 @@ void ApplyInto(nlohmann::json& values, const nlohmann::json& defaults,
     }
 }
 
+}  // namespace
+
+std::string ServiceSettings::ShapeName(const nlohmann::json& like) { return ItemsName(like); }
+
+namespace {
+
 const nlohmann::json* FindIn(const nlohmann::json& values, std::string_view path) {
     const nlohmann::json* at = &values;
     while (!path.empty()) {

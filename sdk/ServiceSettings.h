@@ -44,6 +44,9 @@ class ServiceSettings {
     bool Flag(std::string_view path) const;
 
     const nlohmann::json& All() const { return values_; }
+    // What a value must be to stand where `like` stands in the defaults ("a whole number",
+    // "a list of numbers", "text"), as the messages about a file name it.
+    static std::string ShapeName(const nlohmann::json& like);
     // A new number whenever a value may have changed (unique across all settings objects), so
     // a reader can keep what it worked out from them until then.
     uint64_t version() const { return version_; }

@@ -59,7 +59,8 @@ TEST_F(CliTest, BadCommandLinesExitNonZeroWithAClearMessage) {
         {{"run", "--headless"}, "needs --seconds"},
         {{"run", "--headless", "--scene", "GamePlay"}, "needs --seconds"},
         {{"run", "--headless", "--seconds", "1", "--mute"}, "--mute is for the window"},
-        {{"run", "--autoplay", "--screenshot", "x.png"}, "--screenshot is for the window"},
+        {{"run", "--headless", "--autoplay", "--screenshot", "x.png"},
+         "--screenshot is for the window"},
         {{"run", "--headless", "--seconds", "1", "--width", "640"}, "--width is for the window"},
     };
     for (const auto& c : cases) {
@@ -481,6 +482,30 @@ TEST_F(CliTest, ScriptHelpListsEveryCommandTheReaderTakes) {
     EXPECT_NE(unknown.out.find("unknown command 'fly' (checkpoint script --help lists them)"),
               std::string::npos)
         << unknown.out;
+}
+
+}  // namespace
+
+namespace {
+
+// The bot never stamps a client it has not looked at, and the full scanner, once the desk's
+// turn brings it out, is how it checks a weapon rule.
+TEST_F(CliTest, TheBotInspectsEveryClientBeforeItStamps) {
+    const auto r = Cli({"--seed", "1", "run", "--headless", "--autoplay", "--scene", "GamePlay",
+                        "--clients", "30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    int fullScans = 0;
+    for (const auto& line : Lines(r.out)) {
+        if (!line.contains("client")) continue;
+        SCOPED_TRACE(line.dump());
+        const auto& tools = line["tools"];
+        ASSERT_GE(tools.size(), 2u);
+        const std::string first = tools.front();
+        EXPECT_TRUE(first == "Scanner" || first == "FullScanner" || first == "Thermometer");
+        EXPECT_TRUE(tools.back().get<std::string>().starts_with("Stamp"));
+        fullScans += first == "FullScanner";
+    }
+    EXPECT_GE(fullScans, 1);
 }
 
 }  // namespace

@@ -43,6 +43,33 @@ TEST(RichTextTest, TagsBecomeColoursOrGoAndOtherTextStaysAsItIs) {
     }
 }
 
+// The same tags as runs of one style, for the developer overlay to draw in colour.
+TEST(RichTextTest, RunsCarryTheColourOpenAndGoBackToTheOuterOne) {
+    using Run = engine::RichTextRun;
+    using Rgb = std::array<uint8_t, 3>;
+    const Rgb red{235, 70, 70}, blue{90, 150, 255}, orange{255, 128, 0};
+    struct Case {
+        const char* text;
+        std::vector<Run> runs;
+    };
+    const Case cases[] = {
+        {"plain", {Run{"plain", {}, false}}},
+        {"Ad <color=red>failed</color>!",
+         {Run{"Ad ", {}, false}, Run{"failed", red, false}, Run{"!", {}, false}}},
+        {"<color=red>a<color=blue>b</color>c</color>",
+         {Run{"a", red, false}, Run{"b", blue, false}, Run{"c", red, false}}},
+        {"<color=#FF8000><b>x</b></color>", {Run{"x", orange, true}}},
+        {"<color=green>open", {Run{"open", Rgb{70, 200, 90}, false}}},
+        {"</color>stray end", {Run{"stray end", {}, false}}},
+        {"<color=nocolour>x", {Run{"<color=nocolour>x", {}, false}}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(engine::RichTextRuns(c.text), c.runs);
+    }
+}
+
 TEST(LogTest, TimestampsAreUtcWithMilliseconds) {
     using namespace std::chrono;
     const sys_time<milliseconds> at = sys_days{2027y / 1 / 4} + 22h + 56min + 8s + 7ms;

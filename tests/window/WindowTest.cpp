@@ -303,7 +303,9 @@ TEST_F(WindowTest, NoDisplayOrNoOpenGl33RunsHeadlessAndSaysSoInALine) {
             EXPECT_TRUE(line.ends_with("; running headless")) << line;
         }
         EXPECT_EQ(said, 1) << err;
-        EXPECT_EQ(out, "{\"frames\":60,\"scene\":\"GamePlay\",\"seconds\":1.0}\n") << c.env;
+        EXPECT_EQ(out,
+                  "{\"frames\":60,\"scene\":\"GamePlay\",\"seconds\":1.0,\"virtualSeconds\":1.0}\n")
+            << c.env;
     }
 }
 
