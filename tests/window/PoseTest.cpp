@@ -35,9 +35,7 @@ class PoseTest : public OffscreenScene {
 
         // A camera 1 m up looking along +Z at a figure 1.8 tall, 5 m off, facing it.
         world.BeginBuild();
-        auto& camera = world.CreateObject("Main Camera");
-        camera.tag = "MainCamera";
-        camera.transform().localPosition = {0, 1, 0};
+        AddCamera(world, 1);
         figure = &world.CreateObject("Figure");
         figure->transform().localPosition = {0, 0, 5};
         figure->transform().localRotation = engine::Euler(0, 180, 0);

@@ -18,9 +18,7 @@ class ShadowTest : public OffscreenScene {
         if (HasFatalFailure()) return;
         // A crate on the floor 4 m before a camera 1 m up looking along +Z.
         world.BeginBuild();
-        auto& camera = world.CreateObject("Main Camera");
-        camera.tag = "MainCamera";
-        camera.transform().localPosition = {0, 1, 0};
+        AddCamera(world, 1);
         auto& floor = world.CreateObject("Floor");
         floor.AddComponent<engine::MeshRenderer>().materials = {"floor_tile"};
         floor.GetComponent<engine::MeshRenderer>()->shape =
