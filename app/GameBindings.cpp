@@ -78,6 +78,7 @@
 #include "gameplay/MyLookAt.h"
 #include "gameplay/Play_Audio.h"
 #include "gameplay/PlayerInfo.h"
+#include "gameplay/QueueSpacing.h"
 #include "gameplay/RuleLine.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/SoundManager.h"
@@ -169,9 +170,9 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         ChokerSelector, DressSelector, EarringSelector, FaceExpression, FatnessLevel,
         GamePlayManager, GlassesSelector, HairSelector, HatSelector, HeadSelector,
         HeadphoneSelector, ItemsSelection, JacketSelector, LevelInfo, MyLookAt, PantSelector,
-        Play_Audio, PlayerInfo, RuleLine, ShirtSelector, ShoeSelector, SkinSelector, SkirtSelector,
-        SoundController, SoundManager, TieSelector, ToolPress, Triggers, TutorialCard,
-        WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
+        Play_Audio, PlayerInfo, QueueSpacing, RuleLine, ShirtSelector, ShoeSelector, SkinSelector,
+        SkirtSelector, SoundController, SoundManager, TieSelector, ToolPress, Triggers,
+        TutorialCard, WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
         // advertising
         ads::AdController, ads::AdmobAdController, ads::AdmobInitlizationManager,
         ads::AppOpenAdLauncher, ads::GoogleAppTracking, ads::InappReviewManager, ads::LoadingAd,

@@ -20,6 +20,7 @@
 #include "engine/World.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/Play_Audio.h"
+#include "gameplay/QueueSpacing.h"
 #include "gameplay/Triggers.h"
 #include "gameplay/poses.h"
 
@@ -170,6 +171,9 @@ gameplay::BuildingInfo& BuildCheckpointBuilding(engine::World& w) {
     BuildClientPlaces(root, b);
     b.hiveObject = BeeSwarm();
     BuildQueuePaths(root, b);
+    auto& spacing = root.AddComponent<gameplay::QueueSpacing>();
+    spacing.bodyWidth = tuning::kQueueBodyWidth;
+    spacing.catchUpSeconds = tuning::kQueueCatchUpSeconds;
     // The shop counter on the guard's left, with the shopkeeper and the display behind it.
     BuildShopCounter(w, root, b);
     // What the guard has let go of belongs here until it is put back.

@@ -31,6 +31,10 @@ inline constexpr std::array<int, 7> kRuleTextSpacing{10, 8, 6, 4, 2, 1, 1};
 inline constexpr int kQueuePlaces = 4;
 // How far apart people stand in the queue, in metres.
 inline constexpr float kQueueGap = 1.5f;
+// The least distance between two clients as drawn, in metres (about a body's width), and how
+// quickly one held back behind the client ahead eases up to his place, in seconds.
+inline constexpr float kQueueBodyWidth = 0.6f;
+inline constexpr float kQueueCatchUpSeconds = 0.4f;
 
 // Walking speed of the clients, metres per second.
 inline constexpr float kClientWalkSpeed = 1.4f;

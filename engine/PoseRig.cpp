@@ -68,9 +68,10 @@ int PoseRig::JointAt(glm::vec3 local) const {
     return -1;
 }
 
-const glm::mat4& PoseRig::Placement(int joint) const {
-    if (joint < 0 || static_cast<size_t>(joint) >= placements_.size()) return root_;
-    return placements_[static_cast<size_t>(joint)];
+glm::mat4 PoseRig::Placement(int joint) const {
+    const glm::mat4 shifted = glm::translate(glm::mat4(1.0f), offset);
+    if (joint < 0 || static_cast<size_t>(joint) >= placements_.size()) return shifted;
+    return shifted * placements_[static_cast<size_t>(joint)];
 }
 
 bool PoseRig::CurrentState(std::string& name, float& seconds) const {
@@ -117,14 +118,13 @@ void PoseRig::LateUpdate() {
 }
 
 void PoseRig::Place() {
-    root_ = glm::translate(glm::mat4(1.0f), offset);
     placements_.resize(poses->joints.size());
     for (size_t j = 0; j < placements_.size(); ++j) {
         const PoseJoint& joint = poses->joints[j];
         const JointPose& p = j < pose_.size() ? pose_[j] : JointPose{};
-        const glm::mat4& parent = joint.parent >= 0 && static_cast<size_t>(joint.parent) < j
-                                      ? placements_[static_cast<size_t>(joint.parent)]
-                                      : root_;
+        const glm::mat4 parent = joint.parent >= 0 && static_cast<size_t>(joint.parent) < j
+                                     ? placements_[static_cast<size_t>(joint.parent)]
+                                     : glm::mat4(1.0f);
         glm::mat4 m = glm::translate(parent, joint.pivot + p.shift);
         m = glm::rotate(m, glm::radians(p.angles.y), glm::vec3(0, 1, 0));
         m = glm::rotate(m, glm::radians(p.angles.x), glm::vec3(1, 0, 0));
@@ -137,6 +137,7 @@ void PoseRig::Place() {
 void PoseRig::RegisterBindings(BindingBuilder<PoseRig>& b) {
     b.Field("phase", &PoseRig::phase);
     b.Get("state", &PoseRig::state);
+    b.Get("offset", [](const PoseRig& r) { return r.offset; });
 }
 
 }  // namespace engine

@@ -78,8 +78,9 @@ class PoseRig : public Component {
     // it); -1 for none.
     int JointAt(glm::vec3 local) const;
     // Where joint `joint` puts what it carries, as a matrix in the figure's own frame; for -1,
-    // where the figure's offset puts the rest of its drawing.
-    const glm::mat4& Placement(int joint) const;
+    // where the figure's offset puts the rest of its drawing. The offset is read here, so one
+    // set at any time of a frame shows in that frame's picture.
+    glm::mat4 Placement(int joint) const;
     const Pose& pose() const { return pose_; }
     // The state whose clip is showing; empty before the first frame.
     const std::string& state() const { return state_; }
@@ -96,8 +97,7 @@ class PoseRig : public Component {
     float fadeElapsed_ = 0;
     Pose from_;
     Pose pose_;
-    glm::mat4 root_{1.0f};
-    std::vector<glm::mat4> placements_;
+    std::vector<glm::mat4> placements_;  // without the offset
 };
 
 }  // namespace engine

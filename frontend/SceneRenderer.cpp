@@ -217,6 +217,7 @@ constexpr float kHazeDensity = 0.012f;
 // looks.
 constexpr int kShadowSize = 1024;
 constexpr float kShadowReach = 13.0f;
+constexpr float kShadowDepth = 60.0f;     // how far toward and away from the sun it reaches
 constexpr float kSmallestCaster = 0.04f;  // the bounding radius, in metres
 
 struct Vertex {
@@ -681,7 +682,7 @@ void SceneRenderer::SunView() {
     centre = glm::floor(centre / texel) * texel;
     const glm::mat4 box =
         glm::orthoLH_NO(centre.x - kShadowReach, centre.x + kShadowReach, centre.y - kShadowReach,
-                        centre.y + kShadowReach, centre.z - 60.0f, centre.z + 60.0f);
+                        centre.y + kShadowReach, centre.z - kShadowDepth, centre.z + kShadowDepth);
     frame_.sunViewProjection = box * look;
     const glm::mat4 m = glm::transpose(frame_.sunViewProjection);
     const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
@@ -690,11 +691,36 @@ void SceneRenderer::SunView() {
 }
 
 // The shadow map is drawn again only when the sun's square or a caster moved since the last time.
+// A caster that moved by half a texel or less since the map was drawn (a figure breathing as it
+// stands), across the sun's view or along it, shows no different in it; as moves are measured
+// from the map drawn, a slow creep is drawn once it adds up.
+bool SceneRenderer::ShadowStillHolds(const std::vector<glm::mat4>& casters) const {
+    if (frame_.sunViewProjection != shadowView_ || casters.size() != shadowCasters_.size())
+        return false;
+    const glm::vec2 halfSize(kShadowSize / 2.0f);
+    for (size_t i = 0; i < casters.size(); ++i) {
+        const glm::mat4 &now = casters[i], &drawn = shadowCasters_[i];
+        if (now == drawn) continue;
+        const glm::mat4 a = shadowView_ * now, b = shadowView_ * drawn;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec4 p(static_cast<float>(corner & 1) - 0.5f,
+                              static_cast<float>((corner >> 1) & 1) - 0.5f,
+                              static_cast<float>((corner >> 2) & 1) - 0.5f, 1);
+            const glm::vec4 pa = a * p, pb = b * p;
+            if (!SeenInPlace(pa, pb, halfSize) ||
+                std::abs(pa.z - pb.z) * kShadowDepth > kShadowReach / kShadowSize)
+                return false;
+        }
+    }
+    return true;
+}
+
 void SceneRenderer::DrawShadows() {
     std::vector<glm::mat4> casters;
     for (const auto& list : casters_)
         for (const auto& instance : list) casters.push_back(instance.model);
-    if (frame_.sunViewProjection == shadowView_ && casters == shadowCasters_) return;
+    if (ShadowStillHolds(casters)) return;
+    ++shadowMapsDrawn_;
     shadowView_ = frame_.sunViewProjection;
     shadowCasters_ = std::move(casters);
     GLint bound = 0, viewport[4];

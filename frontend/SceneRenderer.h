@@ -43,6 +43,9 @@ class SceneRenderer {
     void Submit();
     // Whether the prepared frame is seen through a player's first-person view.
     bool playerView() const { return playerView_; }
+    // How many times the sun's shadow map has been drawn: again only once a caster has moved
+    // by more than half a texel of it, or the sun's square has moved.
+    int shadowMapsDrawn() const { return shadowMapsDrawn_; }
 
   private:
     struct Instance {
@@ -81,6 +84,8 @@ class SceneRenderer {
                  float surface, std::vector<Instance>* lists);
     void SunView();
     void DrawShadows();
+    // Whether the shadow map drawn last still shows `casters` (their model matrices).
+    bool ShadowStillHolds(const std::vector<glm::mat4>& casters) const;
     void DrawSky();
     void AddParticles(engine::World& world);
     // Draws every list, or only its instances of one surface kind (a solid list is sorted by it).
@@ -103,6 +108,7 @@ class SceneRenderer {
     // What the shadow map shows: the sun's view and where each caster stood.
     glm::mat4 shadowView_{0.0f};
     std::vector<glm::mat4> shadowCasters_;
+    int shadowMapsDrawn_ = 0;
     Frame frame_;
     Frame shown_;  // the last picture called new: what the window shows
     bool playerView_ = false;

@@ -134,6 +134,8 @@ TEST_F(PoseRigTest, TheOffsetMovesTheWholeDrawing) {
     driver.RunFrames(1);
     EXPECT_NEAR(Drawn(kHand).z, -0.5f, 1e-5f);
     EXPECT_NEAR(Drawn({5, 5, 5}).z, 4.5f, 1e-5f) << "what no joint carries moves too";
+    rig->offset = {0, 0, 0.25f};
+    EXPECT_NEAR(Drawn(kHand).z, 0.25f, 1e-5f) << "set after the frame, it shows in its picture";
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "frontend/GameWindow.h"
 #include "frontend/OffscreenTarget.h"
@@ -33,6 +35,13 @@ class OffscreenScene : public ::testing::Test {
         scene.reset();
         target.reset();
         engine::Log::Main().SetConsole(true);
+    }
+    // The camera the picture is taken with, `height` metres up, looking along +Z.
+    static engine::GameObject& AddCamera(engine::World& world, float height) {
+        auto& camera = world.CreateObject("Main Camera");
+        camera.tag = "MainCamera";
+        camera.transform().localPosition = {0, height, 0};
+        return camera;
     }
     // The picture of `world` on black, RGB, bottom row first.
     std::vector<unsigned char> Picture(engine::World& world) {

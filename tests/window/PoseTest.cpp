@@ -35,9 +35,7 @@ class PoseTest : public OffscreenScene {
 
         // A camera 1 m up looking along +Z at a figure 1.8 tall, 5 m off, facing it.
         world.BeginBuild();
-        auto& camera = world.CreateObject("Main Camera");
-        camera.tag = "MainCamera";
-        camera.transform().localPosition = {0, 1, 0};
+        AddCamera(world, 1);
         figure = &world.CreateObject("Figure");
         figure->transform().localPosition = {0, 0, 5};
         figure->transform().localRotation = engine::Euler(0, 180, 0);
@@ -96,6 +94,21 @@ TEST_F(PoseTest, AFallenFigureIsDrawnLyingOnTheFloorWhereItStood) {
     EXPECT_GT(lying.right - lying.left, 2 * (standing.right - standing.left))
         << "it lies across the picture, three times as long as it was wide";
     EXPECT_EQ(figure->transform().position(), glm::vec3(0, 0, 5)) << "only its drawing fell";
+}
+
+// A client kept apart from the one ahead of him in the queue: his whole drawing stands off by
+// his rig's offset, in his own frame, while he stays where he is.
+TEST_F(PoseTest, AFigureIsDrawnWhereItsOffsetPutsIt) {
+    const Shown there = Figure();
+    ASSERT_GT(there.right, there.left) << "the figure shows";
+    auto* rig = figure->GetComponent<engine::PoseRig>();
+    rig->offset = {1, 0, 0};  // a metre to its own side: to the left of the picture
+    const Shown off = Figure();
+    const int width = there.right - there.left;
+    EXPECT_NEAR(off.right - off.left, width, 2) << "the whole figure, not a part of it";
+    EXPECT_LT(off.right, there.left) << "clear of where it stood";
+    EXPECT_NEAR(there.left - off.left, 2 * width, 4) << "by a metre, twice its width";
+    EXPECT_EQ(figure->transform().position(), glm::vec3(0, 0, 5)) << "only its drawing moved";
 }
 
 }  // namespace

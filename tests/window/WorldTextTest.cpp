@@ -50,8 +50,7 @@ class WorldTextTest : public OffscreenScene {
     void NewWorld() {
         world = std::make_unique<engine::World>();
         world->BeginBuild();
-        auto& camera = world->CreateObject("Main Camera");
-        camera.tag = "MainCamera";
+        AddCamera(*world, 0);
         auto& tag = world->CreateObject("PriceTag");
         tag.transform().localPosition = {0, 0, 2};
         tag.transform().localRotation = engine::Euler(0, 180, 0);
