@@ -21,6 +21,7 @@
 #include "engine/Outline.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
+#include "engine/Rigidbody.h"
 #include "engine/SphereCollider.h"
 #include "engine/Strings.h"
 #include "engine/ViewKick.h"
@@ -217,6 +218,14 @@ constexpr float kHazeDensity = 0.012f;
 constexpr int kShadowSize = 1024;
 constexpr float kShadowReach = 13.0f;
 constexpr float kSmallestCaster = 0.04f;  // the bounding radius, in metres
+// A hit's burst: how many blobs, for how long, and how fast they fall (m/s^2).
+constexpr int kBurstBlobs = 14;
+constexpr float kBurstSeconds = 0.7f;
+constexpr float kBurstFall = 6.0f;
+// A thrown thing tumbles while it flies faster than this (m/s) and its body turns slower than
+// this (radians a second) by itself.
+constexpr float kTumbleFromSpeed = 1.0f;
+constexpr float kTurnsByItself = 0.5f;
 
 struct Vertex {
     glm::vec3 p, n;
@@ -515,12 +524,33 @@ void SceneRenderer::AddShape(const engine::Renderer& r, const glm::mat4& world, 
     }
 }
 
+// A one-shot effect (what a hit leaves) bursts: blobs thrown out from where it struck, falling
+// as they fly and shrinking away, each on a way of its own.
+void SceneRenderer::AddBurst(const glm::vec3& at, glm::vec4 color, float age) {
+    if (age >= kBurstSeconds) return;
+    const float left = 1 - age / kBurstSeconds;
+    for (int i = 0; i < kBurstBlobs; ++i) {
+        const float fi = static_cast<float>(i);
+        const glm::vec3 dir = glm::normalize(
+            glm::vec3(std::sin(fi * 2.4f), 0.5f + 0.6f * std::cos(fi * 1.3f), std::cos(fi * 2.4f)));
+        const float speed = 1.2f + 0.9f * std::fmod(fi * 0.618f, 1.0f);
+        const glm::vec3 p = at + dir * speed * age - glm::vec3(0, 0.5f * kBurstFall * age * age, 0);
+        const float size = (0.03f + 0.03f * std::fmod(fi * 0.382f, 1.0f)) * left;
+        const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(size));
+        solid_[static_cast<int>(MeshPrimitive::Sphere)].push_back({model, color, 0});
+    }
+}
+
 void SceneRenderer::AddParticles(engine::World& world) {
     for (auto* fx : world.FindObjectsOfType<engine::ParticleSystem>()) {
         if (!fx->isEmitting() || !fx->enabled()) continue;
         const auto& t = fx->gameObject().transform();
         const glm::vec3 at = t.position();
         const glm::vec4 color = engine::MaterialColors::Of(engine::Lower(fx->gameObject().name));
+        if (!fx->loop) {
+            AddBurst(at, color, fx->time());
+            continue;
+        }
         const float clock = static_cast<float>(world.time().time);
         for (int i = 0; i < 24; ++i) {
             // Each speck drifts out from the effect and starts again, on its own phase.
@@ -535,7 +565,38 @@ void SceneRenderer::AddParticles(engine::World& world) {
     }
 }
 
+// A shape that tumbles turns over about its object's origin while its body flies free, across
+// the way it flies; once the body stops (it struck, it landed) it stays as it last turned.
+glm::mat4 SceneRenderer::Tumbled(const engine::Renderer& r, const glm::mat4& model, float dt) {
+    auto [it, added] = tumbles_.try_emplace(&r);
+    Tumble& t = it->second;
+    t.seenInFrame = frameNumber_;
+    const auto* body = r.gameObject().GetComponentInParent<engine::Rigidbody>();
+    const bool flies = body && body->enabled() && !body->isKinematic &&
+                       glm::length(body->velocity) > kTumbleFromSpeed &&
+                       glm::length(body->angularVelocity) < kTurnsByItself;
+    if (flies) {
+        if (t.degrees == 0) {
+            const glm::vec3 across = glm::cross(glm::vec3(0, 1, 0), body->velocity);
+            t.axis = glm::length(across) > 1e-4f ? glm::normalize(across) : glm::vec3(1, 0, 0);
+        }
+        t.degrees = std::fmod(t.degrees + r.tumble * dt, 360.0f);
+        if (t.degrees == 0) t.degrees = 1e-3f;  // it has begun, and keeps its axis
+    }
+    if (t.degrees == 0) return model;
+    const glm::vec3 at(model[3]);
+    return glm::translate(glm::mat4(1), at) *
+           glm::rotate(glm::mat4(1), glm::radians(t.degrees), t.axis) *
+           glm::translate(glm::mat4(1), -at) * model;
+}
+
 void SceneRenderer::Collect(engine::World& world) {
+    ++frameNumber_;
+    // Turned by the game's time since the last picture was worked out: a paused game holds it,
+    // and a picture worked out again for the same moment turns nothing.
+    const double now = world.time().time;
+    const float dt = tumbledAt_ < 0 ? 0.0f : static_cast<float>(now - tumbledAt_);
+    tumbledAt_ = now;
     for (const auto& g : world.objects()) {
         // Most objects draw nothing (bones, anchors, markers): passed over without a list.
         if (g->destroyPending() || !g->activeInHierarchy() || !g->GetComponent<engine::Renderer>())
@@ -545,8 +606,13 @@ void SceneRenderer::Collect(engine::World& world) {
         const bool lit = outline && outline->visible();
         const glm::mat4 model = g->transform().localToWorld();
         for (const auto* r : renderers)
-            if (r->enabled()) AddShape(*r, model, lit, lit ? outline->displayColor() : glm::vec4());
+            if (r->enabled())
+                AddShape(*r, r->tumble > 0 ? Tumbled(*r, model, dt) : model, lit,
+                         lit ? outline->displayColor() : glm::vec4());
     }
+    // What was not drawn this frame has gone (or hides): its turn is forgotten.
+    std::erase_if(tumbles_,
+                  [&](const auto& entry) { return entry.second.seenInFrame != frameNumber_; });
     AddParticles(world);
 }
 

@@ -3,15 +3,18 @@
 // lit by the scene's directional light (the sun, with a soft-edged shadow map) plus a sky and
 // ground ambient term, shaded in linear colour and hazed with distance, with depth and back-face
 // culling. An object whose outline is lit gets a coloured shell around
-// it; a playing particle effect shows as a small cloud of bright specks; labels on things are
+// it; a playing particle effect shows as a small cloud of bright specks, and a one-shot one (a
+// hit) as a burst of blobs in its colour; a thrown thing tumbles in flight; labels on things are
 // written where they stand.
 #pragma once
 
 #include <epoxy/gl.h>
 
 #include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/MaterialColors.h"
@@ -74,7 +77,9 @@ class SceneRenderer {
     void SunView();
     void DrawShadows();
     void DrawSky();
+    glm::mat4 Tumbled(const engine::Renderer& r, const glm::mat4& model, float dt);
     void AddParticles(engine::World& world);
+    void AddBurst(const glm::vec3& at, glm::vec4 color, float age);
     // Draws every list, or only its instances of one surface kind (a solid list is sorted by it).
     void DrawLists(std::vector<Instance>* lists, int surface = -1);
     void UseProgram(const GlProgram& program, bool shell);
@@ -99,6 +104,15 @@ class SceneRenderer {
     Frame shown_;  // the last picture called new: what the window shows
     bool playerView_ = false;
     WorldTextRenderer labels_;
+    // How far each tumbling shape has turned, and about which axis.
+    struct Tumble {
+        glm::vec3 axis{1, 0, 0};
+        float degrees = 0;
+        uint64_t seenInFrame = 0;
+    };
+    std::unordered_map<const engine::Renderer*, Tumble> tumbles_;
+    uint64_t frameNumber_ = 0;
+    double tumbledAt_ = -1;  // the game's time of the last turn
 };
 
 }  // namespace frontend
