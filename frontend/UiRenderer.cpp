@@ -84,6 +84,12 @@ void main() {
 constexpr glm::vec4 kFieldInk{0.1f, 0.12f, 0.18f, 1};
 constexpr glm::vec4 kFieldHint{0.45f, 0.48f, 0.55f, 1};
 
+// A panel coming up: from how large (of its own size), over how long, and how much of the
+// picture an element must cover to count as one.
+constexpr float kOpeningFrom = 0.9f;
+constexpr double kOpeningSeconds = 0.2;
+constexpr float kPanelShare = 0.12f;
+
 bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 
 // The generated icon a sprite name stands for.
@@ -287,6 +293,28 @@ void UiRenderer::DrawText(const std::string& text, int fontSize, glm::vec4 color
     Quad(at, c, 1, t->texture);
 }
 
+// A panel that has just come up (an element as large as a panel, shown under a parent that was
+// already showing) grows into place and fades in over its first moments, on the real clock. It
+// is only drawn so: its rectangle, and so what a touch reaches, is where it is at once.
+float UiRenderer::Opening(const engine::GameObject& g, const engine::Rect& r) {
+    shownNow_.insert(&g);
+    if (!shownBefore_.contains(&g)) {
+        openedAt_.erase(&g);
+        const bool big = r.width * r.height * scale_ * scale_ >=
+                         kPanelShare * static_cast<float>(width_) * static_cast<float>(height_);
+        if (big && g.parent() && shownBefore_.contains(g.parent())) openedAt_[&g] = now_;
+    }
+    const auto opened = openedAt_.find(&g);
+    if (opened == openedAt_.end()) return 1;
+    const double t = (now_ - opened->second) / kOpeningSeconds;
+    if (t >= 1) {
+        openedAt_.erase(opened);
+        return 1;
+    }
+    const float left = 1 - static_cast<float>(std::max(t, 0.0));
+    return 1 - left * left * left;  // eased out: quick at first, settling into place
+}
+
 void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha, Squeeze squeeze) {
     if (!g.activeInHierarchy() || g.destroyPending()) return;
     float alpha = parentAlpha;
@@ -294,6 +322,14 @@ void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha, Squeez
         if (group->enabled()) alpha *= group->alpha;
     if (alpha <= 0.002f) return;
     if (auto* rt = g.GetComponent<engine::RectTransform>()) {
+        const engine::Rect box = rt->worldRect();
+        if (const float opening = Opening(g, box); opening < 1) {
+            alpha *= opening;
+            // What is on it grows with it (unless a press already squeezes it all).
+            if (squeeze.factor == 1)
+                squeeze = {box.position() + box.size() * 0.5f,
+                           kOpeningFrom + (1 - kOpeningFrom) * opening, squeeze.shade};
+        }
         // Pictures turn with their element (a spinning wheel); texts stay upright in the
         // bounds of theirs.
         const engine::Rect own = rt->rect();
@@ -335,9 +371,13 @@ bool UiRenderer::Prepare(engine::World& world, int width, int height, float scal
     width_ = width;
     height_ = height;
     scale_ = scale;
+    now_ = world.time().unscaledTime;
+    std::swap(shownBefore_, shownNow_);
+    shownNow_.clear();
     for (auto* root : world.roots())
         if (root->GetComponent<engine::RectTransform>()) DrawTree(*root, 1, {});
     DropUnusedTextures();
+    std::erase_if(openedAt_, [&](const auto& o) { return !shownNow_.contains(o.first); });
     newContent_ = false;
     if (frame_.LooksLike(shown_)) return false;
     newContent_ = !frame_.SameQuadsAs(shown_);
@@ -346,8 +386,10 @@ bool UiRenderer::Prepare(engine::World& world, int width, int height, float scal
 }
 
 bool UiRenderer::Frame::SameQuadsAs(const Frame& o) const {
+    // An empty list may have no storage at all, which memcmp must not be given.
     return runs.size() == o.runs.size() && vertices.size() == o.vertices.size() &&
-           std::memcmp(runs.data(), o.runs.data(), runs.size() * sizeof(Run)) == 0;
+           (runs.empty() ||
+            std::memcmp(runs.data(), o.runs.data(), runs.size() * sizeof(Run)) == 0);
 }
 
 // The same quads on the same pictures, none moved, resized or recoloured by more than a player
