@@ -9,8 +9,10 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
@@ -218,6 +220,8 @@ constexpr float kHazeDensity = 0.012f;
 constexpr int kShadowSize = 1024;
 constexpr float kShadowReach = 13.0f;
 constexpr float kSmallestCaster = 0.04f;  // the bounding radius, in metres
+// How far below the ground a shadow may fall, in metres: the foot of a pit.
+constexpr float kLowestGround = -1.0f;
 // A hit's burst: how many blobs, for how long, and how fast they fall (m/s^2).
 constexpr int kBurstBlobs = 14;
 constexpr float kBurstSeconds = 0.7f;
@@ -638,7 +642,10 @@ bool SceneRenderer::Prepare(engine::World& world, int width, int height) {
     for (auto& list : casters_) list.clear();
     frame_.width = width;
     frame_.height = height;
-    if (!ok() || width <= 0 || height <= 0) return true;
+    if (!ok() || width <= 0 || height <= 0) {
+        changed_ = ChangedArea::Whole(width, height);
+        return true;
+    }
     frame_.viewProjection =
         ViewProjection(world, static_cast<float>(width) / static_cast<float>(height), playerView_);
     // The six planes of the view (inside where dot(plane, point) >= 0), normalised so that
@@ -677,9 +684,63 @@ bool SceneRenderer::Prepare(engine::World& world, int width, int height) {
         }
     const bool labelsChanged = labels_.Prepare(world, frame_.viewProjection, width, height);
     if (frame_.LooksLike(shown_) && !labelsChanged) return false;
+    changed_.Add(labelsChanged ? ChangedArea::Whole(width, height) : frame_.ChangedFrom(shown_));
     shown_ = frame_;
     labels_.Shown();
     return true;
+}
+
+// Where on the picture `i` lies, by the corners of the unit cube its model matrix places (every
+// primitive lies inside it); for what casts a shadow, down to where the sun's rays through those
+// corners reach the ground (or a little below, for a pit) too. False when part of it lies behind
+// the eye, where the picture has no place for it.
+bool SceneRenderer::Frame::AddArea(const Instance& i, bool caster, ChangedArea& area) const {
+    const glm::vec2 halfSize(static_cast<float>(width) / 2, static_cast<float>(height) / 2);
+    int behind = 0, points = 0;
+    ChangedArea box;
+    const auto add = [&](const glm::vec3& p) {
+        const glm::vec4 clip = viewProjection * glm::vec4(p, 1);
+        ++points;
+        if (clip.w <= 1e-4f) {
+            ++behind;
+            return;
+        }
+        box.Add((glm::vec2(clip) / clip.w + 1.0f) * halfSize);
+    };
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p = i.model * glm::vec4(static_cast<float>(corner & 1) - 0.5f,
+                                                static_cast<float>((corner >> 1) & 1) - 0.5f,
+                                                static_cast<float>((corner >> 2) & 1) - 0.5f, 1);
+        add(p);
+        if (caster && toLight.y > 0.1f && p.y > kLowestGround)
+            add(p - toLight * std::min((p.y - kLowestGround) / toLight.y, kShadowReach * 2));
+    }
+    if (behind == points) return true;  // wholly behind the eye, and its shadow too
+    if (behind > 0) return false;
+    area.Add(box);
+    return true;
+}
+
+// What differs between this picture and `o`: the shapes in one and not the other (moved, come or
+// gone), each list matched as a set; everything when the view, the sun or the size changed.
+ChangedArea SceneRenderer::Frame::ChangedFrom(const Frame& o) const {
+    const ChangedArea whole = ChangedArea::Whole(width, height);
+    if (width != o.width || height != o.height || viewProjection != o.viewProjection ||
+        sunViewProjection != o.sunViewProjection || toLight != o.toLight ||
+        lightColor != o.lightColor)
+        return whole;
+    ChangedArea area;
+    bool seen = true;  // every change has a place on the picture
+    size_t at = 0, oat = 0;
+    for (size_t list = 0; list < listSizes.size(); ++list) {
+        const bool caster = list >= 2 * static_cast<size_t>(kPrimitives);
+        EachUnmatched(std::span(instances).subspan(at, listSizes[list]),
+                      std::span(o.instances).subspan(oat, o.listSizes[list]),
+                      [&](const Instance& i) { seen = AddArea(i, caster, area) && seen; });
+        at += listSizes[list];
+        oat += o.listSizes[list];
+    }
+    return seen ? area : whole;
 }
 
 // The same shapes in the same colours, none moved on screen or turned (which changes its
@@ -749,6 +810,9 @@ void SceneRenderer::DrawShadows() {
     GLint bound = 0, viewport[4];
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     glGetIntegerv(GL_VIEWPORT, viewport);
+    // The whole map, whatever part of the picture is being drawn again.
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
     glViewport(0, 0, kShadowSize, kShadowSize);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -769,6 +833,7 @@ void SceneRenderer::DrawShadows() {
     glCullFace(GL_BACK);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
 }
 
 // Drawn last, at the far end of the depth range, so that only what nothing covers is shaded.

@@ -15,10 +15,12 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/MaterialColors.h"
 #include "engine/MeshShape.h"
+#include "frontend/ChangedArea.h"
 #include "frontend/GlProgram.h"
 #include "frontend/WorldTextRenderer.h"
 
@@ -43,6 +45,9 @@ class SceneRenderer {
     bool Prepare(engine::World& world, int width, int height);
     // Draws what was prepared into the bound framebuffer.
     void Submit();
+    // The part of the picture that changed in the new pictures since the last call, and so
+    // must be drawn again over the last one drawn.
+    ChangedArea TakeChangedArea() { return std::exchange(changed_, ChangedArea{}); }
     // Whether the prepared frame is seen through a player's first-person view.
     bool playerView() const { return playerView_; }
 
@@ -67,6 +72,8 @@ class SceneRenderer {
         std::array<size_t, 18> listSizes{};  // the solid lists, the outlined ones, the casters
         std::vector<Instance> instances;     // every list, one after the other
         bool LooksLike(const Frame& o) const;
+        ChangedArea ChangedFrom(const Frame& o) const;
+        bool AddArea(const Instance& i, bool caster, ChangedArea& area) const;
     };
 
     void Collect(engine::World& world);
@@ -102,6 +109,7 @@ class SceneRenderer {
     std::vector<glm::mat4> shadowCasters_;
     Frame frame_;
     Frame shown_;  // the last picture called new: what the window shows
+    ChangedArea changed_;
     bool playerView_ = false;
     WorldTextRenderer labels_;
     // How far each tumbling shape has turned, and about which axis.

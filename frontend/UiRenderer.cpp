@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -366,7 +368,10 @@ bool UiRenderer::Prepare(engine::World& world, int width, int height, float scal
     frame_.width = width;
     frame_.height = height;
     frame_.scale = scale;
-    if (!ok() || width <= 0 || height <= 0 || scale <= 0) return true;
+    if (!ok() || width <= 0 || height <= 0 || scale <= 0) {
+        changed_ = ChangedArea::Whole(width, height);
+        return true;
+    }
     ++frameNumber_;
     width_ = width;
     height_ = height;
@@ -381,8 +386,38 @@ bool UiRenderer::Prepare(engine::World& world, int width, int height, float scal
     newContent_ = false;
     if (frame_.LooksLike(shown_)) return false;
     newContent_ = !frame_.SameQuadsAs(shown_);
+    changed_.Add(frame_.ChangedFrom(shown_));
     shown_ = frame_;
     return true;
+}
+
+// What differs between this picture and `o`: the quads in one and not the other (moved, faded,
+// re-written, come or gone), matched as a set; everything when the size or the scale changed.
+ChangedArea UiRenderer::Frame::ChangedFrom(const Frame& o) const {
+    if (width != o.width || height != o.height || scale != o.scale)
+        return ChangedArea::Whole(width, height);
+    // A quad: its picture and its six corners.
+    struct Quad {
+        GLuint texture;
+        Vertex corners[6];
+    };
+    const auto quads = [](const Frame& f) {
+        std::vector<Quad> all;
+        for (const Run& run : f.runs)
+            for (GLint v = run.first; v < run.first + run.count; v += 6) {
+                Quad& q = all.emplace_back();
+                q.texture = run.texture;
+                std::copy_n(&f.vertices[static_cast<size_t>(v)], 6, q.corners);
+            }
+        return all;
+    };
+    const std::vector<Quad> now = quads(*this), before = quads(o);
+    ChangedArea area;
+    EachUnmatched(std::span(now), std::span(before), [&](const Quad& q) {
+        for (const Vertex& corner : q.corners)  // window pixels, y down, to OpenGL's y up
+            area.Add({corner.position.x, static_cast<float>(height) - corner.position.y});
+    });
+    return area;
 }
 
 bool UiRenderer::Frame::SameQuadsAs(const Frame& o) const {

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/ChangedArea.h"
 #include "frontend/GlProgram.h"
 #include "frontend/TextRaster.h"
 
@@ -54,6 +55,8 @@ class UiRenderer {
     }
     // Draws what was prepared into the bound framebuffer.
     void Submit();
+    // The part of the picture that changed in the new pictures since the last call.
+    ChangedArea TakeChangedArea() { return std::exchange(changed_, ChangedArea{}); }
     // Whether the last Prepare's new picture has quads or text pictures the one before did not
     // (a panel, a dialog or a text came, went or changed), not only moves and fades.
     bool newContent() const { return newContent_; }
@@ -78,6 +81,7 @@ class UiRenderer {
         std::vector<Run> runs;
         bool SameQuadsAs(const Frame& o) const;
         bool LooksLike(const Frame& o) const;
+        ChangedArea ChangedFrom(const Frame& o) const;
     };
     struct TextTexture {
         GLuint texture = 0;
@@ -121,6 +125,7 @@ class UiRenderer {
     GLuint vao_ = 0, buffer_ = 0;
     Frame frame_;
     Frame shown_;  // the last picture called new: what the window shows
+    ChangedArea changed_;
     bool newContent_ = false;
     int width_ = 0, height_ = 0;
     float scale_ = 1;
