@@ -799,22 +799,45 @@ void SceneRenderer::SunView() {
     for (int i = 0; i < 6; ++i) shadowFrustum_[i] = planes[i] / glm::length(glm::vec3(planes[i]));
 }
 
-// The shadow map is drawn again only when the sun's square or a caster moved since the last time.
+// The shadow map is drawn again only when the sun's square or a caster moved since the last time,
+// and then only where it changed.
 void SceneRenderer::DrawShadows() {
     std::vector<glm::mat4> casters;
     for (const auto& list : casters_)
         for (const auto& instance : list) casters.push_back(instance.model);
     if (frame_.sunViewProjection == shadowView_ && casters == shadowCasters_) return;
+    // With the sun's square where it was, only the texels of the casters that moved, came or
+    // went are drawn again.
+    ChangedArea area = ChangedArea::Whole(kShadowSize, kShadowSize);
+    if (frame_.sunViewProjection == shadowView_) {
+        area = {};
+        EachUnmatched(std::span(std::as_const(casters)), std::span(std::as_const(shadowCasters_)),
+                      [&](const glm::mat4& model) {
+                          const glm::mat4 toMap = frame_.sunViewProjection * model;
+                          for (int corner = 0; corner < 8; ++corner) {
+                              const glm::vec4 p =
+                                  toMap * glm::vec4(static_cast<float>(corner & 1) - 0.5f,
+                                                    static_cast<float>((corner >> 1) & 1) - 0.5f,
+                                                    static_cast<float>((corner >> 2) & 1) - 0.5f,
+                                                    1);
+                              area.Add((glm::vec2(p) / p.w + 1.0f) * (kShadowSize / 2.0f));
+                          }
+                      });
+    }
     shadowView_ = frame_.sunViewProjection;
     shadowCasters_ = std::move(casters);
     GLint bound = 0, viewport[4];
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    // The whole map, whatever part of the picture is being drawn again.
+    // The map's own part, whatever part of the picture is being drawn again.
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
-    glDisable(GL_SCISSOR_TEST);
+    GLint pictureScissor[4];
+    glGetIntegerv(GL_SCISSOR_BOX, pictureScissor);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
     glViewport(0, 0, kShadowSize, kShadowSize);
+    const auto [x, y, w, h] = area.Pixels(kShadowSize, kShadowSize);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     // The faces turned away from the sun cast: half the work, and no shadow of a face on
@@ -833,7 +856,8 @@ void SceneRenderer::DrawShadows() {
     glCullFace(GL_BACK);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    if (scissored) glEnable(GL_SCISSOR_TEST);
+    glScissor(pictureScissor[0], pictureScissor[1], pictureScissor[2], pictureScissor[3]);
+    if (!scissored) glDisable(GL_SCISSOR_TEST);
 }
 
 // Drawn last, at the far end of the depth range, so that only what nothing covers is shaded.

@@ -132,8 +132,9 @@ TEST_F(DrawingTest, ChangesTooSmallToSeeCountOnlyOnceTheyAddUp) {
 }
 
 // While the guard stands and looks, the window draws again only the part of the picture that
-// changed: over the last picture, that part must make just the picture drawing it all makes, a
-// thing moved with its shadow and a text re-written.
+// changed, and of the sun's shadow map only what the moved things covered: over the last
+// picture, that part must make just the picture drawing it all makes, a thing moved with its
+// shadow and a text re-written.
 TEST_F(DrawingTest, DrawingOnlyTheChangedPartMakesTheWholePicture) {
     constexpr int kWidth = 640, kHeight = 360;
     world.BeginBuild();
@@ -149,11 +150,11 @@ TEST_F(DrawingTest, DrawingOnlyTheChangedPartMakesTheWholePicture) {
     frontend::SceneRenderer scene;
     const frontend::OffscreenTarget target(kWidth, kHeight);
     ASSERT_TRUE(target.ok());
-    const auto draw = [&] {
+    const auto draw = [&](frontend::SceneRenderer& renderer) {
         glViewport(0, 0, kWidth, kHeight);
         glClearColor(0.55f, 0.72f, 0.9f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        scene.Submit();
+        renderer.Submit();
         ui.Submit();
         std::vector<unsigned char> rgb(static_cast<size_t>(kWidth) * kHeight * 3);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -162,7 +163,7 @@ TEST_F(DrawingTest, DrawingOnlyTheChangedPartMakesTheWholePicture) {
     };
     ASSERT_TRUE(scene.Prepare(world, kWidth, kHeight));
     ASSERT_TRUE(ui.Prepare(world, kWidth, kHeight, 1));
-    draw();
+    draw(scene);
     scene.TakeChangedArea();
     ui.TakeChangedArea();
 
@@ -177,9 +178,12 @@ TEST_F(DrawingTest, DrawingOnlyTheChangedPartMakesTheWholePicture) {
     EXPECT_LT(w * h, kWidth * kHeight / 2) << "only a part of the picture changed";
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
-    const std::vector<unsigned char> part = draw();
+    const std::vector<unsigned char> part = draw(scene);
     glDisable(GL_SCISSOR_TEST);
-    const std::vector<unsigned char> whole = draw();
+    // Drawn whole by a renderer of its own, with a shadow map drawn whole too.
+    frontend::SceneRenderer fresh;
+    ASSERT_TRUE(fresh.Prepare(world, kWidth, kHeight));
+    const std::vector<unsigned char> whole = draw(fresh);
     size_t differ = 0;
     for (size_t i = 0; i < whole.size(); ++i) differ += part[i] != whole[i];
     EXPECT_EQ(differ, 0u);
