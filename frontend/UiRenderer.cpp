@@ -90,7 +90,7 @@ constexpr glm::vec4 kFieldHint{0.45f, 0.48f, 0.55f, 1};
 // picture an element must cover to count as one.
 constexpr float kOpeningFrom = 0.9f;
 constexpr double kOpeningSeconds = 0.2;
-constexpr float kPanelShare = 0.12f;
+constexpr float kPanelShare = 0.125f;
 
 bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 

@@ -19,17 +19,14 @@
 #include "frontend/OffscreenTarget.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/UiRenderer.h"
+#include "tests/window/HiddenWindow.h"
 
 namespace {
 
 class DrawingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Log::Main().SetConsole(false);
-        frontend::WindowOptions options;
-        options.hidden = true;
-        std::string why;
-        ASSERT_TRUE(window.Open(options, why)) << why;
+        ASSERT_TRUE(OpenHidden(window));
         world.BeginBuild();
         auto& label = world.CreateObject("Label");
         auto& rt = label.AddComponent<engine::RectTransform>();
@@ -156,10 +153,7 @@ TEST_F(DrawingTest, DrawingOnlyTheChangedPartMakesTheWholePicture) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         renderer.Submit();
         ui.Submit();
-        std::vector<unsigned char> rgb(static_cast<size_t>(kWidth) * kHeight * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-        return rgb;
+        return ReadRgb(kWidth, kHeight);
     };
     ASSERT_TRUE(scene.Prepare(world, kWidth, kHeight));
     ASSERT_TRUE(ui.Prepare(world, kWidth, kHeight, 1));

@@ -26,6 +26,7 @@
 #include "frontend/SceneRenderer.h"
 #include "frontend/UiPointer.h"
 #include "frontend/UiRenderer.h"
+#include "tests/window/HiddenWindow.h"
 
 namespace {
 
@@ -66,11 +67,7 @@ bool Green(Pixel p) { return p.g > 150 && p.r < 60 && p.b < 60; }
 class MotionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Log::Main().SetConsole(false);
-        frontend::WindowOptions options;
-        options.hidden = true;
-        std::string why;
-        ASSERT_TRUE(window.Open(options, why)) << why;
+        ASSERT_TRUE(OpenHidden(window));
         scene.emplace();
         ui.emplace();
         engine::MaterialColors::SetResolver([](std::string_view m) -> std::optional<glm::vec4> {
@@ -105,11 +102,7 @@ class MotionTest : public ::testing::Test {
         scene->Submit();
         ui->Prepare(world, kWidth, kHeight, 1);
         ui->Submit();
-        Picture p;
-        p.rgb.resize(static_cast<size_t>(kWidth) * kHeight * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, p.rgb.data());
-        return p;
+        return Picture{ReadRgb(kWidth, kHeight)};
     }
 
     frontend::GameWindow window;

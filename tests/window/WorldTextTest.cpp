@@ -19,6 +19,7 @@
 #include "frontend/GameWindow.h"
 #include "frontend/OffscreenTarget.h"
 #include "frontend/SceneRenderer.h"
+#include "tests/window/HiddenWindow.h"
 
 namespace {
 
@@ -45,11 +46,7 @@ struct Hits {
 class WorldTextTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Log::Main().SetConsole(false);
-        frontend::WindowOptions options;
-        options.hidden = true;
-        std::string why;
-        ASSERT_TRUE(window.Open(options, why)) << why;
+        ASSERT_TRUE(OpenHidden(window));
         target = std::make_unique<frontend::OffscreenTarget>(kWidth, kHeight);
         ASSERT_TRUE(target->ok());
 
@@ -83,11 +80,7 @@ class WorldTextTest : public ::testing::Test {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         scene->Prepare(*world, kWidth, kHeight);
         scene->Submit();
-        Hits h;
-        h.rgb.resize(static_cast<size_t>(kWidth) * kHeight * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, h.rgb.data());
-        return h;
+        return Hits{ReadRgb(kWidth, kHeight)};
     }
     engine::GameObject& Tag() { return label->gameObject(); }
 
