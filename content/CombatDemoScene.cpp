@@ -285,16 +285,18 @@ std::shared_ptr<const engine::AnimatorController> HintPulse() {
     return controller;
 }
 
-// The fight tutorial's zone, a few steps ahead of the player; its hints are on the screen.
+// The fight tutorial's zone, a few steps ahead of the player; its hints are on the screen, in
+// the bottom-left corner, clear of the weapon buttons on the right however narrow the screen
+// (held upright it is 1080 units across, and the rocket button reaches 500 in from the right).
 void BuildFightTutorial(engine::World& w, GameObject& screen) {
     GameObject& zone = Marker("FightTutorial", *w.Find("Yard"), kPlayerStart + vec3(0, 1, 5));
     auto& box = Box(zone, {6, 2, 2});
     box.isTrigger = true;
     auto& tutorial = zone.AddComponent<combat::Fight_Tutorial>();
     GameObject& kick =
-        Picture("KickHint", screen, anchor::kBottomLeft, {420, 80}, {200, 200}, "hint_kick");
+        Picture("KickHint", screen, anchor::kBottomLeft, {80, 120}, {200, 200}, "hint_kick");
     GameObject& punch =
-        Picture("PunchHint", screen, anchor::kBottomLeft, {640, 80}, {200, 200}, "hint_punch");
+        Picture("PunchHint", screen, anchor::kBottomLeft, {300, 120}, {200, 200}, "hint_punch");
     for (GameObject* hint : {&kick, &punch}) {
         auto& animator = hint->AddComponent<engine::Animator>();
         animator.SetController(HintPulse());

@@ -101,6 +101,14 @@ constexpr Named kMaterials[] = {
     {"discolights", {0.95f, 0.35f, 0.85f, 1}},
     {"bullettracer", {1.0f, 0.85f, 0.4f, 1}},
     {"miniguntracer", {1.0f, 0.85f, 0.4f, 1}},
+    // What a hit bursts into: an egg's yolk, a bullet's and a nail's sparks, a blast's fire, a
+    // crow's feathers.
+    {"eggsplash", {1.0f, 0.76f, 0.12f, 1}},
+    {"bullethit", {1.0f, 0.8f, 0.35f, 1}},
+    {"nailhit", {0.8f, 0.82f, 0.86f, 1}},
+    {"explosion", {1.0f, 0.45f, 0.1f, 1}},
+    {"hitsparks", {1.0f, 0.8f, 0.35f, 1}},
+    {"feathers", {0.12f, 0.12f, 0.14f, 1}},
     // The bank hall's people, the guard's own cap and the other showcase outfits.
     {"bystander_Customer_A", {0.35f, 0.45f, 0.6f, 1}},
     {"bystander_Customer_B", {0.6f, 0.35f, 0.4f, 1}},
@@ -253,6 +261,7 @@ constexpr Named kWords[] = {
     {"baseballbat", {0.62f, 0.42f, 0.22f, 1}},
     {"bazooka", {0.35f, 0.4f, 0.22f, 1}},
     {"boxingglove", {0.8f, 0.12f, 0.12f, 1}},
+    {"hammer", {0.45f, 0.3f, 0.2f, 1}},
     {"breatheliser", {0.95f, 0.6f, 0.15f, 1}},
     {"camera", {0.18f, 0.18f, 0.2f, 1}},
     {"photocamera", {0.18f, 0.18f, 0.2f, 1}},

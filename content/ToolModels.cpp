@@ -80,12 +80,14 @@ constexpr ToolModel kModels[] = {
 constexpr float kLandsAt = 0.4f;
 
 std::shared_ptr<const engine::AnimatorController> States(const char* name, const char* action,
-                                                         float length, const char* landing) {
+                                                         float length, const char* landing,
+                                                         const char* alsoLanding = nullptr) {
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = name;
     c->defaultState = "Idle";
     engine::AnimatorState use{.name = action, .length = length, .loop = false, .exitTo = "Idle"};
-    if (landing) use.events = {{.time = length * kLandsAt, .op = landing}};
+    for (const char* op : {landing, alsoLanding})
+        if (op) use.events.push_back({.time = length * kLandsAt, .op = op});
     c->states = {{.name = "Idle", .length = 2.0f, .loop = true}, use};
     return c;
 }
@@ -188,15 +190,25 @@ void BuildAnimal(engine::World& w, GameObject& m, const ToolModel& t, const Tool
 }
 
 // A tool that is used by an animation of its own: a swing lands a blow through its hit event,
-// a press (a stamp, the metal detector) never hurts anybody.
+// with a burst in the tool's colour (a boxing glove's red, a bat's wood) where it lands; a press
+// (a stamp, the metal detector) never hurts anybody.
 // A stamp comes down with weight: drawn back, slammed onto the client with a thump, pressed.
-void Animate(GameObject& m, const ToolModel& t, const ToolRow& row, bool swing) {
+void Animate(GameObject& m, const ToolModel& t, const ToolRow& row, bool swing,
+             gameplay::Play_Audio& audio) {
     const std::string name = std::string(t.name) + (swing ? "Swing" : "Press");
     const bool stamp = row.kind == ToolKind::Stamp;
     const char* landing = swing ? "Hit_AI" : stamp ? "Play_MyAudio_1" : nullptr;
-    m.AddComponent<engine::Animator>().SetController(
-        States(name.c_str(), row.animation.c_str(), swing ? 0.8f : 0.6f, landing));
-    if (swing) m.AddComponent<gameplay::AnimationEvents>();
+    m.AddComponent<engine::Animator>().SetController(States(name.c_str(), row.animation.c_str(),
+                                                            swing ? 0.8f : 0.6f, landing,
+                                                            swing ? "Play_Particles" : nullptr));
+    if (swing) {
+        m.AddComponent<gameplay::AnimationEvents>();
+        auto& burst = m.AddComponent<engine::ParticleSystem>();
+        burst.loop = false;
+        burst.duration = 0.7f;
+        burst.playOnAwake = false;
+        audio.particles = engine::RefOf(burst);
+    }
     if (stamp) m.AddComponent<gameplay::ToolPress>().landsAt = kLandsAt;
 }
 
@@ -210,13 +222,13 @@ GameObject& BuildModel(engine::World& w, GameObject& hand, const ToolModel& t, c
     if (*t.sound) audio.audioClip_1 = engine::AudioClip::Make(t.sound, t.seconds);
     switch (row.kind) {
         case ToolKind::Swing:
-            Animate(m, t, row, true);
+            Animate(m, t, row, true, audio);
             break;
         case ToolKind::Stamp:
-            Animate(m, t, row, false);
+            Animate(m, t, row, false, audio);
             break;
         case ToolKind::Inspect:
-            if (!row.animation.empty()) Animate(m, t, row, false);
+            if (!row.animation.empty()) Animate(m, t, row, false, audio);
             if (!row.displayPart.empty()) BuildThermometer(w, m, row);
             break;
         case ToolKind::Spray: {
@@ -267,10 +279,14 @@ MeshShape ProjectileShape(std::string_view name, float radius, float length) {
     return MeshShape::Of(MeshPrimitive::Sphere, {radius * 2, radius * 2, length});
 }
 
+// How fast what the guard throws (an egg, a banana, a weapon) turns over in flight, degrees a
+// second; what he fires flies straight.
+constexpr float kThrownTumble = 540;
+
 // A projectile: a body, a capsule, its trigger type and a first child that is its visible
 // part (hidden when it strikes).
 engine::ObjectTemplate Projectile(const char* name, StaticVariables::TriggerType type, float radius,
-                                  float length) {
+                                  float length, float tumble = 0) {
     return {name, [=](GameObject& root) {
                 auto& rb = root.AddComponent<engine::Rigidbody>();
                 rb.mass = 0.2f;
@@ -281,8 +297,10 @@ engine::ObjectTemplate Projectile(const char* name, StaticVariables::TriggerType
                 auto& t = root.AddComponent<gameplay::Triggers>();
                 t.triggerType = type;
                 t.price = tuning::kNotForSalePrice;
-                Mesh(root.world().CreateObject("Visual", &root), std::string("projectile_") + name)
-                    .shape = ProjectileShape(name, radius, length);
+                auto& look = Mesh(root.world().CreateObject("Visual", &root),
+                                  std::string("projectile_") + name);
+                look.shape = ProjectileShape(name, radius, length);
+                look.tumble = tumble;
             }};
 }
 
@@ -298,17 +316,18 @@ engine::ObjectTemplate Impact(const char* name, float seconds, bool left = false
 
 // A thrown copy of a client's weapon.
 engine::ObjectTemplate ThrownWeapon(const char* name, StaticVariables::WeaponType type) {
-    return {
-        name, [=](GameObject& root) {
-            root.AddComponent<engine::Rigidbody>().mass = 0.8f;
-            root.AddComponent<engine::BoxCollider>().size = {0.1f, 0.1f, 0.6f};
-            auto& t = root.AddComponent<gameplay::Triggers>();
-            t.triggerType = StaticVariables::TriggerType::AI_Trigger;
-            t.weaponType = type;
-            t.price = tuning::kNotForSalePrice;
-            Mesh(root.world().CreateObject("Visual", &root), std::string("thrown_") + name).shape =
-                WeaponShape(type);
-        }};
+    return {name, [=](GameObject& root) {
+                root.AddComponent<engine::Rigidbody>().mass = 0.8f;
+                root.AddComponent<engine::BoxCollider>().size = {0.1f, 0.1f, 0.6f};
+                auto& t = root.AddComponent<gameplay::Triggers>();
+                t.triggerType = StaticVariables::TriggerType::AI_Trigger;
+                t.weaponType = type;
+                t.price = tuning::kNotForSalePrice;
+                auto& look =
+                    Mesh(root.world().CreateObject("Visual", &root), std::string("thrown_") + name);
+                look.shape = WeaponShape(type);
+                look.tumble = kThrownTumble;
+            }};
 }
 
 }  // namespace
@@ -324,8 +343,8 @@ void BuildToolModels(engine::World& w, GameObject& camera, gameplay::PlayerInfo&
     player.nailPrefab = Projectile("Nail", TT::Nail_Trigger, 0.01f, 0.06f);
     player.bulletPrefab = Projectile("Bullet", TT::Bullet_Trigger, 0.01f, 0.03f);
     player.bullet_AK47_Prefab = Projectile("Bullet_AK47", TT::Bullet_Trigger, 0.012f, 0.04f);
-    player.bananaPrefab = Projectile("Banana", TT::Banana_Trigger, 0.05f, 0.18f);
-    player.eggPrefab = Projectile("Egg", TT::Egg_Trigger, 0.03f, 0.07f);
+    player.bananaPrefab = Projectile("Banana", TT::Banana_Trigger, 0.05f, 0.18f, kThrownTumble);
+    player.eggPrefab = Projectile("Egg", TT::Egg_Trigger, 0.03f, 0.07f, kThrownTumble);
     player.rocketPrefab = Projectile("Rocket", TT::Rocket_Trigger, 0.05f, 0.5f);
     player.crowPrefab = Projectile("CrowFlying", TT::Crow_Trigger, 0.12f, 0.4f);
     player.nailHitParticles = Impact("NailHit", 0.5f);

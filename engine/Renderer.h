@@ -16,6 +16,10 @@ class Renderer : public Component {
   public:
     std::vector<std::string> materials;  // material names by slot
     MeshShape shape;                     // what is drawn; set by the model's recipe
+    // Degrees a second the drawn shape turns end over end while the body it rides on flies free
+    // without turning by itself (a thrown egg, a banana peel). Only a look: the body, its
+    // collider and its object's transform never turn for it.
+    float tumble = 0;
 
     // Puts `material` into slot `index`; a slot the list does not have is refused with a
     // warning, since a palette written for another model would otherwise colour the wrong part.

@@ -62,6 +62,16 @@ std::string DisplayNames() {
 // hardware driver ignores this, and a player's own setting is kept.
 void LimitSoftwareRendererThreads() { setenv("LP_NUM_THREADS", "4", /*overwrite=*/0); }
 
+// Whether the picture shown stays in the back buffer, to be drawn over in part (see
+// SubmitChanged): Mesa's software renderers on X11.
+bool KeepsBackBuffer(const char* videoDriver) {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    return videoDriver && std::string(videoDriver) == "x11" &&
+           (name.find("llvmpipe") != std::string::npos ||
+            name.find("softpipe") != std::string::npos);
+}
+
 }  // namespace
 
 ScreenMapping ScreenMapping::For(int width, int height) {
@@ -151,6 +161,7 @@ bool GameWindow::OpenWindow(const WindowOptions& options, std::string& error) {
     }
     // Paced to the display where it can; the frame driver holds 60 Hz where it cannot.
     SDL_GL_SetSwapInterval(1);
+    keepsBackBuffer_ = KeepsBackBuffer(SDL_GetCurrentVideoDriver());
     scene_ = std::make_unique<SceneRenderer>();
     ui_ = std::make_unique<UiRenderer>();
     if (!scene_->ok() || !ui_->ok()) {
@@ -237,6 +248,29 @@ void GameWindow::Submit(int width, int height) {
     ui_->Submit();
 }
 
+// Only the part of the picture that changed is drawn again (the scene and the UI clipped to
+// it) where the picture on screen is known to stay in the window's back buffer after it is
+// shown: Mesa's software renderer on X11 shows a picture by copying its back buffer out and
+// keeps it. There, while the guard stands and looks, little but a client or a counter is drawn
+// again. Any other driver may hand back a buffer holding an older picture, so every picture
+// is drawn whole there (as cheap as that is on a graphics card).
+void GameWindow::SubmitChanged(int width, int height, bool whole) {
+    ChangedArea area = scene_->TakeChangedArea();
+    area.Add(ui_->TakeChangedArea());
+    if (!keepsBackBuffer_ || whole || width != keptWidth_ || height != keptHeight_) {
+        keptWidth_ = width;
+        keptHeight_ = height;
+        Submit(width, height);
+        return;
+    }
+    if (area.empty()) return;
+    const auto [x, y, w, h] = area.Pixels(width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    Submit(width, height);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void GameWindow::DrawOverlay(engine::World& world) {
     overlay_.Draw(world);
     overlayDrawn_ = overlay_.visible();
@@ -258,6 +292,7 @@ void GameWindow::DrawWindow(engine::World& world) {
     const bool overlayShows = overlay_.visible() || overlayDrawn_;
     const int scene = world.sceneLoadPending() ? -1 : world.activeSceneBuildIndex();
     FrameNews news;
+    const bool exposedNow = exposed_;
     news.changed = changed || overlayShows || exposed_;
     news.newContent = ui_->newContent() || scene != sceneShown_;
     news.input = inputSeen_ || overlayShows;
@@ -269,7 +304,9 @@ void GameWindow::DrawWindow(engine::World& world) {
         overlay_.Draw(world);  // hidden, it only keeps listening for the log and events
         return;
     }
-    Submit(drawWidth_, drawHeight_);
+    // The overlay is drawn over the picture: while it shows, or as it goes, all of it is
+    // drawn again; so is a window uncovered.
+    SubmitChanged(drawWidth_, drawHeight_, overlayShows || exposedNow);
     DrawOverlay(world);
     SDL_GL_SwapWindow(window_);
     ++framesDrawn_;

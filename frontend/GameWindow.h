@@ -103,6 +103,8 @@ class GameWindow {
     // Works out the frame; false when it shows just what the previous one showed.
     bool Prepare(engine::World& world, int width, int height);
     void Submit(int width, int height);
+    // Draws again what changed of the picture in the back buffer (all of it when `whole`).
+    void SubmitChanged(int width, int height, bool whole);
     void DrawOverlay(engine::World& world);
 
     WindowOptions options_;
@@ -123,6 +125,8 @@ class GameWindow {
     int sceneShown_ = -2;      // the scene the last frame showed (-1: one being loaded)
     double runStartedAt_ = 0;  // on the real clock
     int drawWidth_ = 0, drawHeight_ = 0;
+    bool keepsBackBuffer_ = false;        // the picture shown stays there to be drawn over
+    int keptWidth_ = 0, keptHeight_ = 0;  // the size of the picture in the back buffer
     bool minimised_ = false;
     double startedAt_ = 0;  // the game's clock when the run began
 };

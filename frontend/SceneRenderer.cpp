@@ -9,8 +9,10 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
@@ -22,6 +24,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/PoseRig.h"
 #include "engine/Renderer.h"
+#include "engine/Rigidbody.h"
 #include "engine/SphereCollider.h"
 #include "engine/Strings.h"
 #include "engine/ViewKick.h"
@@ -219,6 +222,16 @@ constexpr int kShadowSize = 1024;
 constexpr float kShadowReach = 13.0f;
 constexpr float kShadowDepth = 60.0f;     // how far toward and away from the sun it reaches
 constexpr float kSmallestCaster = 0.04f;  // the bounding radius, in metres
+// How far below the ground a shadow may fall, in metres: the foot of a pit.
+constexpr float kLowestGround = -1.0f;
+// A hit's burst: how many blobs, for how long, and how fast they fall (m/s^2).
+constexpr int kBurstBlobs = 14;
+constexpr float kBurstSeconds = 0.7f;
+constexpr float kBurstFall = 6.0f;
+// A thrown thing tumbles while it flies faster than this (m/s) and its body turns slower than
+// this (radians a second) by itself.
+constexpr float kTumbleFromSpeed = 1.0f;
+constexpr float kTurnsByItself = 0.5f;
 
 struct Vertex {
     glm::vec3 p, n;
@@ -525,12 +538,33 @@ void SceneRenderer::AddShape(const engine::Renderer& r, const glm::mat4& world,
     }
 }
 
+// A one-shot effect (what a hit leaves) bursts: blobs thrown out from where it struck, falling
+// as they fly and shrinking away, each on a way of its own.
+void SceneRenderer::AddBurst(const glm::vec3& at, glm::vec4 color, float age) {
+    if (age >= kBurstSeconds) return;
+    const float left = 1 - age / kBurstSeconds;
+    for (int i = 0; i < kBurstBlobs; ++i) {
+        const float fi = static_cast<float>(i);
+        const glm::vec3 dir = glm::normalize(
+            glm::vec3(std::sin(fi * 2.4f), 0.5f + 0.6f * std::cos(fi * 1.3f), std::cos(fi * 2.4f)));
+        const float speed = 1.2f + 0.9f * std::fmod(fi * 0.618f, 1.0f);
+        const glm::vec3 p = at + dir * speed * age - glm::vec3(0, 0.5f * kBurstFall * age * age, 0);
+        const float size = (0.03f + 0.03f * std::fmod(fi * 0.382f, 1.0f)) * left;
+        const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(size));
+        solid_[static_cast<int>(MeshPrimitive::Sphere)].push_back({model, color, 0});
+    }
+}
+
 void SceneRenderer::AddParticles(engine::World& world) {
     for (auto* fx : world.FindObjectsOfType<engine::ParticleSystem>()) {
         if (!fx->isEmitting() || !fx->enabled()) continue;
         const auto& t = fx->gameObject().transform();
         const glm::vec3 at = t.position();
         const glm::vec4 color = engine::MaterialColors::Of(engine::Lower(fx->gameObject().name));
+        if (!fx->loop) {
+            AddBurst(at, color, fx->time());
+            continue;
+        }
         const float clock = static_cast<float>(world.time().time);
         for (int i = 0; i < 24; ++i) {
             // Each speck drifts out from the effect and starts again, on its own phase.
@@ -545,7 +579,38 @@ void SceneRenderer::AddParticles(engine::World& world) {
     }
 }
 
+// A shape that tumbles turns over about its object's origin while its body flies free, across
+// the way it flies; once the body stops (it struck, it landed) it stays as it last turned.
+glm::mat4 SceneRenderer::Tumbled(const engine::Renderer& r, const glm::mat4& model, float dt) {
+    auto [it, added] = tumbles_.try_emplace(&r);
+    Tumble& t = it->second;
+    t.seenInFrame = frameNumber_;
+    const auto* body = r.gameObject().GetComponentInParent<engine::Rigidbody>();
+    const bool flies = body && body->enabled() && !body->isKinematic &&
+                       glm::length(body->velocity) > kTumbleFromSpeed &&
+                       glm::length(body->angularVelocity) < kTurnsByItself;
+    if (flies) {
+        if (t.degrees == 0) {
+            const glm::vec3 across = glm::cross(glm::vec3(0, 1, 0), body->velocity);
+            t.axis = glm::length(across) > 1e-4f ? glm::normalize(across) : glm::vec3(1, 0, 0);
+        }
+        t.degrees = std::fmod(t.degrees + r.tumble * dt, 360.0f);
+        if (t.degrees == 0) t.degrees = 1e-3f;  // it has begun, and keeps its axis
+    }
+    if (t.degrees == 0) return model;
+    const glm::vec3 at(model[3]);
+    return glm::translate(glm::mat4(1), at) *
+           glm::rotate(glm::mat4(1), glm::radians(t.degrees), t.axis) *
+           glm::translate(glm::mat4(1), -at) * model;
+}
+
 void SceneRenderer::Collect(engine::World& world) {
+    ++frameNumber_;
+    // Turned by the game's time since the last picture was worked out: a paused game holds it,
+    // and a picture worked out again for the same moment turns nothing.
+    const double now = world.time().time;
+    const float dt = tumbledAt_ < 0 ? 0.0f : static_cast<float>(now - tumbledAt_);
+    tumbledAt_ = now;
     for (const auto& g : world.objects()) {
         // Most objects draw nothing (bones, anchors, markers): passed over without a list.
         if (g->destroyPending() || !g->activeInHierarchy() || !g->GetComponent<engine::Renderer>())
@@ -563,8 +628,12 @@ void SceneRenderer::Collect(engine::World& world) {
         }
         for (const auto* r : renderers)
             if (r->enabled())
-                AddShape(*r, model, posing, lit, lit ? outline->displayColor() : glm::vec4());
+                AddShape(*r, r->tumble > 0 ? Tumbled(*r, model, dt) : model, posing, lit,
+                         lit ? outline->displayColor() : glm::vec4());
     }
+    // What was not drawn this frame has gone (or hides): its turn is forgotten.
+    std::erase_if(tumbles_,
+                  [&](const auto& entry) { return entry.second.seenInFrame != frameNumber_; });
     AddParticles(world);
 }
 
@@ -590,7 +659,10 @@ bool SceneRenderer::Prepare(engine::World& world, int width, int height) {
     for (auto& list : casters_) list.clear();
     frame_.width = width;
     frame_.height = height;
-    if (!ok() || width <= 0 || height <= 0) return true;
+    if (!ok() || width <= 0 || height <= 0) {
+        changed_ = ChangedArea::Whole(width, height);
+        return true;
+    }
     frame_.viewProjection =
         ViewProjection(world, static_cast<float>(width) / static_cast<float>(height), playerView_);
     // The six planes of the view (inside where dot(plane, point) >= 0), normalised so that
@@ -629,9 +701,63 @@ bool SceneRenderer::Prepare(engine::World& world, int width, int height) {
         }
     const bool labelsChanged = labels_.Prepare(world, frame_.viewProjection, width, height);
     if (frame_.LooksLike(shown_) && !labelsChanged) return false;
+    changed_.Add(labelsChanged ? ChangedArea::Whole(width, height) : frame_.ChangedFrom(shown_));
     shown_ = frame_;
     labels_.Shown();
     return true;
+}
+
+// Where on the picture `i` lies, by the corners of the unit cube its model matrix places (every
+// primitive lies inside it); for what casts a shadow, down to where the sun's rays through those
+// corners reach the ground (or a little below, for a pit) too. False when part of it lies behind
+// the eye, where the picture has no place for it.
+bool SceneRenderer::Frame::AddArea(const Instance& i, bool caster, ChangedArea& area) const {
+    const glm::vec2 halfSize(static_cast<float>(width) / 2, static_cast<float>(height) / 2);
+    int behind = 0, points = 0;
+    ChangedArea box;
+    const auto add = [&](const glm::vec3& p) {
+        const glm::vec4 clip = viewProjection * glm::vec4(p, 1);
+        ++points;
+        if (clip.w <= 1e-4f) {
+            ++behind;
+            return;
+        }
+        box.Add((glm::vec2(clip) / clip.w + 1.0f) * halfSize);
+    };
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p = i.model * glm::vec4(static_cast<float>(corner & 1) - 0.5f,
+                                                static_cast<float>((corner >> 1) & 1) - 0.5f,
+                                                static_cast<float>((corner >> 2) & 1) - 0.5f, 1);
+        add(p);
+        if (caster && toLight.y > 0.1f && p.y > kLowestGround)
+            add(p - toLight * std::min((p.y - kLowestGround) / toLight.y, kShadowReach * 2));
+    }
+    if (behind == points) return true;  // wholly behind the eye, and its shadow too
+    if (behind > 0) return false;
+    area.Add(box);
+    return true;
+}
+
+// What differs between this picture and `o`: the shapes in one and not the other (moved, come or
+// gone), each list matched as a set; everything when the view, the sun or the size changed.
+ChangedArea SceneRenderer::Frame::ChangedFrom(const Frame& o) const {
+    const ChangedArea whole = ChangedArea::Whole(width, height);
+    if (width != o.width || height != o.height || viewProjection != o.viewProjection ||
+        sunViewProjection != o.sunViewProjection || toLight != o.toLight ||
+        lightColor != o.lightColor)
+        return whole;
+    ChangedArea area;
+    bool seen = true;  // every change has a place on the picture
+    size_t at = 0, oat = 0;
+    for (size_t list = 0; list < listSizes.size(); ++list) {
+        const bool caster = list >= 2 * static_cast<size_t>(kPrimitives);
+        EachUnmatched(std::span(instances).subspan(at, listSizes[list]),
+                      std::span(o.instances).subspan(oat, o.listSizes[list]),
+                      [&](const Instance& i) { seen = AddArea(i, caster, area) && seen; });
+        at += listSizes[list];
+        oat += o.listSizes[list];
+    }
+    return seen ? area : whole;
 }
 
 // The same shapes in the same colours, none moved on screen or turned (which changes its
@@ -690,7 +816,6 @@ void SceneRenderer::SunView() {
     for (int i = 0; i < 6; ++i) shadowFrustum_[i] = planes[i] / glm::length(glm::vec3(planes[i]));
 }
 
-// The shadow map is drawn again only when the sun's square or a caster moved since the last time.
 // A caster that moved by half a texel or less since the map was drawn (a figure breathing as it
 // stands), across the sun's view or along it, shows no different in it; as moves are measured
 // from the map drawn, a slow creep is drawn once it adds up.
@@ -715,19 +840,46 @@ bool SceneRenderer::ShadowStillHolds(const std::vector<glm::mat4>& casters) cons
     return true;
 }
 
+// The shadow map is drawn again only when the sun's square or a caster moved since the last time
+// by more than it can show, and then only where it changed.
 void SceneRenderer::DrawShadows() {
     std::vector<glm::mat4> casters;
     for (const auto& list : casters_)
         for (const auto& instance : list) casters.push_back(instance.model);
     if (ShadowStillHolds(casters)) return;
     ++shadowMapsDrawn_;
+    // With the sun's square where it was, only the texels of the casters that moved, came or
+    // went are drawn again.
+    ChangedArea area = ChangedArea::Whole(kShadowSize, kShadowSize);
+    if (frame_.sunViewProjection == shadowView_) {
+        area = {};
+        EachUnmatched(std::span(std::as_const(casters)), std::span(std::as_const(shadowCasters_)),
+                      [&](const glm::mat4& model) {
+                          const glm::mat4 toMap = frame_.sunViewProjection * model;
+                          for (int corner = 0; corner < 8; ++corner) {
+                              const glm::vec4 p =
+                                  toMap * glm::vec4(static_cast<float>(corner & 1) - 0.5f,
+                                                    static_cast<float>((corner >> 1) & 1) - 0.5f,
+                                                    static_cast<float>((corner >> 2) & 1) - 0.5f,
+                                                    1);
+                              area.Add((glm::vec2(p) / p.w + 1.0f) * (kShadowSize / 2.0f));
+                          }
+                      });
+    }
     shadowView_ = frame_.sunViewProjection;
     shadowCasters_ = std::move(casters);
     GLint bound = 0, viewport[4];
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     glGetIntegerv(GL_VIEWPORT, viewport);
+    // The map's own part, whatever part of the picture is being drawn again.
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    GLint pictureScissor[4];
+    glGetIntegerv(GL_SCISSOR_BOX, pictureScissor);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
     glViewport(0, 0, kShadowSize, kShadowSize);
+    const auto [x, y, w, h] = area.Pixels(kShadowSize, kShadowSize);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     // The faces turned away from the sun cast: half the work, and no shadow of a face on
@@ -746,6 +898,8 @@ void SceneRenderer::DrawShadows() {
     glCullFace(GL_BACK);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glScissor(pictureScissor[0], pictureScissor[1], pictureScissor[2], pictureScissor[3]);
+    if (!scissored) glDisable(GL_SCISSOR_TEST);
 }
 
 // Drawn last, at the far end of the depth range, so that only what nothing covers is shaded.

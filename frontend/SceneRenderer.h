@@ -3,19 +3,24 @@
 // lit by the scene's directional light (the sun, with a soft-edged shadow map) plus a sky and
 // ground ambient term, shaded in linear colour and hazed with distance, with depth and back-face
 // culling. An object whose outline is lit gets a coloured shell around
-// it; a playing particle effect shows as a small cloud of bright specks; labels on things are
+// it; a playing particle effect shows as a small cloud of bright specks, and a one-shot one (a
+// hit) as a burst of blobs in its colour; a thrown thing tumbles in flight; labels on things are
 // written where they stand.
 #pragma once
 
 #include <epoxy/gl.h>
 
 #include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/MaterialColors.h"
 #include "engine/MeshShape.h"
+#include "frontend/ChangedArea.h"
 #include "frontend/GlProgram.h"
 #include "frontend/WorldTextRenderer.h"
 
@@ -41,6 +46,9 @@ class SceneRenderer {
     bool Prepare(engine::World& world, int width, int height);
     // Draws what was prepared into the bound framebuffer.
     void Submit();
+    // The part of the picture that changed in the new pictures since the last call, and so
+    // must be drawn again over the last one drawn.
+    ChangedArea TakeChangedArea() { return std::exchange(changed_, ChangedArea{}); }
     // Whether the prepared frame is seen through a player's first-person view.
     bool playerView() const { return playerView_; }
     // How many times the sun's shadow map has been drawn: again only once a caster has moved
@@ -68,6 +76,8 @@ class SceneRenderer {
         std::array<size_t, 18> listSizes{};  // the solid lists, the outlined ones, the casters
         std::vector<Instance> instances;     // every list, one after the other
         bool LooksLike(const Frame& o) const;
+        ChangedArea ChangedFrom(const Frame& o) const;
+        bool AddArea(const Instance& i, bool caster, ChangedArea& area) const;
     };
 
     // A posed figure's parts are drawn where its joints put them; without a rig, as they are.
@@ -87,7 +97,9 @@ class SceneRenderer {
     // Whether the shadow map drawn last still shows `casters` (their model matrices).
     bool ShadowStillHolds(const std::vector<glm::mat4>& casters) const;
     void DrawSky();
+    glm::mat4 Tumbled(const engine::Renderer& r, const glm::mat4& model, float dt);
     void AddParticles(engine::World& world);
+    void AddBurst(const glm::vec3& at, glm::vec4 color, float age);
     // Draws every list, or only its instances of one surface kind (a solid list is sorted by it).
     void DrawLists(std::vector<Instance>* lists, int surface = -1);
     void UseProgram(const GlProgram& program, bool shell);
@@ -111,8 +123,18 @@ class SceneRenderer {
     int shadowMapsDrawn_ = 0;
     Frame frame_;
     Frame shown_;  // the last picture called new: what the window shows
+    ChangedArea changed_;
     bool playerView_ = false;
     WorldTextRenderer labels_;
+    // How far each tumbling shape has turned, and about which axis.
+    struct Tumble {
+        glm::vec3 axis{1, 0, 0};
+        float degrees = 0;
+        uint64_t seenInFrame = 0;
+    };
+    std::unordered_map<const engine::Renderer*, Tumble> tumbles_;
+    uint64_t frameNumber_ = 0;
+    double tumbledAt_ = -1;  // the game's time of the last turn
 };
 
 }  // namespace frontend

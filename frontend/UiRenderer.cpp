@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -83,6 +85,12 @@ void main() {
 // The words in a box the player types into, and the greyed words of an empty one.
 constexpr glm::vec4 kFieldInk{0.1f, 0.12f, 0.18f, 1};
 constexpr glm::vec4 kFieldHint{0.45f, 0.48f, 0.55f, 1};
+
+// A panel coming up: from how large (of its own size), over how long, and how much of the
+// picture an element must cover to count as one.
+constexpr float kOpeningFrom = 0.9f;
+constexpr double kOpeningSeconds = 0.2;
+constexpr float kPanelShare = 0.125f;
 
 bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 
@@ -287,6 +295,28 @@ void UiRenderer::DrawText(const std::string& text, int fontSize, glm::vec4 color
     Quad(at, c, 1, t->texture);
 }
 
+// A panel that has just come up (an element as large as a panel, shown under a parent that was
+// already showing) grows into place and fades in over its first moments, on the real clock. It
+// is only drawn so: its rectangle, and so what a touch reaches, is where it is at once.
+float UiRenderer::Opening(const engine::GameObject& g, const engine::Rect& r) {
+    shownNow_.insert(&g);
+    if (!shownBefore_.contains(&g)) {
+        openedAt_.erase(&g);
+        const bool big = r.width * r.height * scale_ * scale_ >=
+                         kPanelShare * static_cast<float>(width_) * static_cast<float>(height_);
+        if (big && g.parent() && shownBefore_.contains(g.parent())) openedAt_[&g] = now_;
+    }
+    const auto opened = openedAt_.find(&g);
+    if (opened == openedAt_.end()) return 1;
+    const double t = (now_ - opened->second) / kOpeningSeconds;
+    if (t >= 1) {
+        openedAt_.erase(opened);
+        return 1;
+    }
+    const float left = 1 - static_cast<float>(std::max(t, 0.0));
+    return 1 - left * left * left;  // eased out: quick at first, settling into place
+}
+
 void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha, Squeeze squeeze) {
     if (!g.activeInHierarchy() || g.destroyPending()) return;
     float alpha = parentAlpha;
@@ -294,6 +324,14 @@ void UiRenderer::DrawTree(const engine::GameObject& g, float parentAlpha, Squeez
         if (group->enabled()) alpha *= group->alpha;
     if (alpha <= 0.002f) return;
     if (auto* rt = g.GetComponent<engine::RectTransform>()) {
+        const engine::Rect box = rt->worldRect();
+        if (const float opening = Opening(g, box); opening < 1) {
+            alpha *= opening;
+            // What is on it grows with it (unless a press already squeezes it all).
+            if (squeeze.factor == 1)
+                squeeze = {box.position() + box.size() * 0.5f,
+                           kOpeningFrom + (1 - kOpeningFrom) * opening, squeeze.shade};
+        }
         // Pictures turn with their element (a spinning wheel); texts stay upright in the
         // bounds of theirs.
         const engine::Rect own = rt->rect();
@@ -330,24 +368,63 @@ bool UiRenderer::Prepare(engine::World& world, int width, int height, float scal
     frame_.width = width;
     frame_.height = height;
     frame_.scale = scale;
-    if (!ok() || width <= 0 || height <= 0 || scale <= 0) return true;
+    if (!ok() || width <= 0 || height <= 0 || scale <= 0) {
+        changed_ = ChangedArea::Whole(width, height);
+        return true;
+    }
     ++frameNumber_;
     width_ = width;
     height_ = height;
     scale_ = scale;
+    now_ = world.time().unscaledTime;
+    std::swap(shownBefore_, shownNow_);
+    shownNow_.clear();
     for (auto* root : world.roots())
         if (root->GetComponent<engine::RectTransform>()) DrawTree(*root, 1, {});
     DropUnusedTextures();
+    std::erase_if(openedAt_, [&](const auto& o) { return !shownNow_.contains(o.first); });
     newContent_ = false;
     if (frame_.LooksLike(shown_)) return false;
     newContent_ = !frame_.SameQuadsAs(shown_);
+    changed_.Add(frame_.ChangedFrom(shown_));
     shown_ = frame_;
     return true;
 }
 
+// What differs between this picture and `o`: the quads in one and not the other (moved, faded,
+// re-written, come or gone), matched as a set; everything when the size or the scale changed.
+ChangedArea UiRenderer::Frame::ChangedFrom(const Frame& o) const {
+    if (width != o.width || height != o.height || scale != o.scale)
+        return ChangedArea::Whole(width, height);
+    // A quad: its picture and its six corners.
+    struct Quad {
+        GLuint texture;
+        Vertex corners[6];
+    };
+    const auto quads = [](const Frame& f) {
+        std::vector<Quad> all;
+        for (const Run& run : f.runs)
+            for (GLint v = run.first; v < run.first + run.count; v += 6) {
+                Quad& q = all.emplace_back();
+                q.texture = run.texture;
+                std::copy_n(&f.vertices[static_cast<size_t>(v)], 6, q.corners);
+            }
+        return all;
+    };
+    const std::vector<Quad> now = quads(*this), before = quads(o);
+    ChangedArea area;
+    EachUnmatched(std::span(now), std::span(before), [&](const Quad& q) {
+        for (const Vertex& corner : q.corners)  // window pixels, y down, to OpenGL's y up
+            area.Add({corner.position.x, static_cast<float>(height) - corner.position.y});
+    });
+    return area;
+}
+
 bool UiRenderer::Frame::SameQuadsAs(const Frame& o) const {
+    // An empty list may have no storage at all, which memcmp must not be given.
     return runs.size() == o.runs.size() && vertices.size() == o.vertices.size() &&
-           std::memcmp(runs.data(), o.runs.data(), runs.size() * sizeof(Run)) == 0;
+           (runs.empty() ||
+            std::memcmp(runs.data(), o.runs.data(), runs.size() * sizeof(Run)) == 0);
 }
 
 // The same quads on the same pictures, none moved, resized or recoloured by more than a player

@@ -1,7 +1,8 @@
 // Draws the UI model over the scene: every active element with a rectangle, in hierarchy order
 // (a parent before its children, siblings in order), images as tinted quads (a sprite name
 // becomes a simple generated icon), texts through SDL2_ttf with the DejaVu fonts, all faded by
-// their canvas groups. UI units are the engine screen's; `scale` maps them to window pixels.
+// their canvas groups; a panel that comes up grows and fades into place over 0.2 s. UI units are
+// the engine screen's; `scale` maps them to window pixels.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -11,9 +12,12 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "frontend/ChangedArea.h"
 #include "frontend/GlProgram.h"
 #include "frontend/TextRaster.h"
 
@@ -51,6 +55,8 @@ class UiRenderer {
     }
     // Draws what was prepared into the bound framebuffer.
     void Submit();
+    // The part of the picture that changed in the new pictures since the last call.
+    ChangedArea TakeChangedArea() { return std::exchange(changed_, ChangedArea{}); }
     // Whether the last Prepare's new picture has quads or text pictures the one before did not
     // (a panel, a dialog or a text came, went or changed), not only moves and fades.
     bool newContent() const { return newContent_; }
@@ -75,6 +81,7 @@ class UiRenderer {
         std::vector<Run> runs;
         bool SameQuadsAs(const Frame& o) const;
         bool LooksLike(const Frame& o) const;
+        ChangedArea ChangedFrom(const Frame& o) const;
     };
     struct TextTexture {
         GLuint texture = 0;
@@ -88,6 +95,8 @@ class UiRenderer {
         float factor = 1, shade = 1;
     };
     void DrawTree(const engine::GameObject& g, float parentAlpha, Squeeze squeeze);
+    // How far `g`, drawn at `r`, has come up: 1 once it is in place (see the .cpp).
+    float Opening(const engine::GameObject& g, const engine::Rect& r);
     // An element's rectangle on screen in UI units, as turned and scaled with it and its
     // parents: lower-left, lower-right, upper-left and upper-right corners.
     using Corners = std::array<glm::vec2, 4>;
@@ -116,6 +125,7 @@ class UiRenderer {
     GLuint vao_ = 0, buffer_ = 0;
     Frame frame_;
     Frame shown_;  // the last picture called new: what the window shows
+    ChangedArea changed_;
     bool newContent_ = false;
     int width_ = 0, height_ = 0;
     float scale_ = 1;
@@ -123,6 +133,11 @@ class UiRenderer {
     const engine::GameObject* pressed_ = nullptr;
     float pressDepth_ = 0;
     float shade_ = 1;  // the squeeze's shade of what is being drawn
+    double now_ = 0;   // the real clock, for panels coming up
+    // The elements drawn in the last frame and in this one, and when each panel coming up
+    // came.
+    std::unordered_set<const engine::GameObject*> shownBefore_, shownNow_;
+    std::unordered_map<const engine::GameObject*, double> openedAt_;
     std::map<std::pair<std::string, std::array<int, 3>>, TextTexture> texts_;
     std::map<std::pair<std::string, std::array<int, 2>>, TextTexture> icons_;
 };

@@ -10,6 +10,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/Strings.h"
+#include "gameplay/PlayerInfo.h"
 #include "gameplay/Triggers.h"
 
 namespace {
@@ -42,6 +43,21 @@ TEST_F(NoFallbackColourTest, EveryMaterialOfEverySceneHasItsColour) {
         for (const auto& m : Unknown()) names += " " + m;
         EXPECT_EQ(names, "") << "in " << scene;
     }
+}
+
+TEST_F(NoFallbackColourTest, WhatAHitLeavesBurstsInAColourOfItsOwn) {
+    // The effects come only when something strikes: made here as a strike makes them.
+    Load("GamePlay");
+    auto* player = world->FindObjectOfType<gameplay::PlayerInfo>();
+    ASSERT_TRUE(player);
+    using gameplay::PlayerInfo;
+    for (auto effect : {&PlayerInfo::nailHitParticles, &PlayerInfo::bulletHitParticles,
+                        &PlayerInfo::rocketHitParticles, &PlayerInfo::crowHitParticles,
+                        &PlayerInfo::eggHitParticles})
+        world->Instantiate(player->*effect);
+    std::string names;
+    for (const auto& m : Unknown()) names += " " + m;
+    EXPECT_EQ(names, "");
 }
 
 }  // namespace

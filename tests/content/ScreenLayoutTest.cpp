@@ -1,6 +1,6 @@
-// The gameplay screen and the main menu laid out on a phone held sideways and held upright:
-// what a player sees at once never overlaps, and all of it stays inside the safe area, clear
-// of the notch and the home bar.
+// The gameplay screen, the main menu and the combat yard laid out on a phone held sideways and
+// held upright: what a player sees at once never overlaps, and all of it stays inside the safe
+// area, clear of the notch and the home bar.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -263,6 +263,17 @@ TEST_F(ScreenLayoutTest, TheRulesLeaveTheClientsHeadAndTheShopShelfInSight) {
         for (const glm::vec3& t : tags) middle += t / static_cast<float>(tags.size());
         AimAtPoint(middle);
         ExpectClearOf({"RulesPanel", "RulesPointer"}, SeenAt(camera, h, tags), "the shop shelf");
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheCombatYardsButtonsAndHintsFitEveryWayThePhoneIsHeld) {
+    // The weapon buttons and the fight tutorial's hints, which stay on the screen.
+    for (const Holding& h : kHoldings) {
+        SCOPED_TRACE(h.name);
+        Open("CombatDemo", h, {});
+        ExpectApartAndSafe({"fireButton_State_Down", "fireButton_State_Up",
+                            "rocketLauncher_Clicked", "KickHint", "PunchHint"},
+                           h.safe);
     }
 }
 

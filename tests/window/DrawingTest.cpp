@@ -9,25 +9,24 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Light.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "frontend/GameWindow.h"
+#include "frontend/OffscreenTarget.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/UiRenderer.h"
+#include "tests/window/HiddenWindow.h"
 
 namespace {
 
 class DrawingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Log::Main().SetConsole(false);
-        frontend::WindowOptions options;
-        options.hidden = true;
-        std::string why;
-        ASSERT_TRUE(window.Open(options, why)) << why;
+        ASSERT_TRUE(OpenHidden(window));
         world.BeginBuild();
         auto& label = world.CreateObject("Label");
         auto& rt = label.AddComponent<engine::RectTransform>();
@@ -127,6 +126,61 @@ TEST_F(DrawingTest, ChangesTooSmallToSeeCountOnlyOnceTheyAddUp) {
     EXPECT_TRUE(ui.Prepare(world, 640, 360, 1));  // faded out: the label goes
     text->text = "LEVEL 3";                       // what cannot show does not count
     EXPECT_FALSE(ui.Prepare(world, 640, 360, 1));
+}
+
+// While the guard stands and looks, the window draws again only the part of the picture that
+// changed, and of the sun's shadow map only what the moved things covered: over the last
+// picture, that part must make just the picture drawing it all makes, a thing moved with its
+// shadow and a text re-written.
+TEST_F(DrawingTest, DrawingOnlyTheChangedPartMakesTheWholePicture) {
+    constexpr int kWidth = 640, kHeight = 360;
+    world.BeginBuild();
+    auto& floor = world.CreateObject("Floor");
+    floor.AddComponent<engine::MeshRenderer>().shape =
+        engine::MeshShape::Of(engine::MeshPrimitive::Box, {20, 0.1f, 20}, {0, -0.6f, 0});
+    auto& sun = world.CreateObject("Sun");
+    sun.transform().localRotation = glm::angleAxis(glm::radians(60.0f), glm::vec3(1, 0, 0));
+    sun.AddComponent<engine::Light>().type = engine::LightType::Directional;
+    world.EndBuild();
+    world.Step(1.0 / 60);
+    frontend::UiRenderer ui;
+    frontend::SceneRenderer scene;
+    const frontend::OffscreenTarget target(kWidth, kHeight);
+    ASSERT_TRUE(target.ok());
+    const auto draw = [&](frontend::SceneRenderer& renderer) {
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0.55f, 0.72f, 0.9f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        renderer.Submit();
+        ui.Submit();
+        return ReadRgb(kWidth, kHeight);
+    };
+    ASSERT_TRUE(scene.Prepare(world, kWidth, kHeight));
+    ASSERT_TRUE(ui.Prepare(world, kWidth, kHeight, 1));
+    draw(scene);
+    scene.TakeChangedArea();
+    ui.TakeChangedArea();
+
+    world.Find("Box")->transform().localPosition.x = 0.6f;
+    text->text = "LEVEL 2";
+    ASSERT_TRUE(scene.Prepare(world, kWidth, kHeight));
+    ASSERT_TRUE(ui.Prepare(world, kWidth, kHeight, 1));
+    frontend::ChangedArea area = scene.TakeChangedArea();
+    area.Add(ui.TakeChangedArea());
+    const auto [x, y, w, h] = area.Pixels(kWidth, kHeight);
+    EXPECT_GT(w * h, 0);
+    EXPECT_LT(w * h, kWidth * kHeight / 2) << "only a part of the picture changed";
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    const std::vector<unsigned char> part = draw(scene);
+    glDisable(GL_SCISSOR_TEST);
+    // Drawn whole by a renderer of its own, with a shadow map drawn whole too.
+    frontend::SceneRenderer fresh;
+    ASSERT_TRUE(fresh.Prepare(world, kWidth, kHeight));
+    const std::vector<unsigned char> whole = draw(fresh);
+    size_t differ = 0;
+    for (size_t i = 0; i < whole.size(); ++i) differ += part[i] != whole[i];
+    EXPECT_EQ(differ, 0u);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -16,17 +15,14 @@
 #include "frontend/GameWindow.h"
 #include "frontend/OffscreenTarget.h"
 #include "frontend/SceneRenderer.h"
+#include "tests/window/HiddenWindow.h"
 
 constexpr int kWidth = 320, kHeight = 240;
 
 class OffscreenScene : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Log::Main().SetConsole(false);
-        frontend::WindowOptions options;
-        options.hidden = true;
-        std::string why;
-        ASSERT_TRUE(window.Open(options, why)) << why;
+        ASSERT_TRUE(OpenHidden(window));
         target = std::make_unique<frontend::OffscreenTarget>(kWidth, kHeight);
         ASSERT_TRUE(target->ok());
         scene = std::make_unique<frontend::SceneRenderer>();
@@ -50,10 +46,7 @@ class OffscreenScene : public ::testing::Test {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         scene->Prepare(world, kWidth, kHeight);
         scene->Submit();
-        std::vector<unsigned char> rgb(static_cast<size_t>(kWidth) * kHeight * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-        return rgb;
+        return ReadRgb(kWidth, kHeight);
     }
 
     frontend::GameWindow window;
