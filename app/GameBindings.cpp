@@ -44,7 +44,6 @@
 #include "engine/CanvasGroup.h"
 #include "engine/CapsuleCollider.h"
 #include "engine/CarController.h"
-#include "engine/ColliderGroup.h"
 #include "engine/DrivingControls.h"
 #include "engine/FirstPersonController.h"
 #include "engine/Image.h"
@@ -154,7 +153,7 @@ const std::vector<std::string_view>& RegisterGameBindings() {
     using namespace gameplay;
     static const auto types = RegisterAll<
         // engine
-        Animator, AudioSource, BoxCollider, Button, CanvasGroup, CapsuleCollider, ColliderGroup,
+        Animator, AudioSource, BoxCollider, Button, CanvasGroup, CapsuleCollider,
         FirstPersonController, HorizontalLayoutGroup, Image, InputField, LegacyAnimation, Light,
         MeshRenderer, Outline, ParticleSystem, PathFollower, RectTransform, Rigidbody, SkinnedMesh,
         SphereCollider, Subtitles, Text, VerticalLayoutGroup, NavMeshAgent, TrailRenderer, ViewKick,
