@@ -649,6 +649,22 @@ TEST_F(PhysicsTest, FastProjectileDoesNotPassThroughAThinWall) {
     EXPECT_LT(bullet.transform().position().z, 5.0f);
 }
 
+// A thin shot along +Z (a rocket, a nail), listening for what it hits.
+ContactLog& Shot(World& world, const char* name, glm::vec3 at, float radius, float length,
+                 float speed) {
+    GameObject& g = world.CreateObject(name);
+    g.transform().localPosition = at;
+    auto& shape = g.AddComponent<CapsuleCollider>();
+    shape.radius = radius;
+    shape.height = length;
+    shape.direction = 2;
+    auto& rb = g.AddComponent<Rigidbody>();
+    rb.mass = 0.2f;
+    rb.useGravity = false;
+    rb.velocity = {0, 0, speed};
+    return g.AddComponent<ContactLog>();
+}
+
 // A rocket fired at a client's body from a step or less away, straight at it or glancing off
 // its side: however fast, the impact is reported, though the solver stops or turns the rocket
 // aside before the two ever overlap.
@@ -661,17 +677,7 @@ TEST_F(PhysicsTest, FastProjectileReportsAHitStraightOnAndGlancing) {
             auto& body = spine.AddComponent<CapsuleCollider>();
             body.radius = 0.22f;
             body.height = 0.7f;
-            GameObject& rocket = world.CreateObject("Rocket");
-            rocket.transform().localPosition = {offCentre, 0, -0.8f};
-            auto& shape = rocket.AddComponent<CapsuleCollider>();
-            shape.radius = 0.05f;
-            shape.height = 0.5f;
-            shape.direction = 2;
-            auto& rb = rocket.AddComponent<Rigidbody>();
-            rb.mass = 0.2f;
-            rb.useGravity = false;
-            rb.velocity = {0, 0, speed};
-            ContactLog& heard = rocket.AddComponent<ContactLog>();
+            ContactLog& heard = Shot(world, "Rocket", {offCentre, 0, -0.8f}, 0.05f, 0.5f, speed);
             for (int i = 0; i < 20; ++i) world.Step(world.time().fixedDeltaTime);
             ASSERT_FALSE(heard.collisions.empty());
             EXPECT_EQ(heard.collisions.front().gameObject.get(), &spine);
@@ -707,17 +713,8 @@ TEST_F(PhysicsTest, FastNailHitsAThinArmAloneOrInAGroup) {
                 world.Step(world.time().fixedDeltaTime);
                 client.transform().localPosition = {0, 0, 4};
                 world.Step(world.time().fixedDeltaTime);
-                GameObject& nail = world.CreateObject("Nail");
-                nail.transform().localPosition = {0.33f, 1.1f, 0};  // at the arm's side
-                auto& shaft = nail.AddComponent<CapsuleCollider>();
-                shaft.radius = 0.01f;
-                shaft.height = 0.06f;
-                shaft.direction = 2;
-                auto& rb = nail.AddComponent<Rigidbody>();
-                rb.mass = 0.2f;
-                rb.useGravity = false;
-                rb.velocity = {0, 0, speed};
-                ContactLog& heard = nail.AddComponent<ContactLog>();
+                // At the arm's side, to glance off it.
+                ContactLog& heard = Shot(world, "Nail", {0.33f, 1.1f, 0}, 0.01f, 0.06f, speed);
                 for (int i = 0; i < 30; ++i) world.Step(world.time().fixedDeltaTime);
                 ASSERT_FALSE(heard.collisions.empty());
                 EXPECT_EQ(heard.collisions.front().gameObject.get(), &arm);
