@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "engine/Collider.h"
@@ -68,6 +69,22 @@ bool StillOn(const GameObject& g, const Component& c) {
     return false;
 }
 
+// One object between a grouped collider and its group's object, with the local values and
+// parent it had when the collider was placed.
+struct ChainLink {
+    const GameObject* object;
+    const GameObject* parent;
+    glm::vec3 localPosition;
+    glm::quat localRotation;
+    glm::vec3 localScale;
+};
+
+// Compared as bits, as the transforms compare them: a value written back unchanged is the same.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 struct PhysicsWorld::ColliderState {
@@ -91,12 +108,12 @@ struct PhysicsWorld::ColliderState {
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
     uint64_t lastVersion = 0;  // of the object's world values when last moved (0: unknown)
     // The group it moves with, as a part of the group's compound at `inGroup`; and the
-    // largest local version from its object up to the group's (excluded), which changes
-    // when it moves within the group.
+    // objects from its own up to the group's (excluded) as they were, to see it move within
+    // the group.
     GroupState* group = nullptr;
     btTransform inGroup = btTransform::getIdentity();
     btVector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};  // in the group's axes
-    uint64_t chainVersion = 0;
+    std::vector<ChainLink> chain;
 
     bool solidPart() const { return body && !trigger; }
 };
@@ -425,20 +442,28 @@ btTransform BodyPose(const PhysicsWorld::BodyState& b, const glm::vec3& position
     return btTransform(ToBt(rotation), ToBt(position + rotation * b.offset));
 }
 
-// The largest local version from `t` up to `root` (not included). Anything moved, turned,
-// scaled or reparented on the way changes it; `root` itself moving does not.
-uint64_t ChainVersion(const Transform& t, const GameObject* root) {
-    uint64_t v = 0;
-    for (const GameObject* g = &t.gameObject(); g && g != root; g = g->parent())
-        v = std::max(v, g->transform().worldValues().localVersion);
-    return v;
+// The objects from `g` up to `root` (not included), as they are now.
+std::vector<ChainLink> ChainOf(const GameObject& g, const GameObject* root) {
+    std::vector<ChainLink> chain;
+    for (const GameObject* o = &g; o && o != root; o = o->parent()) {
+        const Transform& t = o->transform();
+        chain.push_back({o, o->parent(), t.localPosition, t.localRotation, t.localScale});
+    }
+    return chain;
 }
 
-// Whether nothing from `t` up to `root` (not included) has moved, turned, been scaled or been
-// reparented since the chain had local version `since`. Works nothing out.
-bool ChainUnchanged(const Transform& t, const GameObject* root, uint64_t since) {
-    for (const GameObject* g = &t.gameObject(); g != root; g = g->parent())
-        if (!g || !g->transform().LocalsUnchangedSince(since)) return false;
+// Whether nothing on a chain has moved, turned, been scaled or been reparented since it was
+// taken; what lies above it moving does not count. Works nothing out. Each link's object is
+// the parent the link below still has, so none is read after it is gone.
+bool ChainUnchanged(const std::vector<ChainLink>& chain) {
+    for (const ChainLink& link : chain) {
+        const Transform& t = link.object->transform();
+        if (link.object->parent() != link.parent ||
+            !SameBits(t.localPosition, link.localPosition) ||
+            !SameBits(t.localRotation, link.localRotation) ||
+            !SameBits(t.localScale, link.localScale))
+            return false;
+    }
     return true;
 }
 
@@ -653,7 +678,7 @@ void PhysicsWorld::PlaceCollider(ColliderState& s) {
                         &s);
         g->dirty = true;
         s.lastVersion = t.worldVersion();
-        s.chainVersion = ChainVersion(t, g->root);
+        s.chain = ChainOf(c.gameObject(), g->root);
         return;
     }
 
@@ -884,7 +909,7 @@ void PhysicsWorld::SyncColliders() {
             if (s.group->rootStill && s.lastVersion != 0) {
                 changed = s.transform->worldValues().version != s.lastVersion;
             } else {
-                changed = !ChainUnchanged(*s.transform, s.group->root, s.chainVersion);
+                changed = !ChainUnchanged(s.chain);
                 if (!changed) s.lastVersion = s.group->rootStill ? s.transform->worldVersion() : 0;
             }
             if (changed) {

@@ -1,9 +1,9 @@
 #include "engine/Transform.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Version.h"
@@ -94,20 +94,8 @@ const Transform::WorldPose& Transform::Pose() const {
     return WorkOut(parent, up);
 }
 
-bool Transform::LocalsUnchangedSince(uint64_t version) const {
-    const WorldPose& p = pose_;
-    const GameObject* parentObject = owner_.parent();
-    return p.values.version != 0 && p.values.localVersion <= version &&
-           p.parent == (parentObject ? &parentObject->transform() : nullptr) &&
-           SameBits(p.localPosition, localPosition) && SameBits(p.localRotation, localRotation) &&
-           SameBits(p.localScale, localScale);
-}
-
 const Transform::WorldPose& Transform::WorkOut(const Transform* parent, const WorldPose* up) const {
     WorldPose& p = pose_;
-    const bool ownChange =
-        p.values.version == 0 || p.parent != parent || !SameBits(p.localPosition, localPosition) ||
-        !SameBits(p.localRotation, localRotation) || !SameBits(p.localScale, localScale);
     p.parent = parent;
     p.parentVersion = up ? up->values.version : 0;
     p.localPosition = localPosition;
@@ -129,7 +117,6 @@ const Transform::WorldPose& Transform::WorkOut(const Transform* parent, const Wo
         v.lossyScale = localScale;
     }
     v.version = NextVersion();  // a parent replaced by another never passes for it
-    if (ownChange) v.localVersion = v.version;
     return p;
 }
 

@@ -21,7 +21,7 @@ glm::quat Euler(const glm::vec3& degrees);
 glm::vec3 EulerAngles(const glm::quat& q);
 
 class Transform {
-  public:
+public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     glm::vec3 localPosition{0.0f};
@@ -38,11 +38,6 @@ class Transform {
         // Changes whenever the world values may have changed (this object's or a parent's
         // local values, or its parent); equal numbers mean equal world values.
         uint64_t version = 0;
-        // Changes only when this object's own local values or its parent change, not when a
-        // parent moves: what rides along with a moving parent keeps it. Both numbers come
-        // from one rising count, so the largest of those along a chain of parents changes
-        // whenever anything on that chain does.
-        uint64_t localVersion = 0;
     };
     const WorldValues& worldValues() const {
         if (readPass_ != 0 && pose_.checkedInPass == readPass_) return pose_.values;
@@ -74,10 +69,6 @@ class Transform {
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
 
     uint64_t worldVersion() const { return worldValues().version; }
-    // True while this object's local values and parent are those its world values were last
-    // worked out from, and those go back no later than `localVersion` (see WorldValues): what
-    // rides on a moving parent is checked without working out where it has got to.
-    bool LocalsUnchangedSince(uint64_t localVersion) const;
 
     // While one is alive no transform may be written: each transform's world values are then
     // checked once and trusted until it ends. For engine passes that only read where things
@@ -93,7 +84,7 @@ class Transform {
         uint64_t previous_;
     };
 
-  private:
+private:
     // The world values and what they were worked out from.
     struct WorldPose {
         uint64_t checkedInPass = 0;  // the read-only pass that last checked it

@@ -2,7 +2,6 @@
 // activation, scenes and the clock.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -252,54 +251,6 @@ TEST_F(WorldTest, WorldTransformsFollowTheParent) {
     EXPECT_NEAR(e.x, 30, 1e-3);
     EXPECT_NEAR(e.y, 45, 1e-3);
     EXPECT_NEAR(e.z, 10, 1e-3);
-}
-
-TEST_F(WorldTest, LocalVersionMovesOnlyWithTheObjectsOwnValues) {
-    struct Case {
-        const char* name;
-        std::function<void(GameObject& parent, GameObject& child, GameObject& other)> change;
-        bool childChanged;
-    };
-    const std::vector<Case> cases = {
-        {"parent walks and turns",
-         [](GameObject& p, GameObject&, GameObject&) {
-             p.transform().localPosition += glm::vec3(1, 0, 0);
-             p.transform().localRotation = Euler(0, 30, 0);
-         },
-         false},
-        {"value written back unchanged",
-         [](GameObject&, GameObject& c, GameObject&) {
-             c.transform().localPosition = c.transform().localPosition;
-         },
-         false},
-        {"child moved",
-         [](GameObject&, GameObject& c, GameObject&) { c.transform().localPosition.y += 0.5f; },
-         true},
-        {"child scaled",
-         [](GameObject&, GameObject& c, GameObject&) { c.transform().localScale = glm::vec3(2); },
-         true},
-        {"child moved to another parent",
-         [](GameObject&, GameObject& c, GameObject& o) { c.SetParent(&o, false); }, true},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        World fresh;
-        auto& parent = fresh.CreateObject("Parent");
-        auto& other = fresh.CreateObject("Other");
-        auto& child = fresh.CreateObject("Child", &parent);
-        child.transform().localPosition = {0, 1, 0};
-        const Transform& t = child.transform();
-        const uint64_t before = t.worldValues().localVersion;
-        const uint64_t worldBefore = t.worldVersion();
-        k.change(parent, child, other);
-        // Checked without working anything out, then after the world values are.
-        EXPECT_EQ(t.LocalsUnchangedSince(before), !k.childChanged);
-        EXPECT_EQ(t.worldValues().localVersion == before, !k.childChanged);
-        EXPECT_EQ(t.LocalsUnchangedSince(before), !k.childChanged);
-        if (k.childChanged) {
-            EXPECT_NE(t.worldVersion(), worldBefore);
-        }
-    }
 }
 
 TEST_F(WorldTest, TemplatesAreRecipesClonedAtAPlace) {
