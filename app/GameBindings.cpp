@@ -44,6 +44,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/CapsuleCollider.h"
 #include "engine/CarController.h"
+#include "engine/ColliderGroup.h"
 #include "engine/DrivingControls.h"
 #include "engine/FirstPersonController.h"
 #include "engine/Image.h"
@@ -155,7 +156,7 @@ const std::vector<std::string_view>& RegisterGameBindings() {
     using namespace gameplay;
     static const auto types = RegisterAll<
         // engine
-        Animator, AudioSource, BoxCollider, Button, CanvasGroup, CapsuleCollider,
+        Animator, AudioSource, BoxCollider, Button, CanvasGroup, CapsuleCollider, ColliderGroup,
         FirstPersonController, HorizontalLayoutGroup, Image, InputField, LegacyAnimation, Light,
         MeshRenderer, Outline, ParticleSystem, PathFollower, RectTransform, Rigidbody, SkinnedMesh,
         SphereCollider, Subtitles, Text, VerticalLayoutGroup, NavMeshAgent, TrailRenderer, ViewKick,

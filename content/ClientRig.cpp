@@ -13,6 +13,7 @@
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
+#include "engine/ColliderGroup.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/MeshShape.h"
@@ -181,6 +182,8 @@ void BuildMotion(engine::GameObject& root, gameplay::AI_Info& ai) {
     walker.onArrived = [anim = engine::RefOf(body)] {
         if (engine::Animator* a = anim.get(); a && a->IsInState("Walk")) a->CrossFade("Idle", 0.2f);
     };
+    // Everything the client wears and carries walks with it.
+    root.AddComponent<engine::ColliderGroup>();
     auto& own = Box(root, {0.6f, 1.8f, 0.4f});
     own.isTrigger = true;
     own.center = {0, 0.9f, 0};

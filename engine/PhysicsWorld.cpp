@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "engine/Collider.h"
+#include "engine/ColliderGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Rigidbody.h"
 
@@ -21,7 +23,7 @@ glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
 // What a Bullet object stands for: its user index says which, its user pointer points at it.
-enum Owner { kColliderOwner = 1, kBodyOwner = 2 };
+enum Owner { kColliderOwner = 1, kBodyOwner = 2, kGroupOwner = 3 };
 
 // Two solid colliders this close count as touching: a body resting against a wall hovers
 // within a few millimetres of it rather than exactly on it.
@@ -67,6 +69,22 @@ bool StillOn(const GameObject& g, const Component& c) {
     return false;
 }
 
+// One object between a grouped collider and its group's object, with the local values and
+// parent it had when the collider was placed.
+struct ChainLink {
+    const GameObject* object;
+    const GameObject* parent;
+    glm::vec3 localPosition;
+    glm::quat localRotation;
+    glm::vec3 localScale;
+};
+
+// Compared as bits, as the transforms compare them: a value written back unchanged is the same.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 struct PhysicsWorld::ColliderState {
@@ -88,7 +106,14 @@ struct PhysicsWorld::ColliderState {
     const Transform* transform = nullptr;
     glm::vec3 lastPosition{0.0f};  // of the object (not the shape's centre) when last moved
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    uint64_t lastVersion = 0;  // of the object's world values when last moved
+    uint64_t lastVersion = 0;  // of the object's world values when last moved (0: unknown)
+    // The group it moves with, as a part of the group's compound at `inGroup`; and the
+    // objects from its own up to the group's (excluded) as they were, to see it move within
+    // the group.
+    GroupState* group = nullptr;
+    btTransform inGroup = btTransform::getIdentity();
+    btVector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};  // in the group's axes
+    std::vector<ChainLink> chain;
 
     bool solidPart() const { return body && !trigger; }
 };
@@ -119,11 +144,67 @@ struct PhysicsWorld::BodyState {
     }
 };
 
+struct PhysicsWorld::GroupState {
+    Ref<GameObject> rootRef;
+    const GameObject* root = nullptr;  // while rootRef is live
+    bool trigger = false;
+    bool dirty = true;                  // to be rebuilt by Rebuild()
+    std::vector<ColliderState*> parts;  // by serial, in compound child order
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCollisionObject> object;
+    uint64_t lastVersion = 0;  // of the root's world values when last moved
+    glm::vec3 lastPosition{0.0f};
+    glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 lastScale{1.0f};  // the parts' sizes were worked out with it
+    bool rootStill = false;     // the root has not moved since the step before
+};
+
 namespace {
 
-PhysicsWorld::ColliderState* Resolve(const btCollisionObject* o, int part) {
+// How far a point (in a collider's own axes) lies outside the collider's shape; negative
+// inside.
+float SurfaceDistance(const Collider::Shape& shape, const btVector3& p) {
+    switch (shape.kind) {
+        case Collider::Shape::Kind::Box: {
+            const btVector3 q = p.absolute() - ToBt(shape.halfExtents);
+            const btVector3 outside(std::max(q.x(), 0.0f), std::max(q.y(), 0.0f),
+                                    std::max(q.z(), 0.0f));
+            return outside.length() + std::min(std::max({q.x(), q.y(), q.z()}), 0.0f);
+        }
+        case Collider::Shape::Kind::Sphere:
+            return p.length() - shape.radius;
+        case Collider::Shape::Kind::Capsule: {
+            const float half = 0.5f * shape.height - shape.radius;
+            btVector3 closest(0, 0, 0);
+            closest[shape.direction] = std::clamp(p[shape.direction], -half, half);
+            return (p - closest).length() - shape.radius;
+        }
+    }
+    return 0;
+}
+
+// The collider a contact point names: `part` is the child of a compound, unknown (-1) for the
+// points Bullet adds ahead of a fast body, which are then put on the part of a group nearest
+// to where they lie (`at`, on the group's side).
+PhysicsWorld::ColliderState* Resolve(const btCollisionObject* o, int part, const btVector3& at) {
     if (o->getUserIndex() == kColliderOwner)
         return static_cast<PhysicsWorld::ColliderState*>(o->getUserPointer());
+    if (o->getUserIndex() == kGroupOwner) {
+        auto* g = static_cast<PhysicsWorld::GroupState*>(o->getUserPointer());
+        if (part >= 0 && part < static_cast<int>(g->parts.size()))
+            return g->parts[static_cast<size_t>(part)];
+        PhysicsWorld::ColliderState* nearest = nullptr;
+        float best = 0;
+        for (PhysicsWorld::ColliderState* s : g->parts) {
+            const btVector3 local = (o->getWorldTransform() * s->inGroup).invXform(at);
+            const float d = SurfaceDistance(s->shape, local);
+            if (!nearest || d < best) {
+                nearest = s;
+                best = d;
+            }
+        }
+        return nearest;
+    }
     auto* b = static_cast<PhysicsWorld::BodyState*>(o->getUserPointer());
     if (b->parts.size() == 1) return b->parts[0];
     if (part < 0 || part >= static_cast<int>(b->parts.size())) return nullptr;
@@ -131,6 +212,7 @@ PhysicsWorld::ColliderState* Resolve(const btCollisionObject* o, int part) {
 }
 
 const GameObject* BodyObjectOf(const btCollisionObject* o) {
+    if (o->getUserIndex() == kGroupOwner) return nullptr;  // grouped colliders ride no body
     if (o->getUserIndex() == kBodyOwner)
         return &static_cast<PhysicsWorld::BodyState*>(o->getUserPointer())->rigidbody->gameObject();
     auto* s = static_cast<PhysicsWorld::ColliderState*>(o->getUserPointer());
@@ -138,6 +220,8 @@ const GameObject* BodyObjectOf(const btCollisionObject* o) {
 }
 
 bool Triggers(const btCollisionObject* o) {
+    if (o->getUserIndex() == kGroupOwner)
+        return static_cast<const PhysicsWorld::GroupState*>(o->getUserPointer())->trigger;
     return o->getUserIndex() == kColliderOwner &&
            static_cast<const PhysicsWorld::ColliderState*>(o->getUserPointer())->trigger;
 }
@@ -163,7 +247,14 @@ struct PairFilter : btOverlapFilterCallback {
         const GameObject* bodyB = BodyObjectOf(b);
         if (bodyA && bodyA == bodyB) return false;
         auto underBody = [](const btCollisionObject* o, const GameObject* body) {
-            if (!body || o->getUserIndex() != kColliderOwner) return false;
+            if (!body) return false;
+            if (o->getUserIndex() == kGroupOwner) {
+                // No body lies between a group's object and its parts.
+                const GameObject* root =
+                    static_cast<const PhysicsWorld::GroupState*>(o->getUserPointer())->root;
+                return root == body || IsDescendant(*root, *body);
+            }
+            if (o->getUserIndex() != kColliderOwner) return false;
             auto* s = static_cast<PhysicsWorld::ColliderState*>(o->getUserPointer());
             return !s->body && IsDescendant(s->collider->gameObject(), *body);
         };
@@ -252,11 +343,22 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!BoundsAhead(proxy->m_aabbMin, proxy->m_aabbMax)) return false;
+        if (!BoundsAhead(origin, dir, proxy->m_aabbMin, proxy->m_aabbMax)) return false;
         const btTransform& pose = o->getWorldTransform();
         if (o->getUserIndex() == kColliderOwner) {
             auto* s = static_cast<PhysicsWorld::ColliderState*>(o->getUserPointer());
             if (Visible(s->collider->gameObject())) Test(*s, pose);
+            return false;
+        }
+        if (o->getUserIndex() == kGroupOwner) {
+            // The ray in the group's axes passes over the parts whose bounds it misses.
+            const btVector3 from = pose.invXform(origin);
+            const btVector3 along = pose.getBasis().transpose() * dir;
+            for (PhysicsWorld::ColliderState* s :
+                 static_cast<PhysicsWorld::GroupState*>(o->getUserPointer())->parts)
+                if (BoundsAhead(from, along, s->boundsMin, s->boundsMax) &&
+                    Visible(s->collider->gameObject()))
+                    Test(*s, pose * s->inGroup);
             return false;
         }
         auto* b = static_cast<PhysicsWorld::BodyState*>(o->getUserPointer());
@@ -278,16 +380,17 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         return ((layerMask >> g.layer()) & 1u) && !g.destroyPending();
     }
 
-    // Whether the ray reaches a box of these bounds before the best hit so far.
-    bool BoundsAhead(const btVector3& lo, const btVector3& hi) const {
+    // Whether a ray from `o` along `d` reaches a box of these bounds before the best hit so far.
+    bool BoundsAhead(const btVector3& o, const btVector3& d, const btVector3& lo,
+                     const btVector3& hi) const {
         float near = 0, far = best;
         for (int k = 0; k < 3; ++k) {
-            if (std::abs(dir[k]) < 1e-9f) {
-                if (origin[k] < lo[k] || origin[k] > hi[k]) return false;
+            if (std::abs(d[k]) < 1e-9f) {
+                if (o[k] < lo[k] || o[k] > hi[k]) return false;
                 continue;
             }
-            float t1 = (lo[k] - origin[k]) / dir[k];
-            float t2 = (hi[k] - origin[k]) / dir[k];
+            float t1 = (lo[k] - o[k]) / d[k];
+            float t2 = (hi[k] - o[k]) / d[k];
             if (t1 > t2) std::swap(t1, t2);
             near = std::max(near, t1);
             far = std::min(far, t2);
@@ -339,6 +442,31 @@ btTransform BodyPose(const PhysicsWorld::BodyState& b, const glm::vec3& position
     return btTransform(ToBt(rotation), ToBt(position + rotation * b.offset));
 }
 
+// The objects from `g` up to `root` (not included), as they are now.
+std::vector<ChainLink> ChainOf(const GameObject& g, const GameObject* root) {
+    std::vector<ChainLink> chain;
+    for (const GameObject* o = &g; o && o != root; o = o->parent()) {
+        const Transform& t = o->transform();
+        chain.push_back({o, o->parent(), t.localPosition, t.localRotation, t.localScale});
+    }
+    return chain;
+}
+
+// Whether nothing on a chain has moved, turned, been scaled or been reparented since it was
+// taken; what lies above it moving does not count. Works nothing out. Each link's object is
+// the parent the link below still has, so none is read after it is gone.
+bool ChainUnchanged(const std::vector<ChainLink>& chain) {
+    for (const ChainLink& link : chain) {
+        const Transform& t = link.object->transform();
+        if (link.object->parent() != link.parent ||
+            !SameBits(t.localPosition, link.localPosition) ||
+            !SameBits(t.localRotation, link.localRotation) ||
+            !SameBits(t.localScale, link.localScale))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -387,6 +515,7 @@ PhysicsWorld::~PhysicsWorld() {
         TearDown(*b);
         b->rigidbody->physics_ = nullptr;
     }
+    for (auto& g : groups_) TearDown(*g);
     for (auto& s : colliders_) {
         if (s->object) bullet_->world.removeCollisionObject(s->object.get());
         s->collider->physics_ = nullptr;
@@ -419,8 +548,11 @@ void PhysicsWorld::Add(Rigidbody& rb) {
     b->rigidbody = &rb;
     rb.physics_ = b.get();
     bodies_.push_back(std::move(b));
-    // The colliders already on the object now ride with the body.
-    for (auto* c : rb.gameObject().GetComponents<Collider>())
+    // The colliders already on the object now ride with the body, and those below it no longer
+    // move with a group above.
+    std::vector<Collider*> below;
+    rb.gameObject().GetComponentsInChildren(below, true);
+    for (auto* c : below)
         if (c->physics_) c->physics_->dirty = true;
     dirty_ = true;
 }
@@ -456,6 +588,18 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
 }
 
 void PhysicsWorld::TearDown(ColliderState& s) {
+    if (GroupState* g = s.group) {
+        // The compound holds this collider's shape: it goes now, and is built again without it.
+        TearDown(*g);
+        std::erase(g->parts, &s);
+        s.group = nullptr;
+        if (g->parts.empty()) {
+            std::erase_if(groups_, [&](const auto& p) { return p.get() == g; });
+        } else {
+            g->dirty = true;
+            dirty_ = true;
+        }
+    }
     if (s.body) {
         // A part of a compound: the body is rebuilt without it before anything uses it again.
         if (s.solidPart()) {
@@ -483,15 +627,28 @@ void PhysicsWorld::TearDown(BodyState& b) {
     b.parts.clear();
 }
 
+void PhysicsWorld::TearDown(GroupState& g) {
+    if (g.object) {
+        bullet_->world.removeCollisionObject(g.object.get());
+        g.object.reset();
+    }
+    g.compound.reset();
+}
+
 // ---------------------------------------------------------------- building
 
 void PhysicsWorld::Rebuild() {
-    if (!dirty_) return;
-    dirty_ = false;
-    for (auto& s : colliders_)
-        if (s->dirty) PlaceCollider(*s);
-    for (auto& b : bodies_)
-        if (b->dirty) BuildBody(*b);
+    // A group whose object is gone sends its colliders round once more.
+    while (dirty_) {
+        dirty_ = false;
+        for (auto& s : colliders_)
+            if (s->dirty) PlaceCollider(*s);
+        for (auto& b : bodies_)
+            if (b->dirty) BuildBody(*b);
+        for (auto& g : groups_)
+            if (g->dirty && RootAlive(*g)) BuildGroup(*g);
+        std::erase_if(groups_, [](const auto& g) { return g->parts.empty(); });
+    }
 }
 
 void PhysicsWorld::PlaceCollider(ColliderState& s) {
@@ -515,6 +672,14 @@ void PhysicsWorld::PlaceCollider(ColliderState& s) {
             s.body->dirty = true;
             return;
         }
+    } else if (GroupState* g = GroupFor(s)) {
+        s.group = g;
+        g->parts.insert(std::ranges::upper_bound(g->parts, s.serial, {}, &ColliderState::serial),
+                        &s);
+        g->dirty = true;
+        s.lastVersion = t.worldVersion();
+        s.chain = ChainOf(c.gameObject(), g->root);
+        return;
     }
 
     s.object = std::make_unique<btCollisionObject>();
@@ -607,6 +772,95 @@ void PhysicsWorld::BuildBody(BodyState& b) {
     bullet_->world.addRigidBody(b.body.get(), group, mask);
 }
 
+// The group a static collider moves with: that of the nearest object above (or its own)
+// marked with a ColliderGroup, unless a rigid body comes first.
+PhysicsWorld::GroupState* PhysicsWorld::GroupFor(const ColliderState& s) {
+    const GameObject* root = nullptr;
+    for (const GameObject* g = &s.collider->gameObject(); g && !root; g = g->parent()) {
+        if (g->GetComponent<Rigidbody>()) return nullptr;
+        if (g->GetComponent<ColliderGroup>()) root = g;
+    }
+    if (!root) return nullptr;
+    for (auto& g : groups_)
+        if (g->root == root && g->trigger == s.trigger && g->rootRef) return g.get();
+    auto g = std::make_unique<GroupState>();
+    g->rootRef = RefOf(const_cast<GameObject&>(*root));
+    g->root = root;
+    g->trigger = s.trigger;
+    groups_.push_back(std::move(g));
+    return groups_.back().get();
+}
+
+// False, with the group emptied and its colliders to be placed again, once the marked object
+// is gone (a collider reparented away from it before it was destroyed).
+bool PhysicsWorld::RootAlive(GroupState& g) {
+    if (g.rootRef) return true;
+    TearDown(g);
+    for (ColliderState* s : g.parts) {
+        s->group = nullptr;
+        s->dirty = true;
+    }
+    g.parts.clear();
+    dirty_ = true;
+    return false;
+}
+
+void PhysicsWorld::BuildGroup(GroupState& g) {
+    g.dirty = false;
+    TearDown(g);
+    const Transform::WorldValues& w = g.root->transform().worldValues();
+    g.lastVersion = w.version;
+    g.lastPosition = w.position;
+    g.lastRotation = w.rotation;
+    g.lastScale = w.lossyScale;
+    const btTransform pose(ToBt(w.rotation), ToBt(w.position));
+    const btTransform toGroup = pose.inverse();
+    g.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(g.parts.size()));
+    for (ColliderState* s : g.parts) {
+        const Transform::WorldValues& at = s->transform->worldValues();
+        s->inGroup = toGroup * ColliderPose(*s, at.position, at.rotation);
+        s->btShape->getAabb(s->inGroup, s->boundsMin, s->boundsMax);
+        g.compound->addChildShape(s->inGroup, s->btShape.get());
+    }
+    g.object = std::make_unique<btCollisionObject>();
+    g.object->setCollisionShape(g.compound.get());
+    g.object->setUserIndex(kGroupOwner);
+    g.object->setUserPointer(&g);
+    // Static, as its colliders would be on their own.
+    g.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                (g.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    g.object->setActivationState(ISLAND_SLEEPING);
+    g.object->setWorldTransform(pose);
+    bullet_->world.addCollisionObject(
+        g.object.get(), btBroadphaseProxy::StaticFilter,
+        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+}
+
+void PhysicsWorld::MoveGroups() {
+    for (auto& up : groups_) {
+        GroupState& g = *up;
+        g.rootStill = false;
+        if (g.dirty || !RootAlive(g)) continue;
+        const Transform::WorldValues& w = g.root->transform().worldValues();
+        if (w.version == g.lastVersion) {
+            g.rootStill = true;
+            continue;
+        }
+        g.lastVersion = w.version;
+        if (w.lossyScale != g.lastScale) {
+            // Every part is resized with it.
+            for (ColliderState* s : g.parts) s->dirty = true;
+            dirty_ = true;
+            continue;
+        }
+        if (w.position == g.lastPosition && w.rotation == g.lastRotation) continue;
+        g.lastPosition = w.position;
+        g.lastRotation = w.rotation;
+        g.object->setWorldTransform(btTransform(ToBt(w.rotation), ToBt(w.position)));
+        bullet_->world.updateSingleAabb(g.object.get());
+    }
+}
+
 // ---------------------------------------------------------------- stepping
 
 void PhysicsWorld::SyncTransforms() { Prepare(); }
@@ -615,6 +869,7 @@ void PhysicsWorld::Prepare() {
     // Nothing here moves an object, and the colliders of one client share most of their
     // parents: each transform is checked once.
     const Transform::ReadOnlyPass readOnly;
+    MoveGroups();
     SyncColliders();
     DetectBodyChanges();
     Rebuild();
@@ -624,7 +879,8 @@ void PhysicsWorld::Prepare() {
 // Static colliders and triggers follow their objects; a changed shape, centre, scale or
 // trigger switch has the collider placed again. This runs over every collider every step, so
 // an object whose world values have not changed since it was last placed costs no more than
-// reading its transform's version.
+// reading its transform's version, and a collider in a group no more than comparing the local
+// values between it and the group's object.
 void PhysicsWorld::SyncColliders() {
     const size_t n = colliders_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -639,9 +895,31 @@ void PhysicsWorld::SyncColliders() {
         ColliderState& s = *colliders_[i];
         if (s.dirty) continue;
         const Collider& c = *s.collider;
+        if (c.isTrigger != s.trigger || c.center != s.center || c.shapeInputs() != s.shapeInputs) {
+            s.dirty = true;
+            dirty_ = true;
+            continue;
+        }
+        if (s.group) {
+            // The group moves it and sees to its scale; only a change between it and the
+            // group's object has it placed again. While that object stands still, such a
+            // change shows in the collider's own version; while it moves, in the local values
+            // on the way up to it (checked without working out where everything has got to).
+            bool changed;
+            if (s.group->rootStill && s.lastVersion != 0) {
+                changed = s.transform->worldValues().version != s.lastVersion;
+            } else {
+                changed = !ChainUnchanged(s.chain);
+                if (!changed) s.lastVersion = s.group->rootStill ? s.transform->worldVersion() : 0;
+            }
+            if (changed) {
+                s.dirty = true;
+                dirty_ = true;
+            }
+            continue;
+        }
         const Transform::WorldValues& w = s.transform->worldValues();
-        if (c.isTrigger != s.trigger || c.center != s.center || w.lossyScale != s.scale ||
-            c.shapeInputs() != s.shapeInputs) {
+        if (w.lossyScale != s.scale) {
             s.dirty = true;
             dirty_ = true;
             continue;
@@ -766,8 +1044,8 @@ std::vector<PhysicsWorld::Touch> PhysicsWorld::DeepestTouches() {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         for (int k = 0; k < m->getNumContacts(); ++k) {
             const btManifoldPoint& p = m->getContactPoint(k);
-            ColliderState* a = Resolve(m->getBody0(), p.m_index0);
-            ColliderState* b = Resolve(m->getBody1(), p.m_index1);
+            ColliderState* a = Resolve(m->getBody0(), p.m_index0, p.getPositionWorldOnA());
+            ColliderState* b = Resolve(m->getBody1(), p.m_index1, p.getPositionWorldOnB());
             if (!a || !b || a == b) continue;
             const bool trigger = a->trigger || b->trigger;
             const bool reports =

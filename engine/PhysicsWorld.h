@@ -20,6 +20,12 @@
 //
 // A collider on a child object of a body is not part of that body: it follows its own
 // object like any static collider and never touches the body above it.
+//
+// The static colliders below an object marked with a ColliderGroup (a client, with what it
+// wears and carries) move as one: the triggers in one Bullet object, the solid ones in
+// another, each a compound of them placed around the marked object. A walking client then
+// costs one move a step rather than one for each collider. A collider moved, turned or
+// reparented within the group has its group built again.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +69,7 @@ class PhysicsWorld : public EngineSystem {
 
     struct ColliderState;
     struct BodyState;
+    struct GroupState;
 
   private:
     friend class Collider;
@@ -91,8 +98,13 @@ class PhysicsWorld : public EngineSystem {
     void Rebuild();
     void PlaceCollider(ColliderState& s);
     void BuildBody(BodyState& b);
+    GroupState* GroupFor(const ColliderState& s);
+    bool RootAlive(GroupState& g);
+    void BuildGroup(GroupState& g);
+    void MoveGroups();
     void TearDown(ColliderState& s);
     void TearDown(BodyState& b);
+    void TearDown(GroupState& g);
     void MoveObject(ColliderState& s, const glm::vec3& position, const glm::quat& rotation);
     void PushBodies();
     void WriteBackBodies();
@@ -113,6 +125,7 @@ class PhysicsWorld : public EngineSystem {
     // In the order they entered the simulation, so that every run steps the same way.
     std::vector<std::unique_ptr<ColliderState>> colliders_;
     std::vector<std::unique_ptr<BodyState>> bodies_;
+    std::vector<std::unique_ptr<GroupState>> groups_;
     Contacts contacts_;
 };
 

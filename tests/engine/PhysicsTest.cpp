@@ -10,6 +10,7 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
+#include "engine/ColliderGroup.h"
 #include "engine/Physics.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody.h"
@@ -648,6 +649,22 @@ TEST_F(PhysicsTest, FastProjectileDoesNotPassThroughAThinWall) {
     EXPECT_LT(bullet.transform().position().z, 5.0f);
 }
 
+// A thin shot along +Z (a rocket, a nail), listening for what it hits.
+ContactLog& Shot(World& world, const char* name, glm::vec3 at, float radius, float length,
+                 float speed) {
+    GameObject& g = world.CreateObject(name);
+    g.transform().localPosition = at;
+    auto& shape = g.AddComponent<CapsuleCollider>();
+    shape.radius = radius;
+    shape.height = length;
+    shape.direction = 2;
+    auto& rb = g.AddComponent<Rigidbody>();
+    rb.mass = 0.2f;
+    rb.useGravity = false;
+    rb.velocity = {0, 0, speed};
+    return g.AddComponent<ContactLog>();
+}
+
 // A rocket fired at a client's body from a step or less away, straight at it or glancing off
 // its side: however fast, the impact is reported, though the solver stops or turns the rocket
 // aside before the two ever overlap.
@@ -660,21 +677,48 @@ TEST_F(PhysicsTest, FastProjectileReportsAHitStraightOnAndGlancing) {
             auto& body = spine.AddComponent<CapsuleCollider>();
             body.radius = 0.22f;
             body.height = 0.7f;
-            GameObject& rocket = world.CreateObject("Rocket");
-            rocket.transform().localPosition = {offCentre, 0, -0.8f};
-            auto& shape = rocket.AddComponent<CapsuleCollider>();
-            shape.radius = 0.05f;
-            shape.height = 0.5f;
-            shape.direction = 2;
-            auto& rb = rocket.AddComponent<Rigidbody>();
-            rb.mass = 0.2f;
-            rb.useGravity = false;
-            rb.velocity = {0, 0, speed};
-            ContactLog& heard = rocket.AddComponent<ContactLog>();
+            ContactLog& heard = Shot(world, "Rocket", {offCentre, 0, -0.8f}, 0.05f, 0.5f, speed);
             for (int i = 0; i < 20; ++i) world.Step(world.time().fixedDeltaTime);
             ASSERT_FALSE(heard.collisions.empty());
             EXPECT_EQ(heard.collisions.front().gameObject.get(), &spine);
         }
+}
+
+// A nail fired at a client's thin arm: on its own, or as one part of a client whose colliders
+// move as one, and whether the client stands still or has just walked into place.
+TEST_F(PhysicsTest, FastNailHitsAThinArmAloneOrInAGroup) {
+    for (bool grouped : {false, true})
+        for (bool walkedIn : {false, true})
+            for (float speed : {20.0f, 60.0f, 150.0f, 400.0f}) {
+                SCOPED_TRACE(std::string(grouped ? "grouped" : "alone") +
+                             (walkedIn ? ", walked in, " : ", standing, ") + std::to_string(speed) +
+                             " m/s");
+                World world;
+                GameObject& client = world.CreateObject("Client");
+                if (grouped) client.AddComponent<ColliderGroup>();
+                client.transform().localPosition = {walkedIn ? -5.0f : 0.0f, 0, 4};
+                GameObject& arm = world.CreateObject("Arm", &client);
+                arm.transform().localPosition = {0.28f, 1.1f, 0};
+                auto& cap = arm.AddComponent<CapsuleCollider>();
+                cap.radius = 0.07f;
+                cap.height = 0.6f;
+                auto& spine = client.AddComponent<CapsuleCollider>();
+                spine.radius = 0.22f;
+                spine.center = {0, 1.15f, 0};
+                // The client's own box: a trigger around it all that shots fly through.
+                auto& own = client.AddComponent<BoxCollider>();
+                own.size = {0.8f, 1.8f, 0.4f};
+                own.center = {0, 0.9f, 0};
+                own.isTrigger = true;
+                world.Step(world.time().fixedDeltaTime);
+                client.transform().localPosition = {0, 0, 4};
+                world.Step(world.time().fixedDeltaTime);
+                // At the arm's side, to glance off it.
+                ContactLog& heard = Shot(world, "Nail", {0.33f, 1.1f, 0}, 0.01f, 0.06f, speed);
+                for (int i = 0; i < 30; ++i) world.Step(world.time().fixedDeltaTime);
+                ASSERT_FALSE(heard.collisions.empty());
+                EXPECT_EQ(heard.collisions.front().gameObject.get(), &arm);
+            }
 }
 
 TEST_F(PhysicsTest, StoppingAProjectileInItsCallbackSticksItWhereItHit) {
@@ -832,6 +876,182 @@ TEST_F(PhysicsTest, WorldTearsDownWithLiveBodiesAndContacts) {
     EXPECT_GT(world->GetSystem<PhysicsWorld>()->contactCount(), 0);
     world.reset();
     SUCCEED();
+}
+
+// ---------------------------------------------------------------- groups
+
+// A client as the physics sees it: a marked root with a trigger box of its own, a head with a
+// trigger capsule and a solid hat on the head.
+struct GroupedClient {
+    GameObject& root;
+    GameObject& head;
+    GameObject& hat;
+};
+
+GroupedClient MakeGroupedClient(World& w, glm::vec3 at) {
+    GameObject& root = w.CreateObject("Client");
+    root.transform().localPosition = at;
+    root.AddComponent<ColliderGroup>();
+    auto& own = root.AddComponent<BoxCollider>();
+    own.size = {0.6f, 1.0f, 0.4f};
+    own.center = {0, 0.5f, 0};
+    own.isTrigger = true;
+    GameObject& head = w.CreateObject("Head", &root);
+    head.transform().localPosition = {0, 1.6f, 0};
+    auto& cap = head.AddComponent<CapsuleCollider>();
+    cap.radius = 0.15f;
+    cap.height = 0.4f;
+    cap.isTrigger = true;
+    GameObject& hat = w.CreateObject("Hat", &head);
+    hat.transform().localPosition = {0, 0.3f, 0};
+    hat.AddComponent<BoxCollider>().size = {0.4f, 0.2f, 0.4f};
+    return {root, head, hat};
+}
+
+// What a ray straight down onto (x, z) hits first, by object name, and at what height.
+std::pair<std::string, float> Downward(float x, float z) {
+    RaycastHit hit;
+    if (!Physics::Raycast({x, 10, z}, {0, -1, 0}, 20, Physics::kDefaultRaycastLayers, hit))
+        return {"nothing", 0.0f};
+    return {hit.gameObject->name, hit.point.y};
+}
+
+TEST_F(PhysicsTest, GroupedCollidersFollowTheirObjectPartByPart) {
+    GroupedClient c = MakeGroupedClient(w, {0, 0, 0});
+    FixedSteps(1);
+    EXPECT_EQ(Downward(0, 0).first, "Hat");
+    EXPECT_NEAR(Downward(0, 0).second, 2.0f, 1e-4f);
+
+    // The client walks and turns: every part comes along.
+    c.root.transform().localPosition = {4, 0, 2};
+    c.root.transform().localRotation = Euler(0, 90, 0);
+    FixedSteps(1);
+    EXPECT_EQ(Downward(0, 0).first, "nothing");
+    EXPECT_EQ(Downward(4, 2).first, "Hat");
+    RaycastHit side;
+    ASSERT_TRUE(Ray({10, 1.6f, 2}, {-1, 0, 0}, side));
+    EXPECT_EQ(side.gameObject.get(), &c.head);
+    EXPECT_NEAR(side.point.x, 4.15f, 1e-4f);
+    // Beside the hat: the own box.
+    EXPECT_EQ(Downward(4, 2.28f).first, "Client");  // the box's 0.6 now runs along world Z
+    EXPECT_NEAR(Downward(4, 2.28f).second, 1.0f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, ChangesWithinAGroupAreSeen) {
+    struct Case {
+        const char* name;
+        std::function<void(GroupedClient&)> change;
+        std::string atOrigin;  // what a ray straight down at the client's place hits afterwards
+        std::pair<float, float> elsewhere;
+        std::string there;
+    };
+    const std::vector<Case> cases = {
+        {"hat moved aside on the head",
+         [](GroupedClient& c) {
+             c.hat.transform().localPosition = {1, 0.3f, 0};
+         },
+         "Head",
+         {1, 0},
+         "Hat"},
+        {"hat taken off onto the floor",
+         [](GroupedClient& c) {
+             c.hat.SetParent(nullptr, true);
+             c.hat.transform().localPosition = {3, 0, 0};
+         },
+         "Head",
+         {3, 0},
+         "Hat"},
+        {"client grown to twice its size",
+         [](GroupedClient& c) { c.root.transform().localScale = glm::vec3(2); },
+         "Hat",
+         {0.35f, 0},  // the hat is 0.8 across now, the head 0.6
+         "Hat"},
+        {"hat switched off",
+         [](GroupedClient& c) { c.hat.SetActive(false); },
+         "Head",
+         {0, 0},
+         "Head"},
+        {"hat made a trigger",
+         [](GroupedClient& c) { c.hat.GetComponent<BoxCollider>()->isTrigger = true; },
+         "Hat",
+         {0, 0},
+         "Hat"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        World fresh;
+        GroupedClient c = MakeGroupedClient(fresh, {0, 0, 0});
+        fresh.Step(0.02);
+        k.change(c);
+        fresh.Step(0.02);
+        EXPECT_EQ(Downward(0, 0).first, k.atOrigin);
+        EXPECT_EQ(Downward(k.elsewhere.first, k.elsewhere.second).first, k.there);
+        // And the group still walks as one, without what has left it.
+        const bool hatLeft = c.hat.parent() == nullptr;
+        c.root.transform().localPosition += glm::vec3(0, 0, 10);
+        fresh.Step(0.02);
+        EXPECT_EQ(Downward(0, 10).first, k.atOrigin);
+        if (hatLeft) {
+            EXPECT_EQ(Downward(3, 0).first, "Hat");
+        }
+    }
+}
+
+TEST_F(PhysicsTest, GroupedTriggersReportEachPartToABodyPassingThrough) {
+    GroupedClient c = MakeGroupedClient(w, {0, 0, 0});
+    Listen(c.root);
+    Listen(c.head);
+    GameObject& hand = w.CreateObject("Hand");
+    hand.transform().localPosition = {0, 0.5f, -3};
+    hand.AddComponent<SphereCollider>().radius = 0.05f;
+    Body(hand, true);
+    Listen(hand);
+    FixedSteps(1);
+    EXPECT_TRUE(Take().empty());
+    // The client walks onto the hand held at hip height; later the hand rises to the head.
+    c.root.transform().localPosition = {0, 0, -3};
+    FixedSteps(1);
+    EXPECT_EQ(Take(), (Lines{"Client:Enter:Hand", "Hand:Enter:Client"}));
+    hand.transform().localPosition = {0, 1.6f, -3};
+    FixedSteps(1);
+    EXPECT_EQ(Take(), (Lines{"Client:Exit:Hand", "Hand:Exit:Client", "Head:Enter:Hand",
+                             "Hand:Enter:Head"}));
+    // A client that leaves with the hand inside it ends the contact like any other.
+    c.root.SetActive(false);
+    FixedSteps(2);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsTest, GroupCarriedByABodyNeverTouchesIt) {
+    // The guard carries a tray of cups: a group under his kinematic body.
+    GameObject& guard = Box("Guard", {0, 0, 0});
+    Body(guard, true);
+    Listen(guard);
+    GameObject& tray = w.CreateObject("Tray", &guard);
+    tray.AddComponent<ColliderGroup>();
+    GameObject& cup = w.CreateObject("Cup", &tray);
+    cup.AddComponent<BoxCollider>().isTrigger = true;
+    Listen(cup);
+    for (int i = 0; i < 5; ++i) {
+        guard.transform().localPosition += glm::vec3(0.1f, 0, 0);
+        FixedSteps(1);
+    }
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsTest, GroupOutlivesItsObjectForAPartReparentedAway) {
+    GroupedClient c = MakeGroupedClient(w, {0, 0, 0});
+    FixedSteps(1);
+    // In one frame the hat is taken off and the client destroyed; a ray comes before the
+    // physics catches up.
+    c.hat.SetParent(nullptr, true);
+    w.Destroy(c.root);
+    w.Step(0.0);
+    EXPECT_EQ(Downward(0, 0).first, "Hat");
+    c.hat.transform().localPosition = {2, 0, 0};
+    FixedSteps(1);
+    EXPECT_EQ(Downward(2, 0).first, "Hat");
+    EXPECT_EQ(w.GetSystem<PhysicsWorld>()->colliderCount(), 1);
 }
 
 }  // namespace
