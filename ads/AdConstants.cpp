@@ -1,9 +1,9 @@
 #include "ads/AdConstants.h"
 
 #include "ads/AdController.h"
-#include "engine/DeviceServices.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/platform/PreferenceStore.h"
 #include "gameplay/Data.h"
 #include "gameplay/SceneHelpers.h"
 

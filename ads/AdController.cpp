@@ -9,10 +9,10 @@
 #include "ads/InappReviewManager.h"
 #include "ads/MyAdsFunctions.h"
 #include "analytics/VloxAnalysisManager.h"
-#include "engine/DeviceServices.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/ui/Screen.h"
 #include "sdk/AdServices.h"
 
 namespace ads {

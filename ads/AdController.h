@@ -11,9 +11,9 @@
 
 #include "ads/AdEvent.h"
 #include "ads/RunState.h"
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "sdk/Event.h"
 #include "sdk/MediationSdk.h"
 

@@ -5,7 +5,7 @@
 
 #include "ads/AdEvent.h"
 #include "ads/RunState.h"
-#include "engine/Sequence.h"
+#include "engine/core/Sequence.h"
 #include "gameplay/GenericSingletonClass.h"
 #include "sdk/Event.h"
 

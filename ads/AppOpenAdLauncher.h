@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ads/AdEvent.h"
-#include "engine/Bindings.h"
+#include "engine/core/Bindings.h"
 #include "gameplay/GenericSingletonClass.h"
 #include "sdk/Event.h"
 

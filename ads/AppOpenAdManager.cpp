@@ -4,8 +4,8 @@
 #include "ads/AdsIds.h"
 #include "ads/MyAdsFunctions.h"
 #include "analytics/VloxAnalysisManager.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "sdk/AdServices.h"
 
 namespace ads {

@@ -2,11 +2,11 @@
 // ad-after-time timer and puts itself away. It asks for no ad itself.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Sequence.h"
-#include "engine/Text.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "engine/ui/Text.h"
 
 namespace ads {
 

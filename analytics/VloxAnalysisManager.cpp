@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
 #include "sdk/AnalyticsService.h"
 #include "sdk/AnalyticsServices.h"
 #include "sdk/AttributionService.h"

@@ -1,8 +1,8 @@
 #include "app/AutoplayAds.h"
 
-#include "engine/Button.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "sdk/SandboxConsent.h"
 #include "sdk/SandboxCore.h"
 #include "sdk/SandboxNames.h"

@@ -3,7 +3,7 @@
 // (so the help it was watched for is earned). It lives for the whole run.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class World;

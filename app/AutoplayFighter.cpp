@@ -4,10 +4,10 @@
 
 #include "app/Aiming.h"
 #include "combat/HealthManager.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
 
 namespace app {
 

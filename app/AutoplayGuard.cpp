@@ -5,11 +5,11 @@
 #include <ostream>
 
 #include "app/Aiming.h"
-#include "engine/Button.h"
-#include "engine/Collider.h"
-#include "engine/FieldValues.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/FieldValues.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/Data.h"

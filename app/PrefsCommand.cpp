@@ -4,7 +4,7 @@
 
 #include "app/GameSession.h"
 #include "app/TextBytes.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace app {
 

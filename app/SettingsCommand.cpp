@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "content/ServiceSettingsDefaults.h"
-#include "engine/DatabaseFiles.h"
+#include "engine/platform/DatabaseFiles.h"
 #include "sdk/HttpLink.h"
 
 namespace app {

@@ -9,7 +9,7 @@
 #include "ads/MyAdsFunctions.h"
 #include "content/ServiceSettingsDefaults.h"
 #include "content/Services.h"
-#include "engine/FrameDriver.h"
+#include "engine/core/FrameDriver.h"
 #include "sdk/SandboxServices.h"
 #include "sdk/ServiceSettings.h"
 #include "tests/ads/RewardedSoak.h"

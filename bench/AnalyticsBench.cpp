@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/DurableAnalyticsService.h"
 #include "sdk/EventOutbox.h"
 #include "sdk/EventRecorder.h"

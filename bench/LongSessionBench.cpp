@@ -8,7 +8,7 @@
 
 #include "LevelBenchScene.h"
 #include "app/AutoplayGuard.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 class GameObject;

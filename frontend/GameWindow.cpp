@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameDriver.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/OutputFile.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/OutputFile.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/UiPointer.h"
 #include "frontend/UiRenderer.h"

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/DevOverlay.h"
 #include "frontend/DrawPacer.h"

@@ -12,19 +12,19 @@
 #include <string>
 #include <utility>
 
-#include "engine/BoxCollider.h"
-#include "engine/CapsuleCollider.h"
-#include "engine/FirstPersonController.h"
-#include "engine/GameObject.h"
-#include "engine/Light.h"
-#include "engine/MaterialColors.h"
-#include "engine/Outline.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Renderer.h"
-#include "engine/SphereCollider.h"
-#include "engine/Strings.h"
-#include "engine/ViewKick.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Strings.h"
+#include "engine/core/World.h"
+#include "engine/firstperson/FirstPersonController.h"
+#include "engine/firstperson/ViewKick.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MaterialColors.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "frontend/UnseenChange.h"
 
 namespace frontend {

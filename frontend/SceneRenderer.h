@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/MaterialColors.h"
-#include "engine/MeshShape.h"
+#include "engine/render/MaterialColors.h"
+#include "engine/render/MeshShape.h"
 #include "frontend/GlProgram.h"
 #include "frontend/WorldTextRenderer.h"
 

@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Button;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Saturating.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace gameplay {
 

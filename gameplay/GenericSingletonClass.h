@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace gameplay {
 

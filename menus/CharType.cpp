@@ -1,6 +1,6 @@
 #include "menus/CharType.h"
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "gameplay/SceneHelpers.h"
 
 namespace menus {

@@ -3,12 +3,12 @@
 #include <chrono>
 #include <cstdio>
 
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Text.h"
-#include "engine/WallClockText.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/WallClockText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "gameplay/SceneHelpers.h"
 #include "menus/MainMenuManager.h"
 #include "menus/SceneNames.h"

@@ -1,8 +1,8 @@
 #include "menus/LoadingScene.h"
 
 #include "ads/MyAdsFunctions.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "gameplay/Data.h"
 #include "gameplay/SceneHelpers.h"
 

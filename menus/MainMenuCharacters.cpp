@@ -2,11 +2,11 @@
 #include <string>
 
 #include "ads/MyAdsFunctions.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "gameplay/Data.h"
 #include "gameplay/SceneHelpers.h"
 #include "menus/MainMenuManager.h"

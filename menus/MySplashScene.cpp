@@ -2,7 +2,7 @@
 
 #include "ads/AdConstants.h"
 #include "ads/MyAdsFunctions.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "gameplay/SceneHelpers.h"
 #include "menus/SceneNames.h"
 #include "menus/SplashScene.h"

@@ -2,8 +2,8 @@
 
 #include "ads/AdConstants.h"
 #include "ads/MyAdsFunctions.h"
-#include "engine/DeviceServices.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/platform/DeviceServices.h"
 #include "gameplay/SceneHelpers.h"
 
 namespace menus {

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <regex>
 
-#include "engine/DatabaseFiles.h"
+#include "engine/platform/DatabaseFiles.h"
 #include "sdk/EventRecorder.h"
 #include "sdk/RemoteConfigSource.h"
 #include "sdk/ServiceSettings.h"

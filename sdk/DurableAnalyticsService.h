@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/AnalyticsService.h"
 #include "sdk/HttpLink.h"
 

@@ -7,10 +7,10 @@
 #include <random>
 #include <system_error>
 
-#include "engine/DatabaseFiles.h"
-#include "engine/JsonText.h"
-#include "engine/Log.h"
-#include "engine/OutsideInput.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
+#include "engine/core/OutsideInput.h"
+#include "engine/platform/DatabaseFiles.h"
 
 namespace sdk {
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/EventOutbox.h"
 #include "sdk/EventRules.h"
 #include "sdk/EventUploader.h"

@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
-#include "engine/JsonText.h"
-#include "engine/OutsideInput.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/OutsideInput.h"
 #include "sdk/EventOutbox.h"
 #include "sdk/HttpLink.h"
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/JsonText.h"
-#include "engine/OutsideInput.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/OutsideInput.h"
 #include "sdk/HttpLink.h"
 
 namespace sdk {

@@ -2,7 +2,7 @@
 // app-state notifier.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "sdk/SandboxAppState.h"
 
 namespace sdk {

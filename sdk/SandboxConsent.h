@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "sdk/ConsentSdk.h"
 #include "sdk/SandboxCore.h"
 

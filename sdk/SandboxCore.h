@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Random.h"
-#include "engine/Ref.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "sdk/Event.h"
 #include "sdk/SandboxKind.h"
 

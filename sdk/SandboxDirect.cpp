@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Screen.h"
 #include "sdk/SandboxNames.h"
 #include "sdk/SandboxOverlay.h"
 #include "sdk/ServiceSettings.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 #include "sdk/SandboxCore.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "engine/Ref.h"
-#include "engine/World.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "sdk/SandboxAppState.h"
 
 namespace sdk {

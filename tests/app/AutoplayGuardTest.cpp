@@ -10,8 +10,8 @@
 #include "app/AutoplayGuard.h"
 #include "app/GameSession.h"
 #include "content/Tuning.h"
-#include "engine/Log.h"
-#include "engine/PhysicsWorld.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "gameplay/AI_Info.h"
 
 namespace {

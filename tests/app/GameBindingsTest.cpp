@@ -8,8 +8,8 @@
 #include "app/AutoplayGuard.h"
 #include "app/GameBindings.h"
 #include "app/GameSession.h"
-#include "engine/Bindings.h"
-#include "engine/FrameDriver.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/FrameDriver.h"
 #include "tests/app/CliFixture.h"
 
 namespace {

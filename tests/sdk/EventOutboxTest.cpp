@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "../FailingDisk.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/EventOutbox.h"
 #include "sdk/EventRecorder.h"
 #include "sdk/EventRules.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "LoopbackCollector.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/EventOutbox.h"
 #include "sdk/EventRecorder.h"
 #include "sdk/EventUploader.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "content/ServiceSettingsDefaults.h"
-#include "engine/Button.h"
-#include "engine/DeviceServices.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/ui/Button.h"
 #include "sdk/SandboxCore.h"
 #include "sdk/SandboxNames.h"
 #include "sdk/SandboxOverlay.h"
