@@ -14,8 +14,8 @@
 #include "content/RemoteConfigDefaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/OutputFile.h"
-#include "sdk/DurableAnalyticsService.h"
-#include "sdk/EventOutbox.h"
+#include "sdk/outbox/DurableAnalyticsService.h"
+#include "sdk/outbox/EventOutbox.h"
 
 namespace app {
 

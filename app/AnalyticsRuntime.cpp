@@ -8,8 +8,8 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "sdk/AnalyticsServices.h"
-#include "sdk/HttpLink.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/outbox/HttpLink.h"
 
 namespace app {
 

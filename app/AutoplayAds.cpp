@@ -3,11 +3,11 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "sdk/SandboxConsent.h"
-#include "sdk/SandboxCore.h"
-#include "sdk/SandboxNames.h"
-#include "sdk/SandboxOverlay.h"
-#include "sdk/SandboxServices.h"
+#include "sdk/sandbox/SandboxConsent.h"
+#include "sdk/sandbox/SandboxCore.h"
+#include "sdk/sandbox/SandboxNames.h"
+#include "sdk/sandbox/SandboxOverlay.h"
+#include "sdk/sandbox/SandboxServices.h"
 
 namespace app {
 

@@ -22,10 +22,10 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/WallClockText.h"
 #include "engine/ui/Button.h"
-#include "sdk/SandboxCore.h"
 #include "sdk/SandboxKind.h"
-#include "sdk/SandboxServices.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/sandbox/SandboxCore.h"
+#include "sdk/sandbox/SandboxServices.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 
 #include "content/ServiceSettingsDefaults.h"
 #include "engine/platform/DatabaseFiles.h"
-#include "sdk/HttpLink.h"
+#include "sdk/outbox/HttpLink.h"
 
 namespace app {
 

@@ -10,8 +10,8 @@
 #include "content/ServiceSettingsDefaults.h"
 #include "content/Services.h"
 #include "engine/core/FrameDriver.h"
-#include "sdk/SandboxServices.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/sandbox/SandboxServices.h"
 #include "tests/ads/RewardedSoak.h"
 
 namespace {

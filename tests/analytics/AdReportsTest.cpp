@@ -20,10 +20,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/ui/Button.h"
-#include "sdk/SandboxCore.h"
-#include "sdk/SandboxNames.h"
-#include "sdk/SandboxServices.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/sandbox/SandboxCore.h"
+#include "sdk/sandbox/SandboxNames.h"
+#include "sdk/sandbox/SandboxServices.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "frontend/InputReplay.h"
-#include "sdk/EventOutbox.h"
-#include "sdk/RemoteConfigSource.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/outbox/EventOutbox.h"
+#include "sdk/outbox/RemoteConfigSource.h"
 
 namespace {
 

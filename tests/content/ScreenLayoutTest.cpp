@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "sdk/SandboxCore.h"
+#include "sdk/sandbox/SandboxCore.h"
 #include "tests/content/ContentFixture.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "../FailingDisk.h"
 #include "engine/core/Log.h"
-#include "sdk/EventOutbox.h"
-#include "sdk/EventRecorder.h"
-#include "sdk/EventRules.h"
+#include "sdk/outbox/EventOutbox.h"
+#include "sdk/outbox/EventRecorder.h"
+#include "sdk/outbox/EventRules.h"
 
 namespace {
 

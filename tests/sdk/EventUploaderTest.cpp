@@ -16,9 +16,9 @@
 
 #include "LoopbackCollector.h"
 #include "engine/core/Log.h"
-#include "sdk/EventOutbox.h"
-#include "sdk/EventRecorder.h"
-#include "sdk/EventUploader.h"
+#include "sdk/outbox/EventOutbox.h"
+#include "sdk/outbox/EventRecorder.h"
+#include "sdk/outbox/EventUploader.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "sdk/DirectAdsSdk.h"
-#include "sdk/SandboxDirect.h"
+#include "sdk/sandbox/SandboxDirect.h"
 #include "tests/sdk/SandboxFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "sdk/MediationSdk.h"
-#include "sdk/SandboxMediation.h"
+#include "sdk/sandbox/SandboxMediation.h"
 #include "tests/sdk/SandboxFixture.h"
 
 namespace {

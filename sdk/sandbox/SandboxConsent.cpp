@@ -1,4 +1,4 @@
-#include "sdk/SandboxConsent.h"
+#include "sdk/sandbox/SandboxConsent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "sdk/SandboxNames.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/sandbox/SandboxNames.h"
 
 namespace sdk {
 

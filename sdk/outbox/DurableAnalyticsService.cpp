@@ -1,13 +1,13 @@
-#include "sdk/DurableAnalyticsService.h"
+#include "sdk/outbox/DurableAnalyticsService.h"
 
 #include <algorithm>
 #include <chrono>
 #include <regex>
 
 #include "engine/platform/DatabaseFiles.h"
-#include "sdk/EventRecorder.h"
-#include "sdk/RemoteConfigSource.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/outbox/EventRecorder.h"
+#include "sdk/outbox/RemoteConfigSource.h"
 
 namespace sdk {
 

@@ -1,11 +1,11 @@
-#include "sdk/EventRecorder.h"
+#include "sdk/outbox/EventRecorder.h"
 
 #include <chrono>
 
 #include "engine/core/Log.h"
-#include "sdk/EventOutbox.h"
-#include "sdk/EventRules.h"
-#include "sdk/EventUploader.h"
+#include "sdk/outbox/EventOutbox.h"
+#include "sdk/outbox/EventRules.h"
+#include "sdk/outbox/EventUploader.h"
 
 namespace sdk {
 

@@ -1,8 +1,8 @@
-#include "sdk/DurableAttributionService.h"
+#include "sdk/outbox/DurableAttributionService.h"
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/EventRecorder.h"
+#include "sdk/outbox/EventRecorder.h"
 
 namespace sdk {
 

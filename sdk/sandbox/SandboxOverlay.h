@@ -8,7 +8,7 @@
 
 #include "engine/core/Bindings.h"
 #include "engine/core/Component.h"
-#include "sdk/SandboxCore.h"
+#include "sdk/sandbox/SandboxCore.h"
 
 namespace engine {
 class Button;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "sdk/DirectAdsSdk.h"
-#include "sdk/SandboxCore.h"
+#include "sdk/sandbox/SandboxCore.h"
 
 namespace sdk {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "sdk/SandboxAppState.h"
+#include "sdk/sandbox/SandboxAppState.h"
 
 namespace sdk {
 

@@ -1,4 +1,4 @@
-#include "sdk/SandboxOverlay.h"
+#include "sdk/sandbox/SandboxOverlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "sdk/SandboxNames.h"
+#include "sdk/sandbox/SandboxNames.h"
 
 namespace sdk {
 

@@ -1,13 +1,13 @@
-#include "sdk/SandboxDirect.h"
+#include "sdk/sandbox/SandboxDirect.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Screen.h"
-#include "sdk/SandboxNames.h"
-#include "sdk/SandboxOverlay.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/sandbox/SandboxNames.h"
+#include "sdk/sandbox/SandboxOverlay.h"
 
 namespace sdk {
 

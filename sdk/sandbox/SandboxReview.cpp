@@ -1,4 +1,4 @@
-#include "sdk/SandboxReview.h"
+#include "sdk/sandbox/SandboxReview.h"
 
 #include "sdk/ServiceSettings.h"
 

@@ -1,4 +1,4 @@
-#include "sdk/EventOutbox.h"
+#include "sdk/outbox/EventOutbox.h"
 
 #include <sqlite3.h>
 

@@ -1,13 +1,13 @@
-#include "sdk/SandboxServices.h"
+#include "sdk/sandbox/SandboxServices.h"
 
 #include "sdk/ANRSupervisor.h"
 #include "sdk/AdServices.h"
-#include "sdk/SandboxAppStateListener.h"
-#include "sdk/SandboxConsent.h"
-#include "sdk/SandboxCore.h"
-#include "sdk/SandboxDirect.h"
-#include "sdk/SandboxMediation.h"
-#include "sdk/SandboxReview.h"
+#include "sdk/sandbox/SandboxAppStateListener.h"
+#include "sdk/sandbox/SandboxConsent.h"
+#include "sdk/sandbox/SandboxCore.h"
+#include "sdk/sandbox/SandboxDirect.h"
+#include "sdk/sandbox/SandboxMediation.h"
+#include "sdk/sandbox/SandboxReview.h"
 
 namespace sdk {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "sdk/ReviewSdk.h"
-#include "sdk/SandboxCore.h"
+#include "sdk/sandbox/SandboxCore.h"
 
 namespace sdk {
 

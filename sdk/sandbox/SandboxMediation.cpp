@@ -1,4 +1,4 @@
-#include "sdk/SandboxMediation.h"
+#include "sdk/sandbox/SandboxMediation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Screen.h"
-#include "sdk/SandboxNames.h"
-#include "sdk/SandboxOverlay.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/sandbox/SandboxNames.h"
+#include "sdk/sandbox/SandboxOverlay.h"
 
 namespace sdk {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "sdk/ConsentSdk.h"
-#include "sdk/SandboxCore.h"
+#include "sdk/sandbox/SandboxCore.h"
 
 namespace engine {
 class GameObject;

@@ -1,10 +1,10 @@
-#include "sdk/RemoteConfigSource.h"
+#include "sdk/outbox/RemoteConfigSource.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/OutsideInput.h"
-#include "sdk/HttpLink.h"
+#include "sdk/outbox/HttpLink.h"
 
 namespace sdk {
 

@@ -1,4 +1,4 @@
-#include "sdk/SandboxCore.h"
+#include "sdk/sandbox/SandboxCore.h"
 
 #include <exception>
 #include <vector>
@@ -11,9 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "sdk/SandboxNames.h"
-#include "sdk/SandboxOverlay.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/sandbox/SandboxNames.h"
+#include "sdk/sandbox/SandboxOverlay.h"
 
 namespace sdk {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "sdk/SandboxAppState.h"
+#include "sdk/sandbox/SandboxAppState.h"
 
 namespace sdk {
 

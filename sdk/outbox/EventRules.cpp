@@ -1,4 +1,4 @@
-#include "sdk/EventRules.h"
+#include "sdk/outbox/EventRules.h"
 
 namespace sdk {
 

@@ -1,4 +1,4 @@
-#include "sdk/EventUploader.h"
+#include "sdk/outbox/EventUploader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 
 #include "engine/core/JsonText.h"
 #include "engine/core/OutsideInput.h"
-#include "sdk/EventOutbox.h"
-#include "sdk/HttpLink.h"
+#include "sdk/outbox/EventOutbox.h"
+#include "sdk/outbox/HttpLink.h"
 
 namespace sdk {
 

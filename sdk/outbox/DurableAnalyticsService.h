@@ -14,7 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "sdk/AnalyticsService.h"
-#include "sdk/HttpLink.h"
+#include "sdk/outbox/HttpLink.h"
 
 namespace sdk {
 

@@ -1,4 +1,4 @@
-#include "sdk/SandboxAppState.h"
+#include "sdk/sandbox/SandboxAppState.h"
 
 namespace sdk {
 

@@ -1,4 +1,4 @@
-#include "sdk/HttpLink.h"
+#include "sdk/outbox/HttpLink.h"
 
 #include <httplib.h>
 
