@@ -12,10 +12,6 @@
 #include <optional>
 
 #include "app/AnalyticsCommand.h"
-#include "app/AutoplayAds.h"
-#include "app/AutoplayFighter.h"
-#include "app/AutoplayGuard.h"
-#include "app/AutoplayMenus.h"
 #include "app/DataDirLock.h"
 #include "app/GameSession.h"
 #include "app/NumberText.h"
@@ -23,6 +19,10 @@
 #include "app/ScenarioScript.h"
 #include "app/SettingsCommand.h"
 #include "app/TextBytes.h"
+#include "app/autoplay/AutoplayAds.h"
+#include "app/autoplay/AutoplayFighter.h"
+#include "app/autoplay/AutoplayGuard.h"
+#include "app/autoplay/AutoplayMenus.h"
 #include "content/CombatDemoScene.h"
 #include "content/Scenes.h"
 #include "engine/core/FrameDriver.h"

@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "ads/MyAdsFunctions.h"
-#include "app/Aiming.h"
 #include "app/GameBindings.h"
 #include "app/GameSession.h"
 #include "app/NumberText.h"
 #include "app/TextBytes.h"
+#include "app/autoplay/Aiming.h"
 #include "content/Services.h"
 #include "engine/core/Bindings.h"
 #include "engine/core/FieldValues.h"

@@ -7,7 +7,7 @@
 #include <chrono>
 
 #include "LevelBenchScene.h"
-#include "app/AutoplayGuard.h"
+#include "app/autoplay/AutoplayGuard.h"
 #include "engine/core/World.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/AutoplayGuard.h"
 #include "app/GameSession.h"
+#include "app/autoplay/AutoplayGuard.h"
 #include "content/Tuning.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"

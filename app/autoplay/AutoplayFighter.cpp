@@ -1,8 +1,8 @@
-#include "app/AutoplayFighter.h"
+#include "app/autoplay/AutoplayFighter.h"
 
 #include <string>
 
-#include "app/Aiming.h"
+#include "app/autoplay/Aiming.h"
 #include "combat/HealthManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

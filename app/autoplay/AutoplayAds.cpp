@@ -1,4 +1,4 @@
-#include "app/AutoplayAds.h"
+#include "app/autoplay/AutoplayAds.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"

@@ -1,10 +1,10 @@
-#include "app/AutoplayGuard.h"
+#include "app/autoplay/AutoplayGuard.h"
 
 #include <sys/resource.h>
 
 #include <ostream>
 
-#include "app/Aiming.h"
+#include "app/autoplay/Aiming.h"
 #include "engine/core/FieldValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

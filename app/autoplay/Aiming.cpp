@@ -1,4 +1,4 @@
-#include "app/Aiming.h"
+#include "app/autoplay/Aiming.h"
 
 #include <algorithm>
 #include <cmath>

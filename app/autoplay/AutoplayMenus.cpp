@@ -1,9 +1,9 @@
-#include "app/AutoplayMenus.h"
+#include "app/autoplay/AutoplayMenus.h"
 
 #include <ostream>
 
-#include "app/AutoplayGuard.h"
-#include "app/TextBytes.h"
+#include "app/autoplay/AutoplayGuard.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
@@ -35,7 +35,7 @@ void AutoplayMenus::Start() { StartSequence(Play()); }
 
 void AutoplayMenus::Step(nlohmann::json line) {
     ++menuSteps;
-    if (out) *out << JsonLine(line) << '\n';
+    if (out) *out << engine::JsonLine(line) << '\n';
 }
 
 bool AutoplayMenus::Press(const std::string& button) {
