@@ -87,6 +87,8 @@ void AdController::Awake() {
         return;
     }
     instance = engine::RefOf(*this);
+    remoteValuesListener_ = analytics::VloxAnalysisManager::remoteValuesFetched.Add(
+        [this](const nlohmann::json& values) { OnFirebaseCompleteFetching(values); });
     if (dontDestroyOnLoad) world().DontDestroyOnLoad(gameObject());
     AdConstants::CountGameSession();
     if (sdk::MediationSdk* s = Sdk()) {
@@ -143,6 +145,7 @@ void AdController::OnDestroy() {
     interstitialAd.reset();
     if (bannerAd) bannerAd->Hide();
     bannerAd.reset();
+    analytics::VloxAnalysisManager::remoteValuesFetched.Remove(remoteValuesListener_);
     if (instance.get() == this) instance.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "ads/AdConstants.h"
 #include "ads/AdsIds.h"
 #include "ads/MyAdsFunctions.h"
+#include "ads/AdController.h"
 #include "analytics/VloxAnalysisManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/MyAdsFunctions.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -442,7 +443,7 @@ void AI_Info::GoTo_Observation_Postion() {
         const bool first = gm.peopleChecked <= 0;
         gm.RulesPointerEnable(first, first ? 10.0f : 0.0f);
 
-        SendLevelEvent("Level_Num_" + std::to_string(gm.ShownLevel()) + "_Start_MyEvent");
+        ads::SendLevelEvent("Level_Num_" + std::to_string(gm.ShownLevel()) + "_Start_MyEvent");
     }
     // A judged client that has walked off the end of the bank path leaves the scene.
     if (aiChecked) LeaveScene();

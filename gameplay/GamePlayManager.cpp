@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "ads/MyAdsFunctions.h"
+#include "ads/ShowAdInGameplay.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
@@ -64,11 +65,22 @@ void GamePlayManager::Awake() {
         world().Destroy(gameObject());
         return;
     }
+    // The "SHOW AD IN 5" countdown over, the time to the next break starts again.
+    adCountdownListener_ = ads::ShowAdInGameplay::countdownOver.Add([this] { RestartAdTimer(); });
     const int tutorialComplete = engine::Prefs().GetInt(StaticVariables::TutorialComplete, 0);
     if (tutorialComplete == 0)
         StaticVariables::InTutorial = true;
     else if (tutorialComplete == 1)
         StaticVariables::InTutorial = false;
+}
+
+void GamePlayManager::OnDestroy() {
+    ads::ShowAdInGameplay::countdownOver.Remove(adCountdownListener_);
+}
+
+void GamePlayManager::RestartAdTimer() {
+    adAfterTime_Timer = 0;
+    isAdAfterTime_Timer_Running = true;
 }
 
 // A copy that is on its way out must not set up a second level before it goes.
@@ -360,7 +372,7 @@ engine::Sequence GamePlayManager::LevelWinSequence(float sec) {
     if (levelInfo) levelInfo->gameObject().SetActive(false);
     if (playerInfo) playerInfo->gameObject().SetActive(false);
 
-    SendLevelEvent("Level_Num_" + std::to_string(currentLevel) + "_Win_MyEvent");
+    ads::SendLevelEvent("Level_Num_" + std::to_string(currentLevel) + "_Win_MyEvent");
 
     if (modeType == ModeType::NormalMode) {
         auto& prefs = engine::Prefs();
@@ -371,7 +383,7 @@ engine::Sequence GamePlayManager::LevelWinSequence(float sec) {
         prefs.SetInt(StaticVariables::NormalLevelLockFrom, saved);
         engine::LogInfo("NormalLevelLockFrom = " + std::to_string(saved));
         if (currentLevel < total) {
-            Data::AddToCounter(StaticVariables::SelectedLevel, 1);
+            engine::Prefs().AddToCounter(StaticVariables::SelectedLevel, 1);
             levelAdvanced = true;
         }
     }
@@ -427,7 +439,7 @@ engine::Sequence GamePlayManager::LevelFailSequence(float sec) {
     // The shift is over: the offer of a second life goes, and its countdown reads no more.
     SetActive(revivePanel, false);
     SetActive(levelFailPanel, true);
-    SendLevelEvent("Level_Num_" + std::to_string(currentLevel) + "_Fail_MyEvent");
+    ads::SendLevelEvent("Level_Num_" + std::to_string(currentLevel) + "_Fail_MyEvent");
 }
 
 // --- buttons
@@ -455,7 +467,7 @@ void GamePlayManager::Next_Btn_Function() {
     if (ads::MyAdsFunctions* a = Ads()) a->HideNativeBannerAd();
     bool toGameplay = false;
     if (modeType == ModeType::NormalMode && currentLevel < StaticVariables::TotalNormalLevels) {
-        if (!levelAdvanced) Data::AddToCounter(StaticVariables::SelectedLevel, 1);
+        if (!levelAdvanced) engine::Prefs().AddToCounter(StaticVariables::SelectedLevel, 1);
         toGameplay = true;
     }
     Data::SetToGameplay(1);

@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/StaticEvent.h"
 #include "engine/core/World.h"
 #include "engine/ui/Sprite.h"
 #include "gameplay/RunState.h"
@@ -67,6 +68,8 @@ class GamePlayManager : public engine::Component {
     engine::Ref<AI_Info> checkedAI;  // the client judged last
     float adAfterTime_Timer = 0;
     bool isAdAfterTime_Timer_Running = false;
+    // Counts the time to the next ad break from zero again.
+    void RestartAdTimer();
     int dailyWadgesCoinsCount = 0;
     int goodJudjmentCoinsCount = 0;
     int penaltiesCoinsCount = 0;
@@ -207,9 +210,11 @@ class GamePlayManager : public engine::Component {
     void OnEnable() override;
     void Start() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
     static void RegisterBindings(engine::BindingBuilder<GamePlayManager>& b);
 
   private:
+    engine::StaticEvent<>::Id adCountdownListener_ = 0;
     bool IsLive() const;
     engine::Sequence GiveDecissionSequence(bool good, int coins);
     // The reason, the ink mark and the flash of a verdict on `judged`.

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/DatabaseFiles.h"
 
@@ -630,6 +631,21 @@ std::string_view PreferenceStore::TypeName(Type t) {
             return "string";
     }
     return "int";
+}
+
+int PreferenceStore::CounterSum(std::string_view key, int value, int amount) {
+    const int sum = SaturatingAdd(value, amount);
+    const long long exact = static_cast<long long>(value) + amount;
+    if (sum != exact)
+        LogWarning("Saved counter " + std::string(key) + " would reach " + std::to_string(exact) +
+                   ", past what it can hold; it stays at " + std::to_string(sum));
+    return sum;
+}
+
+int PreferenceStore::AddToCounter(std::string_view key, int amount) {
+    const int sum = CounterSum(key, GetInt(key, 0), amount);
+    SetInt(key, sum);
+    return sum;
 }
 
 }  // namespace engine

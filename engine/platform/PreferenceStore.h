@@ -50,6 +50,13 @@ class PreferenceStore {
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
     bool Set(std::string_view key, const Value& value);
+
+    // Saved counters (coins, levels, judged clients, the menus' and ads' counts) change by an
+    // amount at a time. A damaged or edited store can hand back any int, so a sum that would
+    // pass the ends of int stops there, and the log names the counter.
+    static int CounterSum(std::string_view key, int value, int amount);
+    // Adds `amount` to the int saved under `key` (absent: 0), saves and returns the sum.
+    int AddToCounter(std::string_view key, int amount);
     // Writes several values in one go, cheaper than one by one: true when all of them reached
     // the file, false when none did (each is then kept for this session only).
     bool SetAll(const std::vector<Entry>& entries);

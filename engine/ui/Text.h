@@ -21,4 +21,9 @@ class Text : public Component {
     static void RegisterBindings(BindingBuilder<Text>& b);
 };
 
+// Sets the text of `t` when there is one.
+inline void SetText(const Ref<Text>& t, const std::string& s) {
+    if (Text* text = t.get()) text->text = s;
+}
+
 }  // namespace engine

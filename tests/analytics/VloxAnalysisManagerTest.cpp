@@ -11,8 +11,8 @@ namespace {
 
 using analytics::FirebaseRemoteData;
 using analytics::VloxAnalysisManager;
-using AdType = ads::AdController::AdType;
-using BannerAdTypes = ads::AdController::BannerAdTypes;
+using sdk::AdType;
+using sdk::BannerAdTypes;
 
 class ManagerTest : public AnalyticsFixture {
   protected:

@@ -6,22 +6,22 @@
 
 #include "engine/core/World.h"
 
-namespace gameplay {
+namespace engine {
 
 template <class T>
-class GenericSingletonClass : public engine::Component {
-public:
-    static inline engine::Ref<T> instance;
+class GenericSingletonClass : public Component {
+  public:
+    static inline Ref<T> instance;
 
     // The live manager of type T, found among the loaded objects or created on first use.
     static T& Instance() {
         if (!instance) {
-            if (T* found = engine::World::Current().FindObjectOfType<T>(true)) instance = engine::RefOf(*found);
+            if (T* found = World::Current().FindObjectOfType<T>(true)) instance = RefOf(*found);
         }
         if (!instance) {
-            auto& g = engine::World::Current().CreateObject(std::string(T::StaticTypeName()));
+            auto& g = World::Current().CreateObject(std::string(T::StaticTypeName()));
             T& t = g.AddComponent<T>();
-            instance = engine::RefOf(t);
+            instance = RefOf(t);
         }
         return *instance;
     }
@@ -29,7 +29,7 @@ public:
     void Awake() override {
         world().DontDestroyOnLoad(gameObject());
         if (!instance) {
-            instance = engine::RefOf(static_cast<T&>(*this));
+            instance = RefOf(static_cast<T&>(*this));
         } else if (instance.get() != static_cast<T*>(this)) {
             // A second copy, e.g. from loading the first scene again, removes itself.
             world().Destroy(gameObject());
@@ -39,4 +39,4 @@ public:
     }
 };
 
-}  // namespace gameplay
+}  // namespace engine

@@ -1,15 +1,16 @@
-// A static event of the advertising components (a reward given, a reward cancelled, no ad to
-// show...): listeners add and remove themselves, and raising it with none does nothing.
+// An event kept in a static (a reward given, a reward cancelled, remote values fetched, a
+// countdown over...): listeners add and remove themselves, and raising it with none does nothing.
+// It is how a lower folder tells a higher one that something happened without knowing it.
 #pragma once
 
 #include <functional>
 #include <utility>
 #include <vector>
 
-namespace ads {
+namespace engine {
 
 template <class... Args>
-class AdEvent {
+class StaticEvent {
   public:
     using Listener = std::function<void(Args...)>;
     using Id = unsigned;
@@ -39,4 +40,4 @@ class AdEvent {
     Id lastId_ = 0;
 };
 
-}  // namespace ads
+}  // namespace engine
