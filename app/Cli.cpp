@@ -25,6 +25,7 @@
 #include "app/autoplay/AutoplayMenus.h"
 #include "content/CombatDemoScene.h"
 #include "content/Scenes.h"
+#include "content/WindowKeys.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/OutsideInput.h"
 #include "frontend/GameWindow.h"
@@ -204,7 +205,9 @@ int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& o
     bool windowed = false;
     if (!opt.headless && !opt.autoplay) {
         std::string why;
-        windowed = window.Open(opt.window, why);
+        frontend::WindowOptions options = opt.window;
+        options.keyButtons = content::WindowKeys();
+        windowed = window.Open(options, why);
         if (!windowed) engine::LogWarning(why + "; running headless");
     }
     if (!windowed && !signals) signals.emplace();

@@ -111,6 +111,7 @@ bool GameWindow::OpenWindow(const WindowOptions& options, std::string& error) {
     options_ = options;
     if (!DisplayAvailable(error)) return false;
     if (!options.inputFile.empty() && !replay_.Load(options.inputFile, error)) return false;
+    if (!input_.SetKeyButtons(options.keyButtons, error)) return false;
     LimitSoftwareRendererThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("the window cannot open: ") + SDL_GetError();

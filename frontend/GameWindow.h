@@ -43,6 +43,7 @@ struct WindowOptions {
     std::string screenshot;  // PNG written from the last frame when the run ends
     std::string inputFile;   // recorded input to play back
     bool fpsReport = false;
+    WindowInput::KeyButtons keyButtons;  // the buttons the keys press, by key name
 };
 
 // The engine screen's shorter side, in UI units.

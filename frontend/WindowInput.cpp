@@ -14,30 +14,19 @@
 
 namespace frontend {
 
-namespace {
-
-// The action buttons and the pause button, by key.
-const char* ButtonForKey(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_e:
-            return "useBtn";
-        case SDLK_g:
-            return "grabBtn";
-        case SDLK_r:
-            return "wearBtn";
-        case SDLK_t:
-            return "throwBtn";
-        case SDLK_q:
-            return "sellBtn";
-        case SDLK_ESCAPE:
-        case SDLK_p:
-            return "PauseBtn";
-        default:
-            return nullptr;
+bool WindowInput::SetKeyButtons(const KeyButtons& table, std::string& error) {
+    std::map<SDL_Keycode, std::string> keys;
+    for (const auto& [name, button] : table) {
+        const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+        if (key == SDLK_UNKNOWN) {
+            error = "the key '" + name + "' for the button '" + button + "' is not a key";
+            return false;
+        }
+        keys[key] = button;
     }
+    keyButtons_ = std::move(keys);
+    return true;
 }
-
-}  // namespace
 
 void WindowInput::Look(engine::World& world, float dxPixels, float dyPixels) {
     if (auto* fpc = world.FindObjectOfType<engine::FirstPersonController>())
@@ -50,7 +39,7 @@ void WindowInput::Tap(engine::World& world, float x, float y) {
     if (b && b->Press()) Pressed(*b);
 }
 
-void WindowInput::PressNamed(engine::World& world, const char* button) {
+void WindowInput::PressNamed(engine::World& world, const std::string& button) {
     engine::GameObject* g = world.Find(button);
     if (auto* b = g ? g->GetComponent<engine::Button>() : nullptr; b && b->Press()) Pressed(*b);
 }
@@ -191,8 +180,8 @@ bool WindowInput::Handle(engine::World& world, const SDL_Event& e) {
                     break;
                 default:
                     if (down && !e.key.repeat)
-                        if (const char* button = ButtonForKey(e.key.keysym.sym))
-                            PressNamed(world, button);
+                        if (auto it = keyButtons_.find(e.key.keysym.sym); it != keyButtons_.end())
+                            PressNamed(world, it->second);
                     return true;
             }
             if (walk != walk_) {
