@@ -63,6 +63,11 @@ class WindowInput {
     float PressDepth(const engine::World& world) const;
 
   private:
+    // One kind of event each, as Handle sorts them.
+    void HandleMouse(engine::World& world, const SDL_Event& e);
+    void HandleFinger(engine::World& world, const SDL_Event& e);
+    void HandleKey(engine::World& world, const SDL_Event& e);
+    bool HandleWindow(const SDL_Event& e);
     void Look(engine::World& world, float dxPixels, float dyPixels);
     void Tap(engine::World& world, float x, float y);
     void PressNamed(engine::World& world, const std::string& button);
