@@ -192,6 +192,19 @@ struct PreferenceStore::Impl {
     // before a late failure are left in `mirror` so the session still sees them.
     OpenError Open(const std::filesystem::path& file) {
         loaded = false;
+        if (OpenError e = OpenFile(file); e.kind != OpenError::None) return e;
+        if (OpenError e = ReadFile(file); e.kind != OpenError::None) return e;
+        loaded = true;
+        // From here on the file is good; failures are about writing, not about the file.
+        if (OpenError e = PrepareWriting(); e.kind != OpenError::None) return e;
+        if (int rc = PrepareStatements(); rc != SQLITE_OK)
+            return Fail(OpenError::Unusable, "cannot prepare statements", rc);
+        return {};
+    }
+
+    // Opens the database at `file` (creating its folder and the file when missing) and sets how
+    // it waits for another reader.
+    OpenError OpenFile(const std::filesystem::path& file) {
         if (auto what = DatabaseFileProblem(file); !what.empty()) return {OpenError::Foreign, what};
         const bool existed = PathExists(file);
         std::error_code ec;
@@ -210,10 +223,15 @@ struct PreferenceStore::Impl {
         sqlite3_extended_result_codes(db, 1);
         // Long enough to wait out a tool reading the file, short enough not to hang the game.
         sqlite3_busy_timeout(db, 1000);
+        return {};
+    }
 
+    // Checks that the open file is a sound database holding our table, if any, and loads its
+    // values into `mirror`.
+    OpenError ReadFile(const std::filesystem::path& file) {
         // The first read of the file: "not a database" and truncation show up here.
         std::vector<std::string> rows;
-        rc = Query("PRAGMA quick_check(1)", &rows);
+        int rc = Query("PRAGMA quick_check(1)", &rows);
         if (rc != SQLITE_OK) return Fail(OpenError::Damaged, "cannot read it", rc);
         if (rows.empty() || rows[0] != "ok") {
             return {OpenError::Damaged,
@@ -250,14 +268,16 @@ struct PreferenceStore::Impl {
                            " unreadable entries in " + Quoted(file));
             }
         }
-        loaded = true;
+        return {};
+    }
 
-        // From here on the file is good; failures are about writing, not about the file.
+    // Makes the good file ready to be written: writable, in WAL mode, with our table.
+    OpenError PrepareWriting() {
         if (sqlite3_db_readonly(db, "main") == 1) {
             return {OpenError::Unusable, "the file is read-only"};
         }
-        rows.clear();
-        rc = Query("PRAGMA journal_mode=WAL", &rows);
+        std::vector<std::string> rows;
+        int rc = Query("PRAGMA journal_mode=WAL", &rows);
         if (rc != SQLITE_OK) return Fail(OpenError::Unusable, "cannot switch to WAL", rc);
         if (rows.empty() || Lower(rows[0]) != "wal") {
             return {OpenError::Unusable, "cannot switch to WAL"};
@@ -271,13 +291,17 @@ struct PreferenceStore::Impl {
             "key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID",
             nullptr);
         if (rc != SQLITE_OK) return Fail(OpenError::Unusable, "cannot create the table", rc);
+        return {};
+    }
 
+    // Prepares the statements every write uses, kept for the whole session.
+    int PrepareStatements() {
         const unsigned flags = SQLITE_PREPARE_PERSISTENT;
-        rc = sqlite3_prepare_v3(db,
-                                "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
-                                " ON CONFLICT(key) DO UPDATE SET type = excluded.type,"
-                                " value = excluded.value",
-                                -1, flags, &upsert, nullptr);
+        int rc = sqlite3_prepare_v3(db,
+                                    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
+                                    " ON CONFLICT(key) DO UPDATE SET type = excluded.type,"
+                                    " value = excluded.value",
+                                    -1, flags, &upsert, nullptr);
         if (rc == SQLITE_OK) {
             rc = sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, flags, &remove,
                                     nullptr);
@@ -289,8 +313,7 @@ struct PreferenceStore::Impl {
         for (auto [sql, st] : {std::pair{"BEGIN IMMEDIATE", &begin}, std::pair{"COMMIT", &commit},
                                std::pair{"ROLLBACK", &rollback}})
             if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, sql, -1, flags, st, nullptr);
-        if (rc != SQLITE_OK) return Fail(OpenError::Unusable, "cannot prepare statements", rc);
-        return {};
+        return rc;
     }
 
     // Executes a prepared write; on failure logs one line and returns false. The message is
