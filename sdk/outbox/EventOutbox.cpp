@@ -132,33 +132,50 @@ void EventOutbox::Close(bool keepWal) {
 }
 
 EventOutbox::OpenResult EventOutbox::Open(std::string& why) {
+    bool existed = false;
+    OpenResult r = OpenFile(why, existed);
+    if (r == OpenResult::Ok) r = CheckFile(why, existed);
+    if (r == OpenResult::Ok) r = MakeTables(why, existed);
+    if (r == OpenResult::Ok) r = ReadCounters(why);
+    return r;
+}
+
+EventOutbox::OpenResult EventOutbox::Failed(std::string& why, bool existed, const char* what,
+                                            int code) const {
+    why = what;
+    why += ": ";
+    why += db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    return existed && !engine::IsTransientDatabaseError(code) ? OpenResult::Damaged
+                                                              : OpenResult::Unusable;
+}
+
+// Opens the database at `file_` (creating its folder and the file when missing); `existed`
+// says whether there was a file before.
+EventOutbox::OpenResult EventOutbox::OpenFile(std::string& why, bool& existed) {
     if (auto what = engine::DatabaseFileProblem(file_); !what.empty()) {
         why = what;
         return OpenResult::Damaged;
     }
-    const bool existed = engine::PathExists(file_);
+    existed = engine::PathExists(file_);
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     location_ = std::make_unique<engine::DatabaseLocation>(file_);
     int rc = location_->Open(&db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
                                        SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW);
-    auto fail = [&](const char* what, int code) {
-        why = what;
-        why += ": ";
-        why += db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-        return existed && !engine::IsTransientDatabaseError(code) ? OpenResult::Damaged
-                                                                  : OpenResult::Unusable;
-    };
-    if (rc != SQLITE_OK) return fail("cannot open the file", rc);
+    if (rc != SQLITE_OK) return Failed(why, existed, "cannot open the file", rc);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 1000);
+    return OpenResult::Ok;
+}
 
+// The file is a sound database holding no tables but the outbox's.
+EventOutbox::OpenResult EventOutbox::CheckFile(std::string& why, bool existed) {
     sqlite3_stmt* st = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &st, nullptr);
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &st, nullptr);
     std::string check;
     if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) check = ColumnText(st, 0);
     sqlite3_finalize(st);
-    if (rc != SQLITE_ROW) return fail("cannot read it", rc);
+    if (rc != SQLITE_ROW) return Failed(why, existed, "cannot read it", rc);
     if (check != "ok") {
         why = "the integrity check failed: " + check;
         return OpenResult::Damaged;
@@ -172,33 +189,38 @@ EventOutbox::OpenResult EventOutbox::Open(std::string& why) {
     if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
         foreign = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
-    if (rc != SQLITE_ROW) return fail("cannot read its tables", rc);
+    if (rc != SQLITE_ROW) return Failed(why, existed, "cannot read its tables", rc);
     if (foreign > 0) {
         why = "it holds tables that are not the outbox's";
         return OpenResult::Damaged;
     }
+    return OpenResult::Ok;
+}
+
+// The outbox's tables, with our columns, in WAL mode.
+EventOutbox::OpenResult EventOutbox::MakeTables(std::string& why, bool existed) {
     // A fresh file only (an existing one keeps its pages): every recorded event rewrites its
     // page into the WAL, and an event is a few hundred bytes.
     Exec(db_, "PRAGMA page_size=1024");
-    rc = Exec(db_,
-              "CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY,"
-              " service TEXT NOT NULL, name TEXT NOT NULL, parameters TEXT NOT NULL,"
-              " virtual_time REAL NOT NULL, wall_time REAL NOT NULL, session INTEGER NOT NULL,"
-              " app_version TEXT NOT NULL, flagged INTEGER NOT NULL);"
-              "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-    if (rc != SQLITE_OK) return fail("cannot create its tables", rc);
+    int rc = Exec(db_,
+                  "CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY,"
+                  " service TEXT NOT NULL, name TEXT NOT NULL, parameters TEXT NOT NULL,"
+                  " virtual_time REAL NOT NULL, wall_time REAL NOT NULL, session INTEGER NOT NULL,"
+                  " app_version TEXT NOT NULL, flagged INTEGER NOT NULL);"
+                  "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    if (rc != SQLITE_OK) return Failed(why, existed, "cannot create its tables", rc);
     rc = sqlite3_prepare_v3(db_,
                             "INSERT INTO events(service, name, parameters, virtual_time,"
                             " wall_time, session, app_version, flagged, seq)"
                             " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
                             -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr);
-    if (rc != SQLITE_OK) return fail("its events table has the wrong columns", rc);
-    st = nullptr;
+    if (rc != SQLITE_OK) return Failed(why, existed, "its events table has the wrong columns", rc);
+    sqlite3_stmt* st = nullptr;
     rc = sqlite3_prepare_v2(db_,
                             (std::string("SELECT ") + kColumns + " FROM events LIMIT 0").c_str(),
                             -1, &st, nullptr);
     sqlite3_finalize(st);
-    if (rc != SQLITE_OK) return fail("its events table has the wrong columns", rc);
+    if (rc != SQLITE_OK) return Failed(why, existed, "its events table has the wrong columns", rc);
 
     std::string mode;
     rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &st, nullptr);
@@ -211,7 +233,11 @@ EventOutbox::OpenResult EventOutbox::Open(std::string& why) {
     // A committed row survives the game being killed; only a crash of the machine can take the
     // last few back, as with the preference store.
     Exec(db_, "PRAGMA synchronous=NORMAL");
+    return OpenResult::Ok;
+}
 
+// The numbers handed out so far and the outbox's id.
+EventOutbox::OpenResult EventOutbox::ReadCounters(std::string& why) {
     // Numbers go on from the highest ever handed out, whether its row is still here or has
     // been acknowledged and deleted (the deletes keep the mark in `meta`).
     // A counter that cannot be is damage: numbering on from it would reuse or overflow numbers.

@@ -78,6 +78,15 @@ class EventOutbox {
   private:
     enum class OpenResult { Ok, Damaged, Unusable };
     OpenResult Open(std::string& why);
+    // The steps of Open, in order; each one past the first runs only when the one before it
+    // gave Ok.
+    OpenResult OpenFile(std::string& why, bool& existed);
+    OpenResult CheckFile(std::string& why, bool existed);
+    OpenResult MakeTables(std::string& why, bool existed);
+    OpenResult ReadCounters(std::string& why);
+    // Says in `why` what failed with SQLite's `code`; a file that existed and fails for good is
+    // damaged, anything else unusable.
+    OpenResult Failed(std::string& why, bool existed, const char* what, int code) const;
     void Close(bool keepWal);
     std::string Meta(const char* key) const;
     bool SetMeta(const char* key, const std::string& value);
