@@ -1,11 +1,10 @@
 #include "ads/AdConstants.h"
 
 #include "ads/AdController.h"
-#include "engine/DeviceServices.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "gameplay/Data.h"
-#include "gameplay/SceneHelpers.h"
+#include "engine/core/Log.h"
+#include "engine/core/NullSafe.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace ads {
 
@@ -16,12 +15,12 @@ void AdConstants::SetResumeFromAds(bool on) {
 namespace {
 
 int SavedInt(const char* key, int def) {
-    engine::PreferenceStore* store = gameplay::Store();
+    engine::PreferenceStore* store = engine::Store();
     return store ? store->GetInt(key, def) : def;
 }
 
 void SaveInt(const char* key, int value) {
-    if (engine::PreferenceStore* store = gameplay::Store()) {
+    if (engine::PreferenceStore* store = engine::Store()) {
         store->SetInt(key, value);
         store->Flush();
     }
@@ -53,7 +52,7 @@ void AdConstants::userHasRatedApp() {
 int AdConstants::getGameSession() { return SavedInt(kGameSession, 0); }
 
 void AdConstants::CountGameSession() {
-    if (gameplay::Store()) gameplay::Data::AddToCounter(kGameSession, 1);
+    if (engine::PreferenceStore* store = engine::Store()) store->AddToCounter(kGameSession, 1);
 }
 
 bool AdConstants::isInternetReachable() {

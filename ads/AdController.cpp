@@ -9,10 +9,10 @@
 #include "ads/InappReviewManager.h"
 #include "ads/MyAdsFunctions.h"
 #include "analytics/VloxAnalysisManager.h"
-#include "engine/DeviceServices.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/ui/Screen.h"
 #include "sdk/AdServices.h"
 
 namespace ads {
@@ -87,6 +87,8 @@ void AdController::Awake() {
         return;
     }
     instance = engine::RefOf(*this);
+    remoteValuesListener_ = analytics::VloxAnalysisManager::remoteValuesFetched.Add(
+        [this](const nlohmann::json& values) { OnFirebaseCompleteFetching(values); });
     if (dontDestroyOnLoad) world().DontDestroyOnLoad(gameObject());
     AdConstants::CountGameSession();
     if (sdk::MediationSdk* s = Sdk()) {
@@ -143,6 +145,7 @@ void AdController::OnDestroy() {
     interstitialAd.reset();
     if (bannerAd) bannerAd->Hide();
     bannerAd.reset();
+    analytics::VloxAnalysisManager::remoteValuesFetched.Remove(remoteValuesListener_);
     if (instance.get() == this) instance.reset();
 }
 

@@ -9,11 +9,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "ads/AdEvent.h"
 #include "ads/RunState.h"
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticEvent.h"
+#include "sdk/AdKinds.h"
 #include "sdk/Event.h"
 #include "sdk/MediationSdk.h"
 
@@ -25,32 +26,8 @@ class InappReviewManager;
 class AdController : public engine::Component {
     CHECKPOINT_COMPONENT(AdController)
   public:
-    enum class AdType {
-        STATIC = 0,
-        INTERSTITIAL = 1,
-        REWARDED = 2,
-        LP_INTERSTITIAL_REWARDED = 3,
-        OPEN_AD = 4,
-        OPEN_AD_2nd = 5,
-        OPEN_AD_3rd = 6,
-        SECOND_INTERSTITIAL = 7,
-        INTERSTITIAL_ADMOB = 8,
-        INTERSTITIAL_ADMOB_2nd = 9,
-        REWARDED_INTERSTITIAL_ADMOB = 10,
-        STATIC_ADMOB = 11,
-        REWARD_ADMOB = 12,
-    };
-    enum class BannerAdTypes {
-        BANNER = 0,
-        ADAPTIVE = 1,
-        Mrec = 2,
-        IDLE_NATIVE = 3,
-        BANNER_ADMOB = 4,
-        BANNER_ADMOB_2nd = 5,
-        MREC_ADMOB = 6,
-        ADAPTIVE_ADMOB = 7,
-        ADAPTIVE_ADMOB_2nd = 8,
-    };
+    using AdType = sdk::AdType;
+    using BannerAdTypes = sdk::BannerAdTypes;
     // The member's name, as analytics and revenue reports send it.
     static const char* Name(AdType t);
     static const char* Name(BannerAdTypes t);
@@ -60,11 +37,12 @@ class AdController : public engine::Component {
     static AdController* Instance();
 
     // A rewarded result that the facade turns into its success or failure action.
-    static inline AdEvent<> gaveRewardMethod, cancelRewardedAdMethod, noRewardedVideoMethod;
-    static inline AdEvent<bool> updateGameSoundMethod;
-    static inline AdEvent<const nlohmann::json&> onFirebaseRemoteConfigSuccess;
+    static inline engine::StaticEvent<> gaveRewardMethod, cancelRewardedAdMethod,
+        noRewardedVideoMethod;
+    static inline engine::StaticEvent<bool> updateGameSoundMethod;
+    static inline engine::StaticEvent<const nlohmann::json&> onFirebaseRemoteConfigSuccess;
     // Opens the five-star dialog; the test harness listens.
-    static inline AdEvent<> reviewDialogMethod;
+    static inline engine::StaticEvent<> reviewDialogMethod;
 
     // A rewarded event that arrives this long (real seconds) after the close still counts:
     // some networks send the close first.
@@ -180,6 +158,7 @@ class AdController : public engine::Component {
     bool awaitingLateReward_ = false;
     engine::SequenceHandle lateReward_, interstitialReload_, bannerReload_;
     std::vector<sdk::Listener> sdkListeners_;
+    engine::StaticEvent<const nlohmann::json&>::Id remoteValuesListener_ = 0;
 };
 
 }  // namespace ads

@@ -8,9 +8,9 @@
 #include "ads/AdsIds.h"
 #include "ads/MyAdsFunctions.h"
 #include "analytics/VloxAnalysisManager.h"
-#include "engine/DeviceServices.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/DeviceServices.h"
 #include "sdk/AdServices.h"
 
 namespace ads {

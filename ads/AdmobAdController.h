@@ -9,11 +9,11 @@
 #include <string>
 
 #include "ads/AdController.h"
-#include "ads/AdEvent.h"
 #include "ads/RunState.h"
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticEvent.h"
 #include "sdk/DirectAdsSdk.h"
 
 namespace ads {
@@ -115,7 +115,7 @@ class AdmobAdController : public engine::Component {
     void DestroyView(std::unique_ptr<sdk::BannerView>& view);
 
     bool duplicate_ = false;
-    AdEvent<>::Id initListener_ = 0;
+    engine::StaticEvent<>::Id initListener_ = 0;
 };
 
 }  // namespace ads

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "ads/GoogleAppTracking.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "sdk/AdServices.h"
 #include "sdk/DirectAdsSdk.h"
 

@@ -3,19 +3,19 @@
 // launcher, which start loading then. It lives for the whole run.
 #pragma once
 
-#include "ads/AdEvent.h"
 #include "ads/RunState.h"
-#include "engine/Sequence.h"
-#include "gameplay/GenericSingletonClass.h"
+#include "engine/core/GenericSingletonClass.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/StaticEvent.h"
 #include "sdk/Event.h"
 
 namespace ads {
 
-class AdmobInitlizationManager : public gameplay::GenericSingletonClass<AdmobInitlizationManager> {
+class AdmobInitlizationManager : public engine::GenericSingletonClass<AdmobInitlizationManager> {
     CHECKPOINT_COMPONENT(AdmobInitlizationManager)
   public:
     // Raised when the network reports it has started, whatever its status says.
-    static inline AdEvent<> admobSdkInitializationAddition;
+    static inline engine::StaticEvent<> admobSdkInitializationAddition;
 
     void Start() override;
     void InitializeGoogleMobileAds();

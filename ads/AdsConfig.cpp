@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/OutsideInput.h"
+#include "engine/core/OutsideInput.h"
 
 namespace ads {
 

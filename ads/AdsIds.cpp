@@ -4,7 +4,7 @@
 #include <cctype>
 #include <set>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/ServiceSettings.h"
 
 namespace ads {

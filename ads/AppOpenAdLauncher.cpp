@@ -4,7 +4,7 @@
 #include "ads/AdmobInitlizationManager.h"
 #include "ads/AppOpenAdManager.h"
 #include "ads/MyAdsFunctions.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/AdServices.h"
 #include "sdk/AppStateNotifier.h"
 

@@ -3,14 +3,14 @@
 // from another full-screen ad. It lives for the whole run.
 #pragma once
 
-#include "ads/AdEvent.h"
-#include "engine/Bindings.h"
-#include "gameplay/GenericSingletonClass.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/GenericSingletonClass.h"
+#include "engine/core/StaticEvent.h"
 #include "sdk/Event.h"
 
 namespace ads {
 
-class AppOpenAdLauncher : public gameplay::GenericSingletonClass<AppOpenAdLauncher> {
+class AppOpenAdLauncher : public engine::GenericSingletonClass<AppOpenAdLauncher> {
     CHECKPOINT_COMPONENT(AppOpenAdLauncher)
   public:
     enum class AppOpenShowCallStyle { AppState = 0, AppPause = 1, AppFocus = 2 };
@@ -33,7 +33,7 @@ class AppOpenAdLauncher : public gameplay::GenericSingletonClass<AppOpenAdLaunch
     static void RegisterBindings(engine::BindingBuilder<AppOpenAdLauncher>& b);
 
   private:
-    AdEvent<>::Id initListener_ = 0;
+    engine::StaticEvent<>::Id initListener_ = 0;
     sdk::Listener appState_;
 };
 

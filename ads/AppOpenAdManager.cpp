@@ -3,9 +3,10 @@
 #include "ads/AdConstants.h"
 #include "ads/AdsIds.h"
 #include "ads/MyAdsFunctions.h"
+#include "ads/AdController.h"
 #include "analytics/VloxAnalysisManager.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "sdk/AdServices.h"
 
 namespace ads {

@@ -3,7 +3,7 @@
 #include "ads/AdConstants.h"
 #include "ads/AdsIds.h"
 #include "ads/AppOpenAdManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/AdServices.h"
 #include "sdk/DirectAdsSdk.h"
 #include "sdk/MediationSdk.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ads/RunState.h"
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/UiEvent.h"
-#include "engine/World.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiEvent.h"
 #include "sdk/ConsentSdk.h"
 #include "sdk/Event.h"
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/Bindings.h"
-#include "engine/World.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/World.h"
 #include "sdk/AdServices.h"
 
 namespace ads {

@@ -2,9 +2,9 @@
 // launch it with what came back. An error on the way ends it silently.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Sequence.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
 #include "sdk/Event.h"
 #include "sdk/ReviewSdk.h"
 

@@ -9,11 +9,10 @@
 #include "ads/AppOpenAdManager.h"
 #include "ads/InappReviewManager.h"
 #include "ads/ShowAd.h"
-#include "engine/DeviceServices.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "gameplay/Data.h"
-#include "gameplay/SceneHelpers.h"
+#include "engine/core/Log.h"
+#include "engine/core/NullSafe.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/platform/PreferenceStore.h"
 #include "sdk/AnalyticsService.h"
 #include "sdk/AnalyticsServices.h"
 #include "sdk/ServiceSettings.h"
@@ -59,8 +58,8 @@ void Trace(const char* event, nlohmann::json fields = nlohmann::json::object()) 
 void MyAdsFunctions::Awake() {
     if (!instance) instance = engine::RefOf(*this);
     firstAOA = true;
-    if (gameplay::Store()) {
-        sessionNum = gameplay::Data::AddToCounter("SessionNum", 1);
+    if (engine::Store()) {
+        sessionNum = engine::Store()->AddToCounter("SessionNum", 1);
         engine::LogInfo("SessionNum : " + std::to_string(sessionNum));
     }
     levelsPlayed = levelsPlayedAfterAd = totalLevelWinAdsShowed = 0;
@@ -125,7 +124,7 @@ void MyAdsFunctions::FixedUpdate() {
             analyticsTimer = 0;
             try {
                 const int count =
-                    gameplay::Store() ? gameplay::Data::AddToCounter("AnalyticsCount", 1) : 1;
+                    engine::Store() ? engine::Store()->AddToCounter("AnalyticsCount", 1) : 1;
                 FirebaseAnalyticsEvent(count);
                 FirebaseEvent("Game_Played_For_" + std::to_string(count) + "_Minutes");
             } catch (const std::exception& e) {
@@ -410,8 +409,8 @@ bool MyAdsFunctions::MainMenuAdShow(int slot) const {
 }
 
 void MyAdsFunctions::AppOpenLevelWinCounter() {
-    if (!gameplay::Store()) return;
-    const int wins = gameplay::Data::AddToCounter(AppOpenLevelWinCounterString, 1);
+    if (!engine::Store()) return;
+    const int wins = engine::Store()->AddToCounter(AppOpenLevelWinCounterString, 1);
     engine::LogInfo("Total_Levels_Win = " + std::to_string(wins));
 }
 
@@ -507,6 +506,21 @@ void MyAdsFunctions::RegisterBindings(engine::BindingBuilder<MyAdsFunctions>& b)
         .Field("afterInterstitialAppOpenCount", &MyAdsFunctions::afterInterstitialAppOpenCount)
         .Field("nextAdmobAdNum", &MyAdsFunctions::nextAdmobAdNum)
         .Field("rateUsLink", &MyAdsFunctions::rateUsLink);
+}
+
+void CallAds(const std::string& what, const std::function<void(MyAdsFunctions&)>& call) {
+    MyAdsFunctions* facade = MyAdsFunctions::instance.get();
+    if (!facade) return;
+    try {
+        call(*facade);
+    } catch (const std::exception& e) {
+        engine::LogError(what + " failed: " + e.what());
+    }
+}
+
+void SendLevelEvent(const std::string& eventName) {
+    CallAds("Analytics event " + eventName,
+            [&](MyAdsFunctions& facade) { facade.FirebaseEvent(eventName); });
 }
 
 }  // namespace ads

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdEvent.h"
 #include "ads/AdsConfig.h"
 #include "ads/RunState.h"
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Sequence.h"
-#include "engine/World.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/StaticEvent.h"
+#include "engine/core/World.h"
 #include "sdk/AnalyticsTypes.h"
 
 namespace ads {
@@ -83,7 +83,7 @@ class MyAdsFunctions : public engine::Component {
 
     // A rewarded request's outcome as it reached game code: given (the success action ran, or
     // would have, had it not been dropped), or cancelled.
-    static inline AdEvent<> rewardGiven, rewardCancelled;
+    static inline engine::StaticEvent<> rewardGiven, rewardCancelled;
 
     void Awake() override;
     void OnEnable() override;
@@ -160,8 +160,15 @@ class MyAdsFunctions : public engine::Component {
     // One event to the analytics service, when there is one; a failure is logged, play goes on.
     static void SendAnalyticsEvent(const std::string& name, const sdk::EventParameters& parameters);
 
-    AdEvent<>::Id gaveId_ = 0, cancelId_ = 0, noAdId_ = 0;
+    engine::StaticEvent<>::Id gaveId_ = 0, cancelId_ = 0, noAdId_ = 0;
     bool adTimerMAXWarned_ = false;
 };
+
+// Runs `call` on the ad facade when one is live. Behind the facade are the analytics and
+// rating services, which must never stop play: what they throw is logged as "WHAT failed: ..."
+// and the game goes on.
+void CallAds(const std::string& what, const std::function<void(MyAdsFunctions&)>& call);
+// Sends a level-progress event ("Level_Num_7_Start_MyEvent") to analytics through the facade.
+void SendLevelEvent(const std::string& eventName);
 
 }  // namespace ads

@@ -5,7 +5,7 @@
 #include "ads/AdConstants.h"
 #include "ads/AdController.h"
 #include "ads/InappReviewManager.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace ads {
 

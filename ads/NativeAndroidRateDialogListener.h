@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Bindings.h"
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace ads {
 

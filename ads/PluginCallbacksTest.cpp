@@ -5,8 +5,8 @@
 
 #include "ads/AdConstants.h"
 #include "ads/AdController.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Screen.h"
 
 namespace ads {
 

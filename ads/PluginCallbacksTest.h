@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "ads/AdEvent.h"
 #include "ads/RunState.h"
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/World.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticEvent.h"
+#include "engine/core/World.h"
 
 namespace ads {
 
@@ -35,8 +35,8 @@ class PluginCallbacksTest : public engine::Component {
     static void RegisterBindings(engine::BindingBuilder<PluginCallbacksTest>& b);
 
   private:
-    AdEvent<>::Id earned_ = 0, noVideo_ = 0, cancelled_ = 0, review_ = 0;
-    AdEvent<const nlohmann::json&>::Id remote_ = 0;
+    engine::StaticEvent<>::Id earned_ = 0, noVideo_ = 0, cancelled_ = 0, review_ = 0;
+    engine::StaticEvent<const nlohmann::json&>::Id remote_ = 0;
 };
 
 }  // namespace ads

@@ -1,6 +1,6 @@
 #include "ads/PreemptANRs.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "sdk/ANRSupervisor.h"
 
 namespace ads {

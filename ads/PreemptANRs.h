@@ -2,7 +2,7 @@
 // supervisor's thread stops with it.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace ads {
 

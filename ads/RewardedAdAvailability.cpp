@@ -1,7 +1,7 @@
 #include "ads/RewardedAdAvailability.h"
 
 #include "ads/MyAdsFunctions.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace ads {
 

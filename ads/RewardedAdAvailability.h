@@ -2,8 +2,8 @@
 // ad ready): it lets the next request through, reports this one as failed and closes the dialog.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace ads {
 

@@ -8,6 +8,7 @@
 #include "ads/GoogleAppTracking.h"
 #include "ads/MyAdsFunctions.h"
 #include "ads/PluginCallbacksTest.h"
+#include "ads/ShowAdInGameplay.h"
 
 namespace ads {
 
@@ -24,7 +25,8 @@ void ResetRunState() {
     for (auto* event : {&AdController::gaveRewardMethod, &AdController::cancelRewardedAdMethod,
                         &AdController::noRewardedVideoMethod, &AdController::reviewDialogMethod,
                         &MyAdsFunctions::rewardGiven, &MyAdsFunctions::rewardCancelled,
-                        &AdmobInitlizationManager::admobSdkInitializationAddition})
+                        &AdmobInitlizationManager::admobSdkInitializationAddition,
+                        &ShowAdInGameplay::countdownOver})
         event->Clear();
     AdController::updateGameSoundMethod.Clear();
     AdController::onFirebaseRemoteConfigSuccess.Clear();

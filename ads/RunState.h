@@ -4,7 +4,7 @@
 // state is used and runs whenever a world is built.
 #pragma once
 
-#include "engine/RunState.h"
+#include "engine/core/RunState.h"
 
 namespace ads {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ads/MyAdsFunctions.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace ads {
 

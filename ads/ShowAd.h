@@ -4,11 +4,11 @@
 // five seconds later. It outlives a scene change on the way.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Sequence.h"
-#include "engine/Text.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "engine/ui/Text.h"
 
 namespace ads {
 

@@ -1,6 +1,6 @@
 #include "ads/ShowAdInGameplay.h"
 
-#include "gameplay/GamePlayManager.h"
+#include "engine/core/GameObject.h"
 
 namespace ads {
 
@@ -19,10 +19,7 @@ engine::Sequence ShowAdInGameplay::Countdown() {
 
 void ShowAdInGameplay::SHOWAD() {
     if (gameObject().childCount() > 0) gameObject().GetChild(0).SetActive(false);
-    if (gameplay::GamePlayManager* gm = gameplay::GamePlayManager::instance.get()) {
-        gm->adAfterTime_Timer = 0;
-        gm->isAdAfterTime_Timer_Running = true;
-    }
+    countdownOver.Raise();
     gameObject().SetActive(false);
 }
 

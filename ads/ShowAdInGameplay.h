@@ -1,12 +1,15 @@
-// The level's "SHOW AD IN 5" countdown: five seconds, then it restarts the level controller's
-// ad-after-time timer and puts itself away. It asks for no ad itself.
+// The level's "SHOW AD IN 5" countdown: five seconds, then it raises `countdownOver` (the level
+// controller restarts its ad-after-time timer on it) and puts itself away. It asks for no ad
+// itself.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Sequence.h"
-#include "engine/Text.h"
+#include "ads/RunState.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/StaticEvent.h"
+#include "engine/ui/Text.h"
 
 namespace ads {
 
@@ -14,6 +17,7 @@ class ShowAdInGameplay : public engine::Component {
     CHECKPOINT_COMPONENT(ShowAdInGameplay)
   public:
     engine::Ref<engine::Text> secondsText;
+    static inline engine::StaticEvent<> countdownOver;
 
     void OnEnable() override;
     void SHOWAD();

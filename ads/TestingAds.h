@@ -2,11 +2,11 @@
 // directly, and the latest log line mirrored on screen. No game flow uses it.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Log.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace ads {
 

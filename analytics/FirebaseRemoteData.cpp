@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/OutsideInput.h"
-#include "engine/UiEvent.h"
+#include "engine/core/OutsideInput.h"
+#include "engine/ui/UiEvent.h"
 #include "sdk/AnalyticsTypes.h"
 
 namespace analytics {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/OutsideInput.h"
+#include "engine/core/OutsideInput.h"
 
 namespace analytics {
 

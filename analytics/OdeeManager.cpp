@@ -1,6 +1,6 @@
 #include "analytics/OdeeManager.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace analytics {
 

@@ -11,6 +11,7 @@ namespace analytics {
 void ResetRunState() {
     OdeeManager::Instance.reset();
     VloxAnalysisManager::Instance.reset();
+    VloxAnalysisManager::remoteValuesFetched.Clear();
     VloxSolarEngineAnalyticsManager::instance.reset();
     VloxSessionAnalyticsManager::Instance.reset();
     // Listeners belong to components of the world before; none may be called in this one.

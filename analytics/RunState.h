@@ -3,7 +3,7 @@
 // the reset is registered wherever the state is used and runs whenever a world is built.
 #pragma once
 
-#include "engine/RunState.h"
+#include "engine/core/RunState.h"
 
 namespace analytics {
 

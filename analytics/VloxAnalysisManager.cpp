@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
 #include "sdk/AnalyticsService.h"
 #include "sdk/AnalyticsServices.h"
 #include "sdk/AttributionService.h"
@@ -19,8 +19,8 @@ namespace analytics {
 
 namespace {
 
-using AdType = ads::AdController::AdType;
-using BannerAdTypes = ads::AdController::BannerAdTypes;
+using sdk::AdType;
+using sdk::BannerAdTypes;
 
 // The rich-text colouring of the advertising and analytics log lines.
 std::string Colored(const std::string& text, const char* colour, bool bold = false) {
@@ -247,12 +247,9 @@ void VloxAnalysisManager::OnRemoteDataFetched() {
             entry.onFetched.Invoke(entry);
         }
     }
-    if (ads::AdController::instance) {
-        // The controller takes the fetched values as text by key.
-        nlohmann::json values = nlohmann::json::object();
-        for (const auto& [key, value] : fetched) values[key] = value.StringValue();
-        ads::AdController::instance->OnFirebaseCompleteFetching(values);
-    }
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& [key, value] : fetched) values[key] = value.StringValue();
+    remoteValuesFetched.Raise(values);
     engine::LogInfo(Colored("Custom Firebase Fetched", "Green", true));
 }
 

@@ -6,16 +6,18 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "ads/AdController.h"
 #include "analytics/FirebaseRemoteData.h"
 #include "analytics/RunState.h"
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/UiEvent.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticEvent.h"
+#include "engine/ui/UiEvent.h"
+#include "sdk/AdKinds.h"
 #include "sdk/AnalyticsTypes.h"
 #include "sdk/DirectAdsSdk.h"
 #include "sdk/MediationSdk.h"
@@ -34,6 +36,9 @@ class VloxAnalysisManager : public engine::Component {
     enum class PaidAdEvent { ad_impression = 0, new_ad_impression = 1, both = 2 };
 
     static inline engine::Ref<VloxAnalysisManager> Instance;
+    // Raised once fetched remote values are in force, with those values as text by key: the ad
+    // controller takes its settings from them.
+    static inline engine::StaticEvent<const nlohmann::json&> remoteValuesFetched;
     // `Instance`, logging an error first when there is none.
     static VloxAnalysisManager* instance();
 
@@ -53,8 +58,8 @@ class VloxAnalysisManager : public engine::Component {
     void OnFetchAdsSettings(const FirebaseRemoteData& data);
     void OnFetchLowEndDevicesSettings(const FirebaseRemoteData& data);
 
-    void AdAnalysis(ads::AdController::BannerAdTypes adType);
-    void AdAnalysis(ads::AdController::AdType adType);
+    void AdAnalysis(sdk::BannerAdTypes adType);
+    void AdAnalysis(sdk::AdType adType);
     void AdAnalysis(const std::string& adType);
 
     // The mediation network's impression record (none: nothing is sent).
@@ -67,8 +72,8 @@ class VloxAnalysisManager : public engine::Component {
     void setAdValue(const std::string& str, const std::string& val);
 
     // The event names of the advertisement kinds; empty for the kinds that send nothing.
-    static std::string AdEventName(ads::AdController::AdType adType);
-    static std::string AdEventName(ads::AdController::BannerAdTypes adType);
+    static std::string AdEventName(sdk::AdType adType);
+    static std::string AdEventName(sdk::BannerAdTypes adType);
 
     void Awake() override;
     void Start() override;

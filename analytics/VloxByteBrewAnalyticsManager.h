@@ -1,8 +1,8 @@
 // The place of one more analytics service in the start-up scene; the game calls none yet.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace analytics {
 

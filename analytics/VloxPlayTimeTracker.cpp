@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
 #include "sdk/AnalyticsService.h"
 #include "sdk/AnalyticsServices.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "analytics/RunState.h"
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/UiEvent.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 class PreferenceStore;

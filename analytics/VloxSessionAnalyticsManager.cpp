@@ -1,7 +1,7 @@
 #include "analytics/VloxSessionAnalyticsManager.h"
 
 #include "analytics/VloxAnalysisManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/AnalyticsService.h"
 #include "sdk/AnalyticsServices.h"
 #include "sdk/AttributionService.h"

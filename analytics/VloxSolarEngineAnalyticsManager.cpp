@@ -1,6 +1,6 @@
 #include "analytics/VloxSolarEngineAnalyticsManager.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace analytics {
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "analytics/RunState.h"
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "sdk/DirectAdsSdk.h"
 #include "sdk/MediationSdk.h"
 

@@ -12,10 +12,10 @@
 #include "app/GameSession.h"
 #include "app/TextBytes.h"
 #include "content/RemoteConfigDefaults.h"
-#include "engine/Log.h"
-#include "engine/OutputFile.h"
-#include "sdk/DurableAnalyticsService.h"
-#include "sdk/EventOutbox.h"
+#include "engine/core/Log.h"
+#include "engine/core/OutputFile.h"
+#include "sdk/outbox/DurableAnalyticsService.h"
+#include "sdk/outbox/EventOutbox.h"
 
 namespace app {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/GameSession.h"
-#include "engine/JsonText.h"
-#include "engine/Log.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
 #include "sdk/AnalyticsServices.h"
-#include "sdk/HttpLink.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/outbox/HttpLink.h"
 
 namespace app {
 

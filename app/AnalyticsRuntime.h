@@ -10,11 +10,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "sdk/DurableAnalyticsService.h"
-#include "sdk/DurableAttributionService.h"
-#include "sdk/EventOutbox.h"
-#include "sdk/EventRecorder.h"
-#include "sdk/EventUploader.h"
+#include "sdk/outbox/DurableAnalyticsService.h"
+#include "sdk/outbox/DurableAttributionService.h"
+#include "sdk/outbox/EventOutbox.h"
+#include "sdk/outbox/EventRecorder.h"
+#include "sdk/outbox/EventUploader.h"
 
 namespace app {
 

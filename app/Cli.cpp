@@ -12,10 +12,6 @@
 #include <optional>
 
 #include "app/AnalyticsCommand.h"
-#include "app/AutoplayAds.h"
-#include "app/AutoplayFighter.h"
-#include "app/AutoplayGuard.h"
-#include "app/AutoplayMenus.h"
 #include "app/Completion.h"
 #include "app/DataDirLock.h"
 #include "app/DoctorCommand.h"
@@ -26,11 +22,16 @@
 #include "app/ScenarioScript.h"
 #include "app/SettingsCommand.h"
 #include "app/TextBytes.h"
+#include "app/autoplay/AutoplayAds.h"
+#include "app/autoplay/AutoplayFighter.h"
+#include "app/autoplay/AutoplayGuard.h"
+#include "app/autoplay/AutoplayMenus.h"
 #include "content/CombatDemoScene.h"
 #include "content/Scenes.h"
-#include "engine/FrameDriver.h"
-#include "engine/OutsideInput.h"
-#include "engine/PreferenceStore.h"
+#include "content/WindowKeys.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/core/OutsideInput.h"
+#include "engine/platform/PreferenceStore.h"
 #include "frontend/GameWindow.h"
 #include "frontend/InputReplay.h"
 #include "gameplay/Data.h"
@@ -252,7 +253,9 @@ int Run(const GlobalOptions& global, const RunOptions& opt, const std::string& o
     bool windowed = false;
     if (!opt.headless) {
         std::string why;
-        windowed = window.Open(opt.window, why);
+        frontend::WindowOptions options = opt.window;
+        options.keyButtons = content::WindowKeys();
+        windowed = window.Open(options, why);
         if (!windowed) engine::LogWarning(why + "; running headless");
     }
     if (!windowed && !signals) signals.emplace();

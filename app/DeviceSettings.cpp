@@ -1,6 +1,6 @@
 #include "app/DeviceSettings.h"
 
-#include "engine/DesktopDevice.h"
+#include "engine/platform/DesktopDevice.h"
 #include "sdk/ServiceSettings.h"
 
 namespace app {

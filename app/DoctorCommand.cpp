@@ -8,8 +8,8 @@
 
 #include "app/GameSession.h"
 #include "app/TextBytes.h"
-#include "engine/Log.h"
-#include "engine/OutputFile.h"
+#include "engine/core/Log.h"
+#include "engine/core/OutputFile.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/GameWindow.h"
 #include "frontend/Speaker.h"

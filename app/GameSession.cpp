@@ -13,7 +13,7 @@
 #include "app/SettingsCommand.h"
 #include "app/TextBytes.h"
 #include "content/Scenes.h"
-#include "sdk/SandboxServices.h"
+#include "sdk/sandbox/SandboxServices.h"
 
 namespace app {
 

@@ -11,10 +11,10 @@
 
 #include "app/AnalyticsRuntime.h"
 #include "app/DataDirLock.h"
-#include "engine/Log.h"
-#include "engine/OutputFile.h"
-#include "engine/PreferenceStore.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/OutputFile.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace app {
 

@@ -9,11 +9,11 @@
 #include "app/DataDirLock.h"
 #include "app/GameSession.h"
 #include "app/TextBytes.h"
-#include "engine/DatabaseFiles.h"
-#include "engine/Log.h"
-#include "engine/OutputFile.h"
-#include "engine/OutsideInput.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/OutputFile.h"
+#include "engine/core/OutsideInput.h"
+#include "engine/platform/DatabaseFiles.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace app {
 

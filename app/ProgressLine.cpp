@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace app {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameDriver.h"
+#include "engine/core/FrameDriver.h"
 
 namespace engine {
 class GameObject;

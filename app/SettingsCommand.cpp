@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "content/ServiceSettingsDefaults.h"
-#include "engine/DatabaseFiles.h"
-#include "sdk/HttpLink.h"
+#include "engine/platform/DatabaseFiles.h"
+#include "sdk/outbox/HttpLink.h"
 
 namespace app {
 

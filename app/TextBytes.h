@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/JsonText.h"
+#include "engine/core/JsonText.h"
 
 namespace app {
 

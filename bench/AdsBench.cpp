@@ -9,9 +9,9 @@
 #include "ads/MyAdsFunctions.h"
 #include "content/ServiceSettingsDefaults.h"
 #include "content/Services.h"
-#include "engine/FrameDriver.h"
-#include "sdk/SandboxServices.h"
+#include "engine/core/FrameDriver.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/sandbox/SandboxServices.h"
 #include "tests/ads/RewardedSoak.h"
 
 namespace {

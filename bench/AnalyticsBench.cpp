@@ -11,11 +11,11 @@
 #include <string>
 #include <thread>
 
-#include "engine/Log.h"
-#include "sdk/DurableAnalyticsService.h"
-#include "sdk/EventOutbox.h"
-#include "sdk/EventRecorder.h"
-#include "sdk/EventUploader.h"
+#include "engine/core/Log.h"
+#include "sdk/outbox/DurableAnalyticsService.h"
+#include "sdk/outbox/EventOutbox.h"
+#include "sdk/outbox/EventRecorder.h"
+#include "sdk/outbox/EventUploader.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // client every frame, so their cost per frame has to stay far below a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

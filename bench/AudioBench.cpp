@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "LevelBenchScene.h"
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "frontend/AudioMixer.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/ClipSynth.h"

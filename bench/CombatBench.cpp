@@ -12,10 +12,10 @@
 #include "combat/LauncherMechanics_Handler.h"
 #include "content/CombatDemoScene.h"
 #include "content/Scenes.h"
-#include "engine/FrameDriver.h"
-#include "engine/Log.h"
-#include "engine/NavMesh.h"
-#include "engine/World.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
 
 namespace {
 

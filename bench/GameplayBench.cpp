@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "LevelBenchScene.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/GamePlayManager.h"

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "content/Scenes.h"
-#include "engine/FrameDriver.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/World.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
 
 class LevelBenchScene {
   public:

@@ -7,8 +7,8 @@
 #include <chrono>
 
 #include "LevelBenchScene.h"
-#include "app/AutoplayGuard.h"
-#include "engine/World.h"
+#include "app/autoplay/AutoplayGuard.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "LevelBenchScene.h"
-#include "engine/Button.h"
-#include "engine/FrameDriver.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/ui/Button.h"
 #include "menus/FortuneSpinWheel.h"
 
 namespace {

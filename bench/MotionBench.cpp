@@ -3,10 +3,10 @@
 // frame; a real scene has a few dozen tiles and a queue of a handful of clients.
 #include <benchmark/benchmark.h>
 
-#include "engine/PathFollower.h"
-#include "engine/Tween.h"
-#include "engine/TweenSystem.h"
-#include "engine/World.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/TweenSystem.h"
+#include "engine/core/World.h"
+#include "engine/nav/PathFollower.h"
 
 using namespace engine;
 

@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "LevelBenchScene.h"
-#include "engine/FrameDriver.h"
-#include "engine/Screen.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/ui/Screen.h"
 #include "frontend/GameWindow.h"
 #include "frontend/OffscreenTarget.h"
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "engine/LayoutGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 using namespace engine;
 

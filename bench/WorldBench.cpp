@@ -2,7 +2,7 @@
 // waiting. The engine's own overhead per frame has to stay far below a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

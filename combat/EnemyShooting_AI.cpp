@@ -1,14 +1,14 @@
 #include "combat/EnemyShooting_AI.h"
 
 #include "combat/HealthManager.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/LegacyAnimation.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/ParticleSystem.h"
-#include "engine/World.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace combat {
 

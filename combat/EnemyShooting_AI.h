@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Physics.h"
-#include "engine/Ref.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 class GameObject;

@@ -1,10 +1,10 @@
 #include "combat/Fight_Tutorial.h"
 
-#include "engine/Animator.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/PreferenceStore.h"
-#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace combat {
 

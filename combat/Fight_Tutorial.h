@@ -3,10 +3,10 @@
 // any later one.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Sequence.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 
 namespace engine {
 class Collider;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/LegacyAnimation.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
 
 namespace combat {
 

@@ -2,8 +2,8 @@
 // object out of the scene 2 s after it starts.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace combat {
 

@@ -2,9 +2,9 @@
 
 #include "combat/HealthManager.h"
 #include "combat/ShellRemover_Handler.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 namespace combat {
 

@@ -10,11 +10,11 @@
 
 #include <vector>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Tween.h"
-#include "engine/World.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
 
 namespace engine {
 class Collider;

@@ -1,7 +1,7 @@
 #include "combat/LauncherMechanics_Handler.h"
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 
 namespace combat {
 

@@ -2,11 +2,11 @@
 // later, a homing missile leaves the spawn point.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Sequence.h"
-#include "engine/World.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/World.h"
 
 namespace engine {
 class AudioSource;

@@ -1,10 +1,10 @@
 #include "combat/MiniGun_FireScript_Handler.h"
 
 #include "combat/HealthManager.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace combat {
 

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/AudioClip.h"
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Physics.h"
-#include "engine/Ref.h"
-#include "engine/World.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 class GameObject;

@@ -1,9 +1,9 @@
 #include "combat/RocketDamage_AreaHandler.h"
 
 #include "combat/HealthManager.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 
 namespace combat {
 

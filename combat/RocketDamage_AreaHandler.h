@@ -3,8 +3,8 @@
 // enemy caught in two blasts within 3 s is hurt by the first only).
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class Collider;

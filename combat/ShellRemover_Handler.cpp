@@ -1,8 +1,8 @@
 #include "combat/ShellRemover_Handler.h"
 
-#include "engine/GameObject.h"
-#include "engine/Rigidbody.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace combat {
 

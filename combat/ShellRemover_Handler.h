@@ -2,8 +2,8 @@
 // force of 40 to 69 when it appears, and gone half a second later.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace combat {
 

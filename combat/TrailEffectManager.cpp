@@ -1,6 +1,6 @@
 #include "combat/TrailEffectManager.h"
 
-#include "engine/TrailRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace combat {
 

@@ -7,10 +7,10 @@
 #include "ads/RewardedAdAvailability.h"
 #include "ads/ShowAd.h"
 #include "content/UiBuilder.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace content {
 

@@ -4,7 +4,7 @@
 // layouts. Each is a template the ad components create when they need one.
 #pragma once
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace content {
 

@@ -5,7 +5,7 @@
 #include "content/AdScreens.h"
 #include "content/Services.h"
 #include "content/UiBuilder.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace content {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/AnimatorController.h"
+#include "engine/anim/AnimatorController.h"
 
 namespace content {
 

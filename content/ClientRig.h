@@ -6,8 +6,8 @@
 // the guard aims at to dress the client) and every candidate item of every slot.
 #pragma once
 
-#include "engine/MeshShape.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshShape.h"
 #include "gameplay/StaticVariables.h"
 
 namespace engine {

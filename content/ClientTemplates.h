@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/ClientDesign.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 
 #include "content/Services.h"
 #include "content/UiBuilder.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace content {
 

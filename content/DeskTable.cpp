@@ -4,12 +4,12 @@
 
 #include "content/SceneBuilder.h"
 #include "content/Tuning.h"
-#include "engine/BoxCollider.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/MeshShape.h"
-#include "engine/Outline.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShape.h"
+#include "engine/render/Outline.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/Triggers.h"
 

@@ -12,7 +12,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/MeshShape.h"
+#include "engine/render/MeshShape.h"
 #include "gameplay/StaticVariables.h"
 
 namespace engine {

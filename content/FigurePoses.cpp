@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace content {
 

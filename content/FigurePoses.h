@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "engine/MeshShape.h"
-#include "engine/PoseRig.h"
+#include "engine/anim/PoseRig.h"
+#include "engine/render/MeshShape.h"
 
 namespace engine {
 class GameObject;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/SpriteArt.h"
+#include "engine/ui/SpriteArt.h"
 
 namespace content {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/MaterialColors.h"
-#include "engine/Strings.h"
+#include "engine/core/Strings.h"
+#include "engine/render/MaterialColors.h"
 
 namespace content {
 

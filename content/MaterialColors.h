@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/MaterialColors.h"
+#include "engine/render/MaterialColors.h"
 
 namespace content {
 

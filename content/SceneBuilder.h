@@ -8,8 +8,8 @@
 #include <string>
 
 #include "content/Tuning.h"
-#include "engine/MeshShape.h"
-#include "engine/Strings.h"
+#include "engine/core/Strings.h"
+#include "engine/render/MeshShape.h"
 #include "gameplay/StaticVariables.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "content/MaterialColors.h"
 #include "content/MenuScenes.h"
 #include "content/StageDemoScene.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace content {
 

@@ -18,7 +18,7 @@
 #include "analytics/VloxSolarEngineAnalyticsManager.h"
 #include "content/AdScreens.h"
 #include "content/RemoteConfigDefaults.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace content {
 

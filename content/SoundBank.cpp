@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "content/Tuning.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "gameplay/SoundController.h"
 
 namespace content {

@@ -1,13 +1,13 @@
 #include "content/UiBuilder.h"
 
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/LayoutGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace content {
 

@@ -11,7 +11,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "engine/Bindings.h"
+#include "engine/core/Bindings.h"
 
 namespace engine {
 class Button;

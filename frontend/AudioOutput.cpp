@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "frontend/Speaker.h"
 
 namespace frontend {

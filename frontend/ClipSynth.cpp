@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "frontend/Speaker.h"
 
 namespace frontend {

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "engine/Component.h"
-#include "engine/FieldValues.h"
-#include "engine/GameObject.h"
-#include "engine/JsonText.h"
-#include "engine/Transform.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldValues.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/Transform.h"
 
 namespace frontend {
 

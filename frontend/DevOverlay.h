@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/RichText.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/RichText.h"
+#include "engine/core/World.h"
 
 namespace engine {
 class GameObject;

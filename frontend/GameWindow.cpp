@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameDriver.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/OutputFile.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/OutputFile.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/UiPointer.h"
 #include "frontend/UiRenderer.h"
@@ -122,6 +122,7 @@ bool GameWindow::OpenWindow(const WindowOptions& options, std::string& error) {
     options_ = options;
     if (!DisplayAvailable(error)) return false;
     if (!options.inputFile.empty() && !replay_.Load(options.inputFile, error)) return false;
+    if (!input_.SetKeyButtons(options.keyButtons, error)) return false;
     LimitSoftwareRendererThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("the window cannot open: ") + SDL_GetError();

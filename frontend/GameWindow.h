@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/DevOverlay.h"
 #include "frontend/DrawPacer.h"
@@ -44,6 +44,7 @@ struct WindowOptions {
     std::string screenshot;  // PNG written from the last frame when the run ends
     std::string inputFile;   // recorded input to play back
     bool fpsReport = false;
+    WindowInput::KeyButtons keyButtons;  // the buttons the keys press, by key name
 };
 
 // The engine screen's shorter side, in UI units.

@@ -1,6 +1,6 @@
 #include "frontend/GlProgram.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace frontend {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
-#include "engine/SpriteArt.h"
+#include "engine/ui/SpriteArt.h"
 
 namespace frontend {
 

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/Log.h"
-#include "engine/OutsideInput.h"
+#include "engine/core/Log.h"
+#include "engine/core/OutsideInput.h"
 
 namespace frontend {
 

@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/MaterialColors.h"
-#include "engine/MeshShape.h"
+#include "engine/render/MaterialColors.h"
+#include "engine/render/MeshShape.h"
 #include "frontend/ChangedArea.h"
 #include "frontend/GlProgram.h"
 #include "frontend/WorldTextRenderer.h"

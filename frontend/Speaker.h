@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "frontend/ClipSynth.h"
 
 namespace frontend {

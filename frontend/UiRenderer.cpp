@@ -10,16 +10,16 @@
 #include <span>
 #include <vector>
 
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/Log.h"
-#include "engine/MaterialColors.h"
-#include "engine/RectTransform.h"
-#include "engine/SpriteArt.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/MaterialColors.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteArt.h"
+#include "engine/ui/Text.h"
 #include "frontend/IconRaster.h"
 #include "frontend/UnseenChange.h"
 

@@ -3,41 +3,30 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/DeviceServices.h"
-#include "engine/FirstPersonController.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/firstperson/FirstPersonController.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/UiPointer.h"
 
 namespace frontend {
 
-namespace {
-
-// The action buttons and the pause button, by key.
-const char* ButtonForKey(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_e:
-            return "useBtn";
-        case SDLK_g:
-            return "grabBtn";
-        case SDLK_r:
-            return "wearBtn";
-        case SDLK_t:
-            return "throwBtn";
-        case SDLK_q:
-            return "sellBtn";
-        case SDLK_ESCAPE:
-        case SDLK_p:
-            return "PauseBtn";
-        default:
-            return nullptr;
+bool WindowInput::SetKeyButtons(const KeyButtons& table, std::string& error) {
+    std::map<SDL_Keycode, std::string> keys;
+    for (const auto& [name, button] : table) {
+        const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+        if (key == SDLK_UNKNOWN) {
+            error = "the key '" + name + "' for the button '" + button + "' is not a key";
+            return false;
+        }
+        keys[key] = button;
     }
+    keyButtons_ = std::move(keys);
+    return true;
 }
-
-}  // namespace
 
 void WindowInput::Look(engine::World& world, float dxPixels, float dyPixels) {
     if (auto* fpc = world.FindObjectOfType<engine::FirstPersonController>())
@@ -50,7 +39,7 @@ void WindowInput::Tap(engine::World& world, float x, float y) {
     if (b && b->Press()) Pressed(*b);
 }
 
-void WindowInput::PressNamed(engine::World& world, const char* button) {
+void WindowInput::PressNamed(engine::World& world, const std::string& button) {
     engine::GameObject* g = world.Find(button);
     if (auto* b = g ? g->GetComponent<engine::Button>() : nullptr; b && b->Press()) Pressed(*b);
 }
@@ -101,7 +90,30 @@ void WindowInput::PushStick(engine::World& world, const SDL_TouchFingerEvent& f)
 bool WindowInput::Handle(engine::World& world, const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID) return true;  // the finger events serve
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONUP:
+            HandleMouse(world, e);
+            return true;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            HandleFinger(world, e);
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            HandleKey(world, e);
+            return true;
+        case SDL_WINDOWEVENT:
+            return HandleWindow(e);
+        default:
+            return false;
+    }
+}
+
+void WindowInput::HandleMouse(engine::World& world, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID) return;  // the finger events serve
             if (e.button.button == SDL_BUTTON_RIGHT) rightDown_ = true;
             if (e.button.button == SDL_BUTTON_LEFT) {
                 leftDown_ = true;
@@ -109,9 +121,9 @@ bool WindowInput::Handle(engine::World& world, const SDL_Event& e) {
                 pressedAt_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
                 travelled_ = {0, 0};
             }
-            return true;
+            return;
         case SDL_MOUSEMOTION: {
-            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
             const glm::vec2 d(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
             if (leftDown_) {
                 travelled_ += d;
@@ -124,31 +136,38 @@ bool WindowInput::Handle(engine::World& world, const SDL_Event& e) {
             } else if (rightDown_) {
                 Look(world, d.x, d.y);
             }
-            return true;
+            return;
         }
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+            if (e.button.which == SDL_TOUCH_MOUSEID) return;
             if (e.button.button == SDL_BUTTON_RIGHT) rightDown_ = false;
             if (e.button.button == SDL_BUTTON_LEFT && leftDown_) {
                 leftDown_ = false;
                 if (!dragging_)
                     Tap(world, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             }
-            return true;
+            return;
+        default:
+            return;
+    }
+}
+
+void WindowInput::HandleFinger(engine::World& world, const SDL_Event& e) {
+    switch (e.type) {
         case SDL_FINGERDOWN:
-            if (!stickDown_ && GrabStick(world, e.tfinger)) return true;
-            if (fingerDown_) return true;  // one finger looks and taps; others are ignored
+            if (!stickDown_ && GrabStick(world, e.tfinger)) return;
+            if (fingerDown_) return;  // one finger looks and taps; others are ignored
             fingerDown_ = true;
             fingerDragging_ = false;
             finger_ = e.tfinger.fingerId;
             fingerTravelled_ = {0, 0};
-            return true;
+            return;
         case SDL_FINGERMOTION: {
             if (stickDown_ && e.tfinger.fingerId == stickFinger_) {
                 PushStick(world, e.tfinger);
-                return true;
+                return;
             }
-            if (!fingerDown_ || e.tfinger.fingerId != finger_) return true;
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) return;
             const glm::vec2 d(e.tfinger.dx * static_cast<float>(width_),
                               e.tfinger.dy * static_cast<float>(height_));
             fingerTravelled_ += d;
@@ -158,49 +177,55 @@ bool WindowInput::Handle(engine::World& world, const SDL_Event& e) {
             } else if (fingerDragging_) {
                 Look(world, d.x, d.y);
             }
-            return true;
+            return;
         }
         case SDL_FINGERUP:
             if (stickDown_ && e.tfinger.fingerId == stickFinger_) {
                 stickDown_ = false;  // let go, the stick springs back: the keys' walk, if any
                 Walk(world);
-                return true;
+                return;
             }
-            if (!fingerDown_ || e.tfinger.fingerId != finger_) return true;
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) return;
             fingerDown_ = false;
             if (!fingerDragging_)
                 Tap(world, e.tfinger.x * static_cast<float>(width_),
                     e.tfinger.y * static_cast<float>(height_));
-            return true;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const bool down = e.type == SDL_KEYDOWN;
-            glm::vec2 walk = walk_;
-            switch (e.key.keysym.sym) {
-                case SDLK_w:
-                    walk.y = down ? 1.0f : 0.0f;
-                    break;
-                case SDLK_s:
-                    walk.y = down ? -1.0f : 0.0f;
-                    break;
-                case SDLK_a:
-                    walk.x = down ? -1.0f : 0.0f;
-                    break;
-                case SDLK_d:
-                    walk.x = down ? 1.0f : 0.0f;
-                    break;
-                default:
-                    if (down && !e.key.repeat)
-                        if (const char* button = ButtonForKey(e.key.keysym.sym))
-                            PressNamed(world, button);
-                    return true;
-            }
-            if (walk != walk_) {
-                walk_ = walk;
-                if (!stickDown_) Walk(world);
-            }
-            return true;
-        }
+            return;
+        default:
+            return;
+    }
+}
+
+void WindowInput::HandleKey(engine::World& world, const SDL_Event& e) {
+    const bool down = e.type == SDL_KEYDOWN;
+    glm::vec2 walk = walk_;
+    switch (e.key.keysym.sym) {
+        case SDLK_w:
+            walk.y = down ? 1.0f : 0.0f;
+            break;
+        case SDLK_s:
+            walk.y = down ? -1.0f : 0.0f;
+            break;
+        case SDLK_a:
+            walk.x = down ? -1.0f : 0.0f;
+            break;
+        case SDLK_d:
+            walk.x = down ? 1.0f : 0.0f;
+            break;
+        default:
+            if (down && !e.key.repeat)
+                if (auto it = keyButtons_.find(e.key.keysym.sym); it != keyButtons_.end())
+                    PressNamed(world, it->second);
+            return;
+    }
+    if (walk != walk_) {
+        walk_ = walk;
+        if (!stickDown_) Walk(world);
+    }
+}
+
+bool WindowInput::HandleWindow(const SDL_Event& e) {
+    switch (e.type) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -2,17 +2,19 @@
 // button turns the guard's view, a click presses the topmost button under the pointer, a finger
 // dragged looks and a finger tapped presses, as on a phone; a finger on the on-screen stick
 // walks, as far and in the direction it is pushed from the stick's middle, while another finger
-// looks; keys press the action buttons and walk. Window focus and minimising reach the game as
-// app focus and pause.
-//
-// Keys: E use, G grab, R wear, T throw, Q sell, Escape or P pause, W A S D walk.
+// looks; W A S D walk, and the other keys press the buttons the game's table names for them.
+// Window focus and minimising reach the game as app focus and pause.
 #pragma once
 
 #include <SDL.h>
 
 #include <glm/glm.hpp>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Button;
@@ -44,6 +46,12 @@ class WindowInput {
         return {ui.x / unitsPerPixel_, static_cast<float>(height_) - ui.y / unitsPerPixel_};
     }
 
+    // The buttons keys press: each key by its SDL name ("E", "Escape") with the name of the button
+    // it presses. False with a message naming the first key SDL does not know; the table is then
+    // left as it was.
+    using KeyButtons = std::vector<std::pair<std::string, std::string>>;
+    bool SetKeyButtons(const KeyButtons& table, std::string& error);
+
     // Handles one event; false when it is not one for the game (a window event the window
     // itself handles, say).
     bool Handle(engine::World& world, const SDL_Event& e);
@@ -55,9 +63,14 @@ class WindowInput {
     float PressDepth(const engine::World& world) const;
 
   private:
+    // One kind of event each, as Handle sorts them.
+    void HandleMouse(engine::World& world, const SDL_Event& e);
+    void HandleFinger(engine::World& world, const SDL_Event& e);
+    void HandleKey(engine::World& world, const SDL_Event& e);
+    bool HandleWindow(const SDL_Event& e);
     void Look(engine::World& world, float dxPixels, float dyPixels);
     void Tap(engine::World& world, float x, float y);
-    void PressNamed(engine::World& world, const char* button);
+    void PressNamed(engine::World& world, const std::string& button);
     void Pressed(engine::Button& b);
     void Walk(engine::World& world);
     // Takes a finger that lands on the stick; false when it landed elsewhere.
@@ -66,6 +79,7 @@ class WindowInput {
 
     int width_ = 1, height_ = 1;
     float unitsPerPixel_ = 1;
+    std::map<SDL_Keycode, std::string> keyButtons_;
     engine::Ref<engine::GameObject> pressed_;
     double pressedWhen_ = 0;
     bool leftDown_ = false, rightDown_ = false, dragging_ = false;

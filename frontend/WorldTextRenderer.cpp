@@ -5,10 +5,10 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "frontend/UnseenChange.h"
 
 namespace frontend {

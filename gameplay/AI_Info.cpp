@@ -5,20 +5,21 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/BoxCollider.h"
-#include "engine/CapsuleCollider.h"
-#include "engine/FieldValues.h"
-#include "engine/FirstPersonController.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/PathFollower.h"
-#include "engine/PreferenceStore.h"
-#include "engine/SkinnedMesh.h"
-#include "engine/World.h"
+#include "ads/MyAdsFunctions.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/FieldValues.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/firstperson/FirstPersonController.h"
+#include "engine/nav/PathFollower.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMesh.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/ItemsSelection.h"
@@ -442,7 +443,7 @@ void AI_Info::GoTo_Observation_Postion() {
         const bool first = gm.peopleChecked <= 0;
         gm.RulesPointerEnable(first, first ? 10.0f : 0.0f);
 
-        SendLevelEvent("Level_Num_" + std::to_string(gm.ShownLevel()) + "_Start_MyEvent");
+        ads::SendLevelEvent("Level_Num_" + std::to_string(gm.ShownLevel()) + "_Start_MyEvent");
     }
     // A judged client that has walked off the end of the bank path leaves the scene.
     if (aiChecked) LeaveScene();

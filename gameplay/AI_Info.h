@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 #include "gameplay/ClientPalettes.h"
 #include "gameplay/LevelInfo.h"
 #include "gameplay/StaticVariables.h"

@@ -1,6 +1,6 @@
 #include "gameplay/AnimationEvents.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/PlayerInfo.h"
 #include "gameplay/SceneHelpers.h"

@@ -3,8 +3,8 @@
 // It sits on the animated object and passes the moment on to the guard.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace gameplay {
 

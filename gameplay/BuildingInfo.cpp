@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/BoxCollider.h"
-#include "engine/Log.h"
-#include "engine/PathFollower.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/PathFollower.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/LevelInfo.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Sequence.h"
-#include "engine/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/World.h"
 #include "gameplay/ShopShelves.h"
 #include "gameplay/StaticVariables.h"
 

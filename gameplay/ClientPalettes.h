@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Bindings.h"
+#include "engine/core/Bindings.h"
 
 namespace gameplay {
 

@@ -1,6 +1,6 @@
 #include "gameplay/ClientVariantSelector.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "gameplay/AI_Info.h"
 
 namespace gameplay {

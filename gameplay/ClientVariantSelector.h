@@ -3,7 +3,7 @@
 // and remember the client on their object.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "gameplay/VariantSelector.h"
 
 namespace gameplay {

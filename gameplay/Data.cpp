@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Saturating.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace gameplay {
 
@@ -13,7 +12,7 @@ using engine::Prefs;
 
 int Data::SoftCurrency() { return Prefs().GetInt("SoftCurrency", 0); }
 void Data::SetSoftCurrency(int v) { Prefs().SetInt("SoftCurrency", v); }
-int Data::AddSoftCurrency(int amount) { return AddToCounter("SoftCurrency", amount); }
+int Data::AddSoftCurrency(int amount) { return Prefs().AddToCounter("SoftCurrency", amount); }
 int Data::SelectedCharacter() { return Prefs().GetInt("SelectedCharacter", 0); }
 void Data::SetSelectedCharacter(int v) { Prefs().SetInt("SelectedCharacter", v); }
 int Data::ToGameplay() { return Prefs().GetInt("ToGameplay", 0); }
@@ -31,22 +30,6 @@ void Data::LoadData() {
 void Data::SaveData() {
     for (size_t i = 0; i < unlockCharacter.size(); ++i)
         Prefs().SetInt("unlockCharacter_" + std::to_string(i), unlockCharacter[i]);
-}
-
-int Data::CounterSum(std::string_view key, int value, int amount) {
-    const int sum = engine::SaturatingAdd(value, amount);
-    const long long exact = static_cast<long long>(value) + amount;
-    if (sum != exact)
-        engine::LogWarning("Saved counter " + std::string(key) + " would reach " +
-                           std::to_string(exact) + ", past what it can hold; it stays at " +
-                           std::to_string(sum));
-    return sum;
-}
-
-int Data::AddToCounter(std::string_view key, int amount) {
-    const int sum = CounterSum(key, Prefs().GetInt(key, 0), amount);
-    Prefs().SetInt(key, sum);
-    return sum;
 }
 
 }  // namespace gameplay

@@ -28,13 +28,6 @@ struct Data {
     static inline std::array<int, 6> unlockCharacter{};
     static void LoadData();
     static void SaveData();
-
-    // Saved counters (coins, levels, judged clients, the menus' and ads' counts) change by an
-    // amount at a time. A damaged or edited store can hand back any int, so a sum that would
-    // pass the ends of int stops there, and the log names the counter.
-    static int CounterSum(std::string_view key, int value, int amount);
-    // Adds `amount` to the int saved under `key` (absent: 0), saves and returns the sum.
-    static int AddToCounter(std::string_view key, int amount);
 };
 
 }  // namespace gameplay

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Renderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 
 namespace gameplay {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/MeshShape.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/render/MeshShape.h"
 
 namespace engine {
 class Animator;

@@ -1,8 +1,8 @@
 #include "gameplay/FatnessLevel.h"
 
-#include "engine/GameObject.h"
-#include "engine/SkinnedMesh.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/SkinnedMesh.h"
 
 namespace gameplay {
 

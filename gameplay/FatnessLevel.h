@@ -2,8 +2,8 @@
 // "Fat" blend shape of every skinned mesh directly under the model.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace gameplay {
 

@@ -4,20 +4,23 @@
 #include <numeric>
 
 #include "ads/MyAdsFunctions.h"
-#include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/FieldValues.h"
-#include "engine/FirstPersonController.h"
-#include "engine/Image.h"
-#include "engine/LayoutGroup.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Saturating.h"
-#include "engine/SkinnedMesh.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "ads/ShowAdInGameplay.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/FieldValues.h"
+#include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
+#include "engine/core/World.h"
+#include "engine/firstperson/FirstPersonController.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/Data.h"
@@ -46,11 +49,22 @@ void GamePlayManager::Awake() {
         world().Destroy(gameObject());
         return;
     }
+    // The "SHOW AD IN 5" countdown over, the time to the next break starts again.
+    adCountdownListener_ = ads::ShowAdInGameplay::countdownOver.Add([this] { RestartAdTimer(); });
     const int tutorialComplete = engine::Prefs().GetInt(StaticVariables::TutorialComplete, 0);
     if (tutorialComplete == 0)
         StaticVariables::InTutorial = true;
     else if (tutorialComplete == 1)
         StaticVariables::InTutorial = false;
+}
+
+void GamePlayManager::OnDestroy() {
+    ads::ShowAdInGameplay::countdownOver.Remove(adCountdownListener_);
+}
+
+void GamePlayManager::RestartAdTimer() {
+    adAfterTime_Timer = 0;
+    isAdAfterTime_Timer_Running = true;
 }
 
 // A copy that is on its way out must not set up a second level before it goes.
@@ -196,7 +210,7 @@ void GamePlayManager::Next_Btn_Function() {
     if (ads::MyAdsFunctions* a = Ads()) a->HideNativeBannerAd();
     bool toGameplay = false;
     if (modeType == ModeType::NormalMode && currentLevel < StaticVariables::TotalNormalLevels) {
-        if (!levelAdvanced) Data::AddToCounter(StaticVariables::SelectedLevel, 1);
+        if (!levelAdvanced) engine::Prefs().AddToCounter(StaticVariables::SelectedLevel, 1);
         toGameplay = true;
     }
     Data::SetToGameplay(1);

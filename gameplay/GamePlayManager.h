@@ -14,13 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Sequence.h"
-#include "engine/Sprite.h"
-#include "engine/World.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/StaticEvent.h"
+#include "engine/core/World.h"
+#include "engine/ui/Sprite.h"
 #include "gameplay/RunState.h"
 #include "gameplay/level/CoinsAndBanner.h"
 #include "gameplay/level/LevelEnd.h"
@@ -73,6 +74,8 @@ class GamePlayManager : public engine::Component {
     engine::Ref<AI_Info> checkedAI;  // the client judged last
     float adAfterTime_Timer = 0;
     bool isAdAfterTime_Timer_Running = false;
+    // Counts the time to the next ad break from zero again.
+    void RestartAdTimer();
     int dailyWadgesCoinsCount = 0;
     int goodJudjmentCoinsCount = 0;
     int penaltiesCoinsCount = 0;
@@ -213,6 +216,7 @@ class GamePlayManager : public engine::Component {
     void OnEnable() override;
     void Start() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
     static void RegisterBindings(engine::BindingBuilder<GamePlayManager>& b);
 
   private:
@@ -220,6 +224,7 @@ class GamePlayManager : public engine::Component {
     friend class LevelEnd;
     friend class RewardedHelps;
 
+    engine::StaticEvent<>::Id adCountdownListener_ = 0;
     bool IsLive() const;
     engine::Sequence LoadLoadingSceneSequence(float waitSec, bool toGameplay);
     engine::Sequence RulesPointerSequence(bool enable, float sec);

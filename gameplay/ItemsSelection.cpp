@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/BoxCollider.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/Triggers.h"
 

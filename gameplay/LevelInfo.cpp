@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "ads/MyAdsFunctions.h"
-#include "engine/FieldValues.h"
-#include "engine/FirstPersonController.h"
-#include "engine/Image.h"
-#include "engine/LayoutGroup.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/core/FieldValues.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/firstperson/FirstPersonController.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/Data.h"
@@ -90,8 +90,7 @@ void LevelInfo::SetupLevel() {
     gm->EnableCanvas(gm->CF2Canvas, true);
     gm->EnableCanvas(gm->gameplayCanvas, true);
 
-    gm->adAfterTime_Timer = 0;
-    gm->isAdAfterTime_Timer_Running = true;
+    gm->RestartAdTimer();
 
     for (auto& icon : gm->rulesObjects)
         if (icon) icon->SetActive(false);
@@ -238,10 +237,11 @@ void LevelInfo::Update_People_Check(bool penalty) {
     // This client's level, and the judged count once it has been booked.
     const int level = gm->ShownLevel();
     if (level % 5 == 0)
-        CallAds("Rating prompt", [](ads::MyAdsFunctions& facade) { facade.RateUSINAPP(); });
-    SendLevelEvent("Level_Num_" + std::to_string(level) + "_Complete_MyEvent");
+        ads::CallAds("Rating prompt", [](ads::MyAdsFunctions& facade) { facade.RateUSINAPP(); });
+    ads::SendLevelEvent("Level_Num_" + std::to_string(level) + "_Complete_MyEvent");
 
-    gm->peopleChecked = Data::CounterSum(StaticVariables::PeopleChecked, gm->peopleChecked, 1);
+    gm->peopleChecked =
+        engine::PreferenceStore::CounterSum(StaticVariables::PeopleChecked, gm->peopleChecked, 1);
     engine::Prefs().SetInt(StaticVariables::PeopleChecked, gm->peopleChecked);
     SetText(gm->levelNoText, LevelText(gm->ShownLevel()));
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace gameplay {
 

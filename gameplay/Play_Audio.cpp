@@ -1,6 +1,6 @@
 #include "gameplay/Play_Audio.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "gameplay/SoundController.h"
 
 namespace gameplay {

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace gameplay {
 

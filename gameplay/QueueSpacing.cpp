@@ -4,10 +4,10 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/PoseRig.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/anim/PoseRig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/GamePlayManager.h"

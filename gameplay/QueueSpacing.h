@@ -5,8 +5,8 @@
 // judged, on his way off, still counts as ahead of the client at the counter.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace gameplay {
 

@@ -1,6 +1,6 @@
 #include "gameplay/RuleLine.h"
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 
 namespace gameplay {
 

@@ -4,7 +4,7 @@
 // world is built.
 #pragma once
 
-#include "engine/RunState.h"
+#include "engine/core/RunState.h"
 
 namespace gameplay {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
 #include "gameplay/SceneHelpers.h"
 #include "gameplay/StaticVariables.h"
 

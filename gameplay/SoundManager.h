@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Sequence.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 
 namespace gameplay {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldValues.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/FieldValues.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "gameplay/RunState.h"
 
 namespace gameplay {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/ViewKick.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/firstperson/ViewKick.h"
 
 namespace gameplay {
 

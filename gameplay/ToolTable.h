@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
 

@@ -1,7 +1,7 @@
 #include "gameplay/TutorialCard.h"
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/PlayerInfo.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "gameplay/ToolTable.h"
 
 namespace engine {

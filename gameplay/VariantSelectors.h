@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "engine/Bindings.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "gameplay/ClientVariantSelector.h"
 #include "gameplay/VariantSelector.h"
 

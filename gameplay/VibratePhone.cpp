@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/DeviceServices.h"
+#include "engine/platform/DeviceServices.h"
 
 namespace gameplay {
 

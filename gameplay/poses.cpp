@@ -1,8 +1,8 @@
 #include "gameplay/poses.h"
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace gameplay {
 

@@ -2,8 +2,8 @@
 // designer left outside 1 to 12 is drawn at random from the eleven everyday poses.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace gameplay {
 

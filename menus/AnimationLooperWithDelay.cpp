@@ -1,7 +1,7 @@
 #include "menus/AnimationLooperWithDelay.h"
 
-#include "engine/LegacyAnimation.h"
-#include "engine/World.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/core/World.h"
 
 namespace menus {
 

@@ -1,7 +1,7 @@
 #include "menus/BrightUp.h"
 
-#include "engine/Image.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
 
 namespace menus {
 

@@ -1,8 +1,8 @@
 #include "menus/ButtonAnimation.h"
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Tween.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace menus {
 

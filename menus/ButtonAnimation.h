@@ -2,8 +2,8 @@
 // so a paused game still shows it.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace menus {
 

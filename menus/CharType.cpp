@@ -1,14 +1,14 @@
 #include "menus/CharType.h"
 
-#include "engine/Text.h"
-#include "gameplay/SceneHelpers.h"
+#include "engine/core/NullSafe.h"
+#include "engine/ui/Text.h"
 
 namespace menus {
 
 void CharType::OnEnable() { StartSequence(TypeText()); }
 
 engine::Sequence CharType::TypeText() {
-    gameplay::SetText(textUI, "");
+    engine::SetText(textUI, "");
     size_t i = 0;
     while (i < fullText.size()) {
         // One character on screen at a time: the bytes of a UTF-8 letter go together.
@@ -23,7 +23,7 @@ engine::Sequence CharType::TypeText() {
     OnSentenceComplete();
 }
 
-void CharType::OnSentenceComplete() { gameplay::SetActive(okayButton, true); }
+void CharType::OnSentenceComplete() { engine::SetActive(okayButton, true); }
 
 void CharType::RegisterBindings(engine::BindingBuilder<CharType>& b) {
     b.Op("OnSentenceComplete", &CharType::OnSentenceComplete)

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "engine/OutsideInput.h"
-#include "engine/PreferenceStore.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/OutsideInput.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace menus {
 

@@ -1,7 +1,7 @@
 #include "menus/CharacterCustomizationManager.h"
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "menus/UI_CusomizationManager.h"
 
 namespace menus {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "menus/CharacterCustomization.h"
 #include "menus/CustomizationRecords.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace menus {
 

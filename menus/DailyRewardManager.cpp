@@ -3,13 +3,13 @@
 #include <chrono>
 #include <cstdio>
 
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Text.h"
-#include "engine/WallClockText.h"
-#include "engine/World.h"
-#include "gameplay/SceneHelpers.h"
+#include "engine/core/Log.h"
+#include "engine/core/NullSafe.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/WallClockText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "menus/MainMenuManager.h"
 #include "menus/SceneNames.h"
 
@@ -89,7 +89,7 @@ void DailyRewardManager::SetupRewards() {
             look(i, RewardBtnsUnHighlighted, false);
     }
     look(currentDay, RewardBtnsHighlighted, hasClaimedToday);
-    gameplay::SetActive(ClaimBtn, !hasClaimedToday);
+    engine::SetActive(ClaimBtn, !hasClaimedToday);
 }
 
 void DailyRewardManager::ClaimReward() {
@@ -110,7 +110,7 @@ void DailyRewardManager::ClaimReward() {
         if (auto* g = DailyRewardBtns[static_cast<size_t>(currentDay)].get();
             g && g->childCount() > 4)
             g->GetChild(4).SetActive(true);
-    gameplay::SetActive(ClaimBtn, false);
+    engine::SetActive(ClaimBtn, false);
     const int coins = currentDay < static_cast<int>(dayCoins.size())
                           ? dayCoins[static_cast<size_t>(currentDay)]
                           : 0;
@@ -120,7 +120,7 @@ void DailyRewardManager::ClaimReward() {
             menu->UpdateCoinsText(coins);
             menu->UpdateTheSoftCurrency();
         }
-        gameplay::SetActive(ClaimBtn, false);
+        engine::SetActive(ClaimBtn, false);
         Invoke("OffRewardPanelWithDelay", 1);
     }
     TraceMenu(world(), "daily_claim", {{"day", currentDay + 1}, {"coins", coins}});
@@ -138,11 +138,11 @@ std::string DailyRewardManager::CountdownText(long long remaining) {
 
 void DailyRewardManager::UpdateTimerUI() {
     if (!hasClaimedToday) {
-        gameplay::SetText(TimerText, "Reward Ready!");
+        engine::SetText(TimerText, "Reward Ready!");
         return;
     }
     const auto remaining = kDay - (Now() - lastClaimTime);
-    gameplay::SetText(
+    engine::SetText(
         TimerText,
         CountdownText(std::chrono::duration_cast<std::chrono::seconds>(remaining).count()));
 }

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/DeviceServices.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 class Text;

@@ -1,8 +1,8 @@
 #include "menus/DialogAnimation.h"
 
-#include "engine/Screen.h"
-#include "engine/Tween.h"
-#include "engine/World.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/World.h"
+#include "engine/ui/Screen.h"
 
 namespace menus {
 

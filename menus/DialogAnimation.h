@@ -2,8 +2,8 @@
 // its close button is pressed, then hides.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace menus {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Text.h"
-#include "engine/WallClockText.h"
-#include "engine/World.h"
-#include "gameplay/SceneHelpers.h"
+#include "engine/core/Log.h"
+#include "engine/core/NullSafe.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/WallClockText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "menus/MainMenuManager.h"
 #include "menus/SceneNames.h"
 
@@ -93,7 +93,7 @@ void FortuneSpinWheel::StartSpin() {
 void FortuneSpinWheel::Update() {
     const float dt = world().time().deltaTime;
     if (m_IsSpinning) {
-        gameplay::SetActive(m_RewardPanel, false);
+        engine::SetActive(m_RewardPanel, false);
         m_SpinSpeed -= dt * (m_SpinSpeed > 2 ? 4.0f : 0.3f);
         m_Rotation += dt * 100 * m_SpinSpeed;
         if (auto* wheel = m_CircleBase.get())
@@ -124,8 +124,8 @@ engine::Sequence FortuneSpinWheel::RewardMenuSequence(int seconds) {
                                  : RewardData{"nothing", 0, {}};
     co_await engine::Wait(static_cast<float>(seconds));
     if (prize.m_Type != "nothing") {
-        gameplay::SetActive(m_RewardPanel, true);
-        gameplay::SetText(m_RewardFinalText, FormatNumber(prize.m_Count));
+        engine::SetActive(m_RewardPanel, true);
+        engine::SetText(m_RewardFinalText, FormatNumber(prize.m_Count));
         if (auto* image = m_RewardFinalImage.get()) image->sprite = prize.m_Icon;
         co_await engine::Wait(2);
     }
@@ -142,7 +142,7 @@ void FortuneSpinWheel::Reset() {
     m_IsSpinning = false;
     m_RewardNumber = -1;
     ShowImage(m_SpinButton, true);
-    gameplay::SetActive(m_RewardPanel, false);
+    engine::SetActive(m_RewardPanel, false);
 }
 
 void FortuneSpinWheel::HandleReward() {

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class World;

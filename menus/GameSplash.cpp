@@ -1,6 +1,6 @@
 #include "menus/GameSplash.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "gameplay/StaticVariables.h"
 #include "menus/FullScreenMovie.h"
 #include "menus/SceneNames.h"

@@ -1,7 +1,7 @@
 #include "menus/IgnoreImageAlpha.h"
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 
 namespace menus {
 

@@ -1,8 +1,8 @@
 // Lets touches through the see-through parts of a picture (the corners of a round button).
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace menus {
 

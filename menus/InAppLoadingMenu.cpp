@@ -1,6 +1,6 @@
 #include "menus/InAppLoadingMenu.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace menus {
 

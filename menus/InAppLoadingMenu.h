@@ -1,8 +1,8 @@
 // A loading overlay that a button takes away: destroys the whole overlay it sits in.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace menus {
 

@@ -1,6 +1,6 @@
 #include "menus/LoadSceneManager.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "menus/SceneNames.h"
 
 namespace menus {

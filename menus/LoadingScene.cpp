@@ -1,16 +1,14 @@
 #include "menus/LoadingScene.h"
 
 #include "ads/MyAdsFunctions.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "gameplay/Data.h"
-#include "gameplay/SceneHelpers.h"
 
 namespace menus {
 
 void LoadingScene::OnEnable() {
-    gameplay::CallAds("Native banner",
-                      [](ads::MyAdsFunctions& facade) { facade.ShowNativeBannerAd(); });
+    ads::CallAds("Native banner", [](ads::MyAdsFunctions& facade) { facade.ShowNativeBannerAd(); });
     world().time().timeScale = 1;
     LoadScene();
 }
@@ -19,12 +17,11 @@ engine::SequenceHandle LoadingScene::LoadScene() { return StartSequence(LoadScen
 
 engine::Sequence LoadingScene::LoadSceneSequence() {
     if (gameplay::Data::ToGameplay() != 1)
-        gameplay::CallAds("Interstitial",
-                          [](ads::MyAdsFunctions& facade) { facade.ShowInterstitialAd(false); });
+        ads::CallAds("Interstitial",
+                     [](ads::MyAdsFunctions& facade) { facade.ShowInterstitialAd(false); });
     co_await engine::Wait(6);
     co_await engine::Wait(6);
-    gameplay::CallAds("Native banner",
-                      [](ads::MyAdsFunctions& facade) { facade.HideNativeBannerAd(); });
+    ads::CallAds("Native banner", [](ads::MyAdsFunctions& facade) { facade.HideNativeBannerAd(); });
     const int toGameplay = gameplay::Data::ToGameplay();
     if (toGameplay == 1)
         LoadSceneByName(world(), SceneName(gameplayScene), "LoadingScene");

@@ -4,8 +4,8 @@
 // saved "ToGameplay" names: 1 the level, 0 the menu. Any other value keeps the player here.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 #include "menus/SceneNames.h"
 
 namespace menus {

@@ -1,7 +1,7 @@
 #include "menus/MainMenuAnimation.h"
 
-#include "engine/GameObject.h"
-#include "engine/LegacyAnimation.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/core/GameObject.h"
 
 namespace menus {
 

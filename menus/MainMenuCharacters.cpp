@@ -2,13 +2,13 @@
 #include <string>
 
 #include "ads/MyAdsFunctions.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/NullSafe.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "gameplay/Data.h"
-#include "gameplay/SceneHelpers.h"
 #include "menus/MainMenuManager.h"
 
 namespace menus {
@@ -17,7 +17,7 @@ using gameplay::Data;
 
 namespace {
 
-void Show(const MainMenuManager::ObjectRef& g, bool on) { gameplay::SetActive(g, on); }
+void Show(const MainMenuManager::ObjectRef& g, bool on) { engine::SetActive(g, on); }
 
 engine::GameObject* At(const MainMenuManager::ObjectList& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get()
@@ -67,8 +67,8 @@ void MainMenuManager::OnHighkightTheCharacter(int charNo) {
         }
     }
     if (charNo < static_cast<int>(characterPrices.size()))
-        gameplay::SetText(characterSelectionBuyTextUI,
-                          std::to_string(characterPrices[static_cast<size_t>(charNo)]));
+        engine::SetText(characterSelectionBuyTextUI,
+                        std::to_string(characterPrices[static_cast<size_t>(charNo)]));
     CheckTheUnlockedCharacter(charNo);
     PlayClickSound(0);
 }

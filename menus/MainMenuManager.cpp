@@ -6,15 +6,15 @@
 #include <utility>
 
 #include "ads/MyAdsFunctions.h"
-#include "engine/DeviceServices.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/NullSafe.h"
+#include "engine/core/World.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "gameplay/Data.h"
-#include "gameplay/SceneHelpers.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
 #include "gameplay/VibratePhone.h"
@@ -26,13 +26,7 @@ using gameplay::StaticVariables;
 
 namespace {
 
-void Show(const MainMenuManager::ObjectRef& g, bool on) { gameplay::SetActive(g, on); }
-
-template <class T>
-T* At(const std::vector<engine::Ref<T>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get()
-                                                       : nullptr;
-}
+void Show(const MainMenuManager::ObjectRef& g, bool on) { engine::SetActive(g, on); }
 
 void SetScale(engine::GameObject* g, float s) {
     if (g) g->transform().localScale = glm::vec3(s);
@@ -101,7 +95,7 @@ void MainMenuManager::Start() {
     ads::MyAdsFunctions* facade = ads::MyAdsFunctions::instance.get();
     for (size_t i = 0; i < allAdIcons.size(); ++i)
         Show(allAdIcons[i], facade && facade->MainMenuAdShow(static_cast<int>(i)));
-    gameplay::CallAds("Menu banners", [](ads::MyAdsFunctions& f) {
+    ads::CallAds("Menu banners", [](ads::MyAdsFunctions& f) {
         f.ShowBannerAd();
         f.ShowBannerAdmobAd_2nd();
         f.HideNativeBannerAd();
@@ -119,13 +113,13 @@ void MainMenuManager::OnDestroy() {
 // booked after a purchase) is the player's, not damage, and the sum stops at the ends of int.
 void MainMenuManager::UpdateCoinsText(int coinsToAdd) {
     coins = Data::AddSoftCurrency(coinsToAdd);
-    for (auto& t : coinsTexts) gameplay::SetText(t, std::to_string(coins));
+    for (auto& t : coinsTexts) engine::SetText(t, std::to_string(coins));
 }
 
 // The short form shows the same balance as the plain one, a debt included.
 void MainMenuManager::UpdateTheSoftCurrency() {
     const std::string shown = FormatNumber(Data::SoftCurrency());
-    for (auto& t : coinTextUI) gameplay::SetText(t, shown);
+    for (auto& t : coinTextUI) engine::SetText(t, shown);
 }
 
 std::string MainMenuManager::FormatNumber(int num) {
@@ -240,26 +234,26 @@ void MainMenuManager::OnExitButton() {
     Show(exitPanel, true);
     Show(mainMenuPanel, false);
     PlayClickSound(0);
-    gameplay::CallAds("Native banner", [](ads::MyAdsFunctions& f) { f.ShowNativeBannerAd(); });
+    ads::CallAds("Native banner", [](ads::MyAdsFunctions& f) { f.ShowNativeBannerAd(); });
 }
 
 void MainMenuManager::OnExitNoButton() {
     Show(exitPanel, false);
     Show(mainMenuPanel, true);
     PlayClickSound(0);
-    gameplay::CallAds("Native banner", [](ads::MyAdsFunctions& f) { f.HideNativeBannerAd(); });
+    ads::CallAds("Native banner", [](ads::MyAdsFunctions& f) { f.HideNativeBannerAd(); });
 }
 
 void MainMenuManager::OnExitYesButton() {
     world().Quit();
     PlayClickSound(0);
-    gameplay::CallAds("Native banner", [](ads::MyAdsFunctions& f) { f.HideNativeBannerAd(); });
+    ads::CallAds("Native banner", [](ads::MyAdsFunctions& f) { f.HideNativeBannerAd(); });
 }
 
 void MainMenuManager::ExitGame() {
     PlayClickSound(0);
     world().Quit();
-    gameplay::CallAds("Native banner", [](ads::MyAdsFunctions& f) { f.HideNativeBannerAd(); });
+    ads::CallAds("Native banner", [](ads::MyAdsFunctions& f) { f.HideNativeBannerAd(); });
 }
 
 void MainMenuManager::RateUsBtn() {
@@ -304,7 +298,7 @@ void MainMenuManager::SelectMode(int num) {
     PlayClickSound(0);
     modeSelection_Btn_Clicked = true;
     for (auto& b : modeSelectionBtns) SetScale(b.get(), 1.1f);
-    SetScale(At(modeSelectionBtns, num), 1.25f);
+    SetScale(engine::At(modeSelectionBtns, num), 1.25f);
     engine::Prefs().SetInt(StaticVariables::ModeNum, num);
     if (num <= 1) modeType = ModeType::NormalMode;
     ModeSequenceStart(true, 1);
@@ -336,15 +330,14 @@ void MainMenuManager::AskForVideo(int forWhat, const char* what) {
     // counts: a video closed early, or an answer that comes again later, gives nothing, and a
     // second request (which the facade ignores while this one is out) changes nothing here.
     auto answered = std::make_shared<bool>(false);
-    gameplay::CallAds(what,
-                      [forWhat, answered, ref = engine::RefOf(*this)](ads::MyAdsFunctions& f) {
-                          f.ShowRewardedAd(
-                              [ref, forWhat, answered] {
-                                  if (std::exchange(*answered, true)) return;
-                                  if (auto* menu = ref.get()) menu->VideoWatched(forWhat);
-                              },
-                              [answered] { *answered = true; });
-                      });
+    ads::CallAds(what, [forWhat, answered, ref = engine::RefOf(*this)](ads::MyAdsFunctions& f) {
+        f.ShowRewardedAd(
+            [ref, forWhat, answered] {
+                if (std::exchange(*answered, true)) return;
+                if (auto* menu = ref.get()) menu->VideoWatched(forWhat);
+            },
+            [answered] { *answered = true; });
+    });
 }
 
 void MainMenuManager::VideoWatched(int forWhat) {
@@ -366,7 +359,7 @@ void MainMenuManager::OnMainMenuRewardADCoins() {
 }
 
 void MainMenuManager::GiveRewardForGloves() {
-    gameplay::CallAds("Gloves video", [](ads::MyAdsFunctions& f) {
+    ads::CallAds("Gloves video", [](ads::MyAdsFunctions& f) {
         f.ShowRewardedAd([] { engine::LogInfo("glove ad"); }, {});
     });
 }
@@ -385,8 +378,8 @@ void MainMenuManager::GiveRewardAfterRewardedAd(bool give) {
             }
         }
         if (skipLevelReward && modeType == ModeType::NormalMode) {
-            Data::AddToCounter(StaticVariables::SelectedLevel, 1);
-            Data::AddToCounter(StaticVariables::NormalLevelLockFrom, 1);
+            engine::Prefs().AddToCounter(StaticVariables::SelectedLevel, 1);
+            engine::Prefs().AddToCounter(StaticVariables::NormalLevelLockFrom, 1);
         }
     }
     freeCoinsReward = skipLevelReward = showRewardedAdForClicked = false;

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
-#include "engine/Tween.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
 #include "menus/RunState.h"
 #include "menus/SceneNames.h"
 

@@ -1,6 +1,6 @@
 #include "menus/MenuPanel.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "menus/SceneNames.h"
 
 namespace menus {

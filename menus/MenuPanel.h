@@ -3,8 +3,8 @@
 // overlay that no advertising takes over still gives the screen back.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace menus {
 

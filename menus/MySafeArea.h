@@ -3,11 +3,11 @@
 // set to the safe rectangle (on one axis only, if told). An unchanged screen costs nothing.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/RectTransform.h"
-#include "engine/Ref.h"
-#include "engine/Screen.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 namespace menus {
 

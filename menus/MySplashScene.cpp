@@ -2,8 +2,7 @@
 
 #include "ads/AdConstants.h"
 #include "ads/MyAdsFunctions.h"
-#include "engine/World.h"
-#include "gameplay/SceneHelpers.h"
+#include "engine/core/World.h"
 #include "menus/SceneNames.h"
 #include "menus/SplashScene.h"
 
@@ -18,7 +17,7 @@ engine::SequenceHandle MySplashScene::LoadScene() { return StartSequence(LoadSce
 
 engine::Sequence MySplashScene::LoadSceneSequence() {
     if (ads::AdConstants::shouldDisplayAds()) co_await engine::Wait(8);
-    gameplay::CallAds("First app-open ad", [](ads::MyAdsFunctions& facade) {
+    ads::CallAds("First app-open ad", [](ads::MyAdsFunctions& facade) {
         facade.StartSequence(facade.ShowFirstAppOpenAd_Admob_Coroutine(0));
     });
     co_await engine::Wait(4);

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/Sprite.h"
+#include "engine/ui/Sprite.h"
 
 namespace menus {
 

@@ -3,7 +3,7 @@
 // runs whenever a world is built.
 #pragma once
 
-#include "engine/RunState.h"
+#include "engine/core/RunState.h"
 
 namespace menus {
 

@@ -1,7 +1,7 @@
 #include "menus/SceneNames.h"
 
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "gameplay/SoundController.h"
 
 namespace menus {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace menus {
 

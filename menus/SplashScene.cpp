@@ -2,9 +2,8 @@
 
 #include "ads/AdConstants.h"
 #include "ads/MyAdsFunctions.h"
-#include "engine/DeviceServices.h"
-#include "engine/World.h"
-#include "gameplay/SceneHelpers.h"
+#include "engine/core/World.h"
+#include "engine/platform/DeviceServices.h"
 
 namespace menus {
 
@@ -23,8 +22,8 @@ engine::SequenceHandle SplashScene::LoadScene() { return StartSequence(LoadScene
 
 engine::Sequence SplashScene::LoadSceneSequence() {
     if (ads::AdConstants::shouldDisplayAds()) co_await engine::Wait(8);
-    gameplay::CallAds("First app-open ad",
-                      [](ads::MyAdsFunctions& facade) { facade.ShowFirstAppOpenAd_Admob(0); });
+    ads::CallAds("First app-open ad",
+                 [](ads::MyAdsFunctions& facade) { facade.ShowFirstAppOpenAd_Admob(0); });
     co_await engine::Wait(4);
     LoadSceneByName(world(), SceneName(mainMenuScene), "SplashScene");
 }

@@ -3,8 +3,8 @@
 // without advertising and 12 s after it with.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 #include "menus/SceneNames.h"
 
 namespace menus {

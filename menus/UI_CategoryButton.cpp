@@ -1,7 +1,7 @@
 #include "menus/UI_CategoryButton.h"
 
-#include "engine/Button.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "menus/CharacterCustomizationManager.h"
 #include "menus/UI_CusomizationManager.h"
 

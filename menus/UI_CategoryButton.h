@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Button;

@@ -1,7 +1,7 @@
 #include "menus/UI_OptionButton.h"
 
-#include "engine/Button.h"
-#include "engine/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "menus/CustomizationRecords.h"
 #include "menus/UI_CusomizationManager.h"
 

@@ -1,8 +1,8 @@
 // The wardrobe's "show me" button: the preview character plays its animation.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace menus {
 

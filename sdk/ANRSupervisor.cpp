@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace sdk {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/ServiceSettings.h"
 
 namespace sdk {

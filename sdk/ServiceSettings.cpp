@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/OutsideInput.h"
+#include "engine/core/OutsideInput.h"
 #include "sdk/SandboxKind.h"
 
 namespace sdk {

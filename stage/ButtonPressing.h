@@ -2,8 +2,8 @@
 // from the moment a finger or the mouse presses the button until it lets go.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace stage {
 

@@ -1,8 +1,8 @@
 #include "stage/CustomEvents.h"
 
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 
 namespace stage {
 

@@ -8,10 +8,10 @@
 #include <array>
 #include <string>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Sequence.h"
-#include "engine/UiEvent.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
+#include "engine/ui/UiEvent.h"
 
 namespace stage {
 

@@ -1,7 +1,7 @@
 #include "stage/CutSceneCollision.h"
 
-#include "engine/Collider.h"
-#include "engine/LegacyAnimation.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/physics/Collider.h"
 
 namespace stage {
 

@@ -3,9 +3,9 @@
 // object, or only hides it so that showing it again starts the wait over.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Sequence.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
 
 namespace stage {
 

@@ -1,7 +1,7 @@
 // Marks the environment root of a stage scene; it holds nothing yet.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace stage {
 

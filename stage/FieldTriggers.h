@@ -2,8 +2,8 @@
 // cut and taken away when the harvester's cutter ("PlayerGrassCutter") has passed through it.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace stage {
 

@@ -1,6 +1,6 @@
 #include "stage/FinalDestination.h"
 
-#include "engine/Collider.h"
+#include "engine/physics/Collider.h"
 
 namespace stage {
 

@@ -1,8 +1,8 @@
 #include "stage/HarvesterRotate.h"
 
-#include "engine/DrivingControls.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/vehicle/DrivingControls.h"
 
 namespace stage {
 

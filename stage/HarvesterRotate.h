@@ -2,9 +2,9 @@
 // pedal, 5° per frame at full throttle (backwards when reversing).
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class DrivingControls;

@@ -3,7 +3,7 @@
 // "PlayerC").
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace stage {
 

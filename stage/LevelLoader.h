@@ -1,7 +1,7 @@
 // Marks the object a stage scene loads its level from; it holds nothing yet.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace stage {
 

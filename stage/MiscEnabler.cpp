@@ -1,8 +1,8 @@
 #include "stage/MiscEnabler.h"
 
-#include "engine/Log.h"
-#include "engine/VehicleCamera.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/vehicle/VehicleCamera.h"
 
 namespace stage {
 

@@ -1,7 +1,7 @@
 #include "stage/OpenDoor.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace stage {
 

@@ -4,9 +4,9 @@
 // depends on the side it was hung on.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Sequence.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
 
 namespace stage {
 

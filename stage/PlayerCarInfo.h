@@ -1,7 +1,7 @@
 // Marks the player's car in a stage scene; it holds nothing yet.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace stage {
 

@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace stage {
 

@@ -3,8 +3,8 @@
 // the other with `reverse`, still with neither.
 #pragma once
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace stage {
 

@@ -7,9 +7,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Sequence.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
 
 namespace stage {
 

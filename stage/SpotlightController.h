@@ -7,9 +7,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
-#include "engine/Bindings.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Light;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SkinnedMesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SkinnedMesh.h"
 
 namespace stage {
 

@@ -3,7 +3,7 @@
 // shapes, so a designer can check what a model offers.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace stage {
 

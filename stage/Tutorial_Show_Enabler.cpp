@@ -1,10 +1,10 @@
 #include "stage/Tutorial_Show_Enabler.h"
 
-#include "engine/Animator.h"
-#include "engine/Collider.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Rigidbody.h"
-#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace stage {
 

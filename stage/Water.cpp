@@ -1,9 +1,9 @@
 #include "stage/Water.h"
 
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace stage {
 

@@ -3,7 +3,7 @@
 // (ParticleSystem::collides) for the drops to be followed.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class GameObject;

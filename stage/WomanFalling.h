@@ -2,8 +2,8 @@
 // "falling" clip.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
 
 namespace stage {
 

@@ -9,8 +9,9 @@
 # of the same name beside it; a header with no source of its own belongs to every target defined
 # in its folder. An include of one of our files (a quoted path from the project root) asks for
 # the target it belongs to. A target must link, directly, every target its files ask for besides
-# itself, and nothing of ours that none of them asks for. Prints every break of the rule and
-# fails when there is one.
+# itself, and nothing of ours that none of them asks for; and no target may reach itself through
+# its links, so the folders stand in layers. Prints every break of the rule and fails when there
+# is one.
 cmake_minimum_required(VERSION 3.25)
 
 file(STRINGS "${MANIFEST}" lines)
@@ -106,6 +107,25 @@ foreach(t IN LISTS targets)
       math(EXPR breaks "${breaks} + 1")
     endif()
   endforeach()
+endforeach()
+
+# Every target reached through links, however many steps away; a target among its own is in a
+# cycle.
+foreach(t IN LISTS targets)
+  set(reached ${links_of_${t}})
+  set(seen "")
+  while(reached)
+    list(POP_FRONT reached r)
+    if(r IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${r})
+    list(APPEND reached ${links_of_${r}})
+  endwhile()
+  if(t IN_LIST seen)
+    message("${t} reaches itself through its links: its layer is not below the ones it links")
+    math(EXPR breaks "${breaks} + 1")
+  endif()
 endforeach()
 
 list(LENGTH targets count)

@@ -5,9 +5,9 @@
 // guard, who owns it and keeps the bound names.
 #pragma once
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Sequence.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 #include "gameplay/StaticVariables.h"
 
 namespace gameplay {

@@ -7,10 +7,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Rigidbody.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "gameplay/StaticVariables.h"
 #include "gameplay/Triggers.h"
 

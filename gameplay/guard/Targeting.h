@@ -6,9 +6,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 class Button;

@@ -7,10 +7,10 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Sequence.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/World.h"
 #include "gameplay/ToolTable.h"
 
 namespace gameplay {

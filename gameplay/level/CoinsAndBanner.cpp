@@ -4,11 +4,11 @@
 #include <cctype>
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/Tween.h"
-#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/Data.h"
 #include "gameplay/GamePlayManager.h"

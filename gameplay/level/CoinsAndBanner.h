@@ -4,7 +4,7 @@
 // once the banner has had its moment. Part of the level controller, which owns it.
 #pragma once
 
-#include "engine/Sequence.h"
+#include "engine/core/Sequence.h"
 
 namespace gameplay {
 

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Saturating.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "ads/MyAdsFunctions.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "gameplay/Data.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/LevelInfo.h"
@@ -68,7 +69,7 @@ engine::Sequence LevelEnd::Win(float sec) {
     if (gm.levelInfo) gm.levelInfo->gameObject().SetActive(false);
     if (gm.playerInfo) gm.playerInfo->gameObject().SetActive(false);
 
-    SendLevelEvent("Level_Num_" + std::to_string(gm.currentLevel) + "_Win_MyEvent");
+    ads::SendLevelEvent("Level_Num_" + std::to_string(gm.currentLevel) + "_Win_MyEvent");
 
     if (gm.modeType == GamePlayManager::ModeType::NormalMode) {
         auto& prefs = engine::Prefs();
@@ -79,7 +80,7 @@ engine::Sequence LevelEnd::Win(float sec) {
         prefs.SetInt(StaticVariables::NormalLevelLockFrom, saved);
         engine::LogInfo("NormalLevelLockFrom = " + std::to_string(saved));
         if (gm.currentLevel < total) {
-            Data::AddToCounter(StaticVariables::SelectedLevel, 1);
+            engine::Prefs().AddToCounter(StaticVariables::SelectedLevel, 1);
             gm.levelAdvanced = true;
         }
     }
@@ -161,7 +162,7 @@ engine::Sequence LevelEnd::Fail(float sec) {
     // The shift is over: the offer of a second life goes, and its countdown reads no more.
     SetActive(gm.revivePanel, false);
     SetActive(gm.levelFailPanel, true);
-    SendLevelEvent("Level_Num_" + std::to_string(gm.currentLevel) + "_Fail_MyEvent");
+    ads::SendLevelEvent("Level_Num_" + std::to_string(gm.currentLevel) + "_Fail_MyEvent");
 }
 
 }  // namespace gameplay

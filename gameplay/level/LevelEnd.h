@@ -3,7 +3,7 @@
 // once a scene; the first to start is final. Part of the level controller, which owns it.
 #pragma once
 
-#include "engine/Sequence.h"
+#include "engine/core/Sequence.h"
 
 namespace gameplay {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "ads/MyAdsFunctions.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/Data.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Sequence.h"
+#include "engine/core/Sequence.h"
 
 namespace gameplay {
 

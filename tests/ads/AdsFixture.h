@@ -16,7 +16,7 @@
 #include "ads/MyAdsFunctions.h"
 #include "content/ServiceSettingsDefaults.h"
 #include "content/Services.h"
-#include "engine/FakeDevice.h"
+#include "engine/platform/FakeDevice.h"
 #include "sdk/ServiceSettings.h"
 #include "tests/ads/ScriptedServices.h"
 

@@ -1,7 +1,7 @@
 // The ads test scene: a button per operation, named by it, that reaches the controller.
 #include "content/AdsTestScene.h"
-#include "engine/Button.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tests/ads/AdsFixture.h"
 
 TEST_F(AdsFixture, TheAdsTestSceneHasAButtonPerOperation) {

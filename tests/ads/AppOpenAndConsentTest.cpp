@@ -6,8 +6,8 @@
 #include "ads/NativeAndroidRateDialogListener.h"
 #include "content/AdScreens.h"
 #include "content/ConsentScene.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace {

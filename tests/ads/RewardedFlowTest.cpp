@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "ads/RewardedAdAvailability.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The level's rewarded helps on the real ad facade: a video pays what the request that showed
 // it asked for, whatever is asked for while it is still on screen.
 #include "content/Scenes.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/PlayerInfo.h"

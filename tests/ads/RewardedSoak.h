@@ -15,9 +15,9 @@
 #include "ads/RewardedAdAvailability.h"
 #include "content/ServiceSettingsDefaults.h"
 #include "content/Services.h"
-#include "engine/FakeDevice.h"
-#include "engine/Random.h"
-#include "engine/World.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/platform/FakeDevice.h"
 #include "sdk/ServiceSettings.h"
 #include "tests/ads/ScriptedServices.h"
 

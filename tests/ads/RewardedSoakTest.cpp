@@ -2,7 +2,7 @@
 // 100,000): every earned reward is granted, once, and no request is both granted and failed.
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tests/ads/RewardedSoak.h"
 
 TEST(RewardedSoak, RewardsGrantedEqualRewardsEarnedNoneTwice) {

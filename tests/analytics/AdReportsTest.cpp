@@ -17,13 +17,13 @@
 #include "analytics/VloxAnalysisManager.h"
 #include "content/ServiceSettingsDefaults.h"
 #include "content/Services.h"
-#include "engine/Button.h"
-#include "engine/DeviceServices.h"
-#include "engine/GameObject.h"
-#include "sdk/SandboxCore.h"
-#include "sdk/SandboxNames.h"
-#include "sdk/SandboxServices.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/ui/Button.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/sandbox/SandboxCore.h"
+#include "sdk/sandbox/SandboxNames.h"
+#include "sdk/sandbox/SandboxServices.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "../LogCapture.h"
 #include "../WorldFixture.h"
 #include "sdk/AnalyticsServices.h"
-#include "sdk/DurableAnalyticsService.h"
-#include "sdk/DurableAttributionService.h"
-#include "sdk/EventOutbox.h"
-#include "sdk/EventRecorder.h"
+#include "sdk/outbox/DurableAnalyticsService.h"
+#include "sdk/outbox/DurableAttributionService.h"
+#include "sdk/outbox/EventOutbox.h"
+#include "sdk/outbox/EventRecorder.h"
 
 class AnalyticsFixture : public WorldFixture {
   protected:

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "AnalyticsFixture.h"
-#include "engine/Bindings.h"
-#include "engine/Component.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "AnalyticsFixture.h"
 #include "PaidAds.h"
 #include "analytics/VloxAnalysisManager.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "analytics/VloxAnalysisManager.h"
 #include "analytics/VloxPlayTimeTracker.h"
 #include "analytics/VloxSessionAnalyticsManager.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace {
 

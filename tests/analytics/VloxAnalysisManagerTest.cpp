@@ -5,14 +5,14 @@
 #include "AnalyticsFixture.h"
 #include "PaidAds.h"
 #include "analytics/VloxAnalysisManager.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace {
 
 using analytics::FirebaseRemoteData;
 using analytics::VloxAnalysisManager;
-using AdType = ads::AdController::AdType;
-using BannerAdTypes = ads::AdController::BannerAdTypes;
+using sdk::AdType;
+using sdk::BannerAdTypes;
 
 class ManagerTest : public AnalyticsFixture {
   protected:

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "CliFixture.h"
-#include "sdk/EventOutbox.h"
+#include "sdk/outbox/EventOutbox.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/AutoplayGuard.h"
 #include "app/GameSession.h"
+#include "app/autoplay/AutoplayGuard.h"
 #include "content/Tuning.h"
-#include "engine/Log.h"
-#include "engine/PhysicsWorld.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "gameplay/AI_Info.h"
 
 namespace {

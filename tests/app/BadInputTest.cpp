@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
 #include "tests/app/CliFixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/Cli.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 class CliTest : public ::testing::Test {
   protected:

@@ -242,9 +242,9 @@ TEST_F(CliTest, ScriptSeesPrefsWrittenBeforeAndInspectsObjects) {
 
 #include "app/GameSession.h"
 #include "app/ScenarioScript.h"
-#include "engine/BoxCollider.h"
-#include "engine/FirstPersonController.h"
-#include "engine/Physics.h"
+#include "engine/firstperson/FirstPersonController.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "app/DeviceSettings.h"
 #include "content/ServiceSettingsDefaults.h"
-#include "engine/DesktopDevice.h"
+#include "engine/platform/DesktopDevice.h"
 #include "sdk/ServiceSettings.h"
 #include "tests/app/CliFixture.h"
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <set>
 
-#include "app/AutoplayGuard.h"
 #include "app/GameBindings.h"
 #include "app/GameSession.h"
-#include "engine/Bindings.h"
-#include "engine/FrameDriver.h"
+#include "app/autoplay/AutoplayGuard.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/FrameDriver.h"
 #include "tests/app/CliFixture.h"
 
 namespace {

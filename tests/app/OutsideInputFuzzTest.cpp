@@ -21,12 +21,12 @@
 
 #include "ads/AdsConfig.h"
 #include "content/ServiceSettingsDefaults.h"
-#include "engine/JsonText.h"
-#include "engine/Log.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
 #include "frontend/InputReplay.h"
-#include "sdk/EventOutbox.h"
-#include "sdk/RemoteConfigSource.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/outbox/EventOutbox.h"
+#include "sdk/outbox/RemoteConfigSource.h"
 
 namespace {
 

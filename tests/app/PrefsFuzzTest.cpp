@@ -21,8 +21,8 @@
 
 #include "app/Cli.h"
 #include "app/PrefsCommand.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace {
 

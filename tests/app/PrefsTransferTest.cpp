@@ -2,7 +2,7 @@
 // `prefs import` and `prefs restore`, as a player or QA uses them.
 #include <fstream>
 
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
 #include "tests/app/CliFixture.h"
 
 namespace {

@@ -25,8 +25,8 @@
 #include "app/Cli.h"
 #include "app/DataDirLock.h"
 #include "app/GameSession.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
 #include "tests/LogCapture.h"
 
 namespace {

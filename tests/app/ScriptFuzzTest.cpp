@@ -26,8 +26,8 @@
 #include "app/GameBindings.h"
 #include "app/GameSession.h"
 #include "app/ScenarioScript.h"
-#include "engine/Bindings.h"
-#include "engine/Log.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Log.h"
 
 namespace {
 

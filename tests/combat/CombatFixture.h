@@ -8,13 +8,13 @@
 #include "../WorldFixture.h"
 #include "combat/EnemyShooting_AI.h"
 #include "combat/HealthManager.h"
-#include "engine/BoxCollider.h"
-#include "engine/CapsuleCollider.h"
-#include "engine/LegacyAnimation.h"
-#include "engine/MeshRenderer.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Rigidbody.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 class CombatFixture : public WorldFixture {
   protected:

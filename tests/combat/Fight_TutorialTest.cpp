@@ -2,7 +2,7 @@
 // again, in this game or after a restart.
 #include "CombatFixture.h"
 #include "combat/Fight_Tutorial.h"
-#include "engine/Animator.h"
+#include "engine/anim/Animator.h"
 
 namespace {
 

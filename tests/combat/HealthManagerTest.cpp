@@ -5,8 +5,8 @@
 
 #include "../LogCapture.h"
 #include "CombatFixture.h"
-#include "engine/AudioSource.h"
-#include "engine/Image.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "combat/RocketDamage_AreaHandler.h"
 #include "combat/ShellRemover_Handler.h"
 #include "combat/TrailEffectManager.h"
-#include "engine/AudioSource.h"
-#include "engine/SphereCollider.h"
-#include "engine/TrailRenderer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace {
 

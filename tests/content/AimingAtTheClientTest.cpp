@@ -7,9 +7,9 @@
 
 #include "ContentFixture.h"
 #include "content/ClientRig.h"
-#include "engine/Button.h"
-#include "engine/CapsuleCollider.h"
-#include "engine/Physics.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Button.h"
 #include "gameplay/ItemsSelection.h"
 #include "gameplay/Triggers.h"
 

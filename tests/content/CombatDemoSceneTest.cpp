@@ -12,8 +12,8 @@
 #include "combat/LauncherMechanics_Handler.h"
 #include "combat/MiniGun_FireScript_Handler.h"
 #include "content/CombatDemoScene.h"
-#include "engine/Button.h"
-#include "engine/NavMesh.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/ui/Button.h"
 
 namespace {
 

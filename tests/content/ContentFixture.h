@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "content/Scenes.h"
-#include "engine/Collider.h"
-#include "engine/FirstPersonController.h"
+#include "engine/firstperson/FirstPersonController.h"
+#include "engine/physics/Collider.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/PlayerInfo.h"

@@ -2,8 +2,8 @@
 // and open with his animators' states, and only while they last.
 #include <gtest/gtest.h>
 
-#include "engine/Animator.h"
-#include "engine/Renderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Renderer.h"
 #include "gameplay/FaceExpression.h"
 #include "tests/content/ContentFixture.h"
 

@@ -6,11 +6,11 @@
 #include "combat/EnemyShooting_AI.h"
 #include "combat/HealthManager.h"
 #include "content/CombatDemoScene.h"
-#include "engine/Animator.h"
-#include "engine/CapsuleCollider.h"
-#include "engine/GameObject.h"
-#include "engine/LegacyAnimation.h"
-#include "engine/PoseRig.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/anim/PoseRig.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "tests/content/ContentFixture.h"
 
 namespace {

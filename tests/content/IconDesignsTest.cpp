@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/IconDesigns.h"
-#include "engine/Image.h"
-#include "engine/SpriteArt.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteArt.h"
 #include "tests/content/ContentFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "content/MaterialColors.h"
 #include "content/Palettes.h"
-#include "engine/MaterialColors.h"
+#include "engine/render/MaterialColors.h"
 #include "gameplay/ClientPalettes.h"
 
 namespace {

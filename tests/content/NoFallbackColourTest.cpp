@@ -7,9 +7,9 @@
 
 #include "ContentFixture.h"
 #include "content/MaterialColors.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Renderer.h"
-#include "engine/Strings.h"
+#include "engine/core/Strings.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "gameplay/PlayerInfo.h"
 #include "gameplay/Triggers.h"
 

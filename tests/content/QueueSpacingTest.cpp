@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/Tuning.h"
-#include "engine/PathFollower.h"
-#include "engine/PoseRig.h"
+#include "engine/anim/PoseRig.h"
+#include "engine/nav/PathFollower.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/QueueSpacing.h"
 #include "tests/content/ContentFixture.h"

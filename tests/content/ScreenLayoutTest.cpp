@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "sdk/SandboxCore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "sdk/sandbox/SandboxCore.h"
 #include "tests/content/ContentFixture.h"
 
 namespace {

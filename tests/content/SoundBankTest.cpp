@@ -11,9 +11,9 @@
 
 #include "ContentFixture.h"
 #include "content/SoundBank.h"
-#include "engine/AudioSource.h"
-#include "engine/Button.h"
-#include "engine/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/SoundController.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Bindings.h"
+#include "engine/core/Bindings.h"
 #include "stage/CustomEvents.h"
 #include "tests/content/ContentFixture.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/BoxCollider.h"
-#include "engine/LegacyAnimation.h"
-#include "engine/MeshRenderer.h"
-#include "engine/ParticleSystem.h"
-#include "engine/SkinnedMesh.h"
-#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMesh.h"
 
 using namespace engine;
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/Image.h"
-#include "engine/Subtitles.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Subtitles.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 

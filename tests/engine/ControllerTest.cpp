@@ -5,10 +5,10 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
-#include "engine/FirstPersonController.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/firstperson/FirstPersonController.h"
 
 using namespace engine;
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/DesktopDevice.h"
-#include "engine/FakeDevice.h"
-#include "engine/Log.h"
-#include "engine/WallClockText.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/DesktopDevice.h"
+#include "engine/platform/FakeDevice.h"
+#include "engine/platform/WallClockText.h"
 #include "tests/LogCapture.h"
 
 using namespace engine;

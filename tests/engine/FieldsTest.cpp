@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "tests/LogCapture.h"
 
 using namespace engine;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameDriver.h"
-#include "engine/World.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

@@ -7,8 +7,8 @@
 #include <regex>
 #include <sstream>
 
-#include "engine/Log.h"
-#include "engine/RichText.h"
+#include "engine/core/Log.h"
+#include "engine/core/RichText.h"
 
 namespace {
 

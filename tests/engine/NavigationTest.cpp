@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "../LogCapture.h"
-#include "engine/BoxCollider.h"
-#include "engine/CapsuleCollider.h"
-#include "engine/FrameDriver.h"
-#include "engine/NavMesh.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/Rigidbody.h"
-#include "engine/World.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 // The aim highlight: switching, the fixed-red mode of revealed weapons, and what gets drawn.
 #include <gtest/gtest.h>
 
-#include "engine/Outline.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/render/Outline.h"
 
 using namespace engine;
 

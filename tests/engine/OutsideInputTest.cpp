@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/OutsideInput.h"
+#include "engine/core/OutsideInput.h"
 
 namespace {
 

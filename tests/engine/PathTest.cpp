@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/PathFollower.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/nav/PathFollower.h"
 
 using namespace engine;
 

@@ -6,11 +6,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 
-#include "engine/Animator.h"
-#include "engine/FrameDriver.h"
-#include "engine/GameObject.h"
-#include "engine/PoseRig.h"
-#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/PoseRig.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "../FailingDisk.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace engine {
 namespace {

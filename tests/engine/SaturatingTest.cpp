@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "engine/Saturating.h"
+#include "engine/core/Saturating.h"
 
 using engine::SaturatingAdd;
 using engine::SaturatingSub;

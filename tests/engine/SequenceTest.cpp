@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

@@ -2,12 +2,12 @@
 // line cast that an enemy's sight and a gun's fire use.
 #include <gtest/gtest.h>
 
-#include "engine/BoxCollider.h"
-#include "engine/FrameDriver.h"
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/TrailRenderer.h"
-#include "engine/World.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/TrailRenderer.h"
 
 using namespace engine;
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/Tween.h"
-#include "engine/TweenSystem.h"
-#include "engine/World.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/TweenSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

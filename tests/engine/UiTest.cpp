@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/LayoutGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 using namespace engine;
 

@@ -7,13 +7,13 @@
 #include <limits>
 #include <vector>
 
-#include "engine/BoxCollider.h"
-#include "engine/CarController.h"
-#include "engine/DrivingControls.h"
-#include "engine/Log.h"
-#include "engine/Rigidbody.h"
-#include "engine/VehicleCamera.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/CarController.h"
+#include "engine/vehicle/DrivingControls.h"
+#include "engine/vehicle/VehicleCamera.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 // The view's jolt: full as it lands, dying away within its time, and a new kick starting over.
 #include <gtest/gtest.h>
 
-#include "engine/ViewKick.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/firstperson/ViewKick.h"
 
 using namespace engine;
 

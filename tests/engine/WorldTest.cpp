@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/RunState.h"
-#include "engine/World.h"
+#include "engine/core/RunState.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

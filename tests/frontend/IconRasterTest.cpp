@@ -2,7 +2,7 @@
 // their edges, and a box keeps its proportions in a picture of another shape.
 #include <gtest/gtest.h>
 
-#include "engine/SpriteArt.h"
+#include "engine/ui/SpriteArt.h"
 #include "frontend/IconRaster.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/FrameTimes.h"
 #include "frontend/GameWindow.h"
 #include "frontend/InputReplay.h"

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/FakeDevice.h"
-#include "engine/FirstPersonController.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/firstperson/FirstPersonController.h"
+#include "engine/platform/FakeDevice.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "frontend/WindowInput.h"
 
 using namespace engine;
@@ -109,6 +109,8 @@ class WindowInputTest : public ::testing::Test {
         Screen::Of(world).Set(1000, 500, ScreenOrientation::LandscapeLeft);
         world.Step(1.0 / 60);
         input.SetMapping(1000, 500, 1);
+        std::string error;
+        EXPECT_TRUE(input.SetKeyButtons({{"E", "useBtn"}}, error)) << error;
     }
     ~WindowInputTest() override { Log::Main().SetConsole(true); }
 
@@ -218,6 +220,14 @@ TEST_F(WindowInputTest, KeysPressTheActionButtonsAndWalk) {
     EXPECT_EQ(fpc->walkInput(), glm::vec2(1, 0));
     Send(Key(SDL_KEYUP, SDLK_d));
     EXPECT_EQ(fpc->walkInput(), glm::vec2(0, 0));
+}
+
+TEST_F(WindowInputTest, AKeyTableNamingNoKeyIsRefusedAndTheTableBeforeStays) {
+    std::string error;
+    EXPECT_FALSE(input.SetKeyButtons({{"G", "grabBtn"}, {"NoSuchKey", "useBtn"}}, error));
+    EXPECT_EQ(error, "the key 'NoSuchKey' for the button 'useBtn' is not a key");
+    Send(Key(SDL_KEYDOWN, SDLK_e));
+    EXPECT_EQ(button->clickCount(), 1);
 }
 
 TEST_F(WindowInputTest, FocusAndMinimisingReachTheGameAsAppFocusAndPause) {

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "frontend/AudioOutput.h"
 
 using namespace engine;

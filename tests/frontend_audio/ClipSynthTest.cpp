@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "SoundFigures.h"
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "frontend/ClipSynth.h"
 
 using frontend::ClipSynth;

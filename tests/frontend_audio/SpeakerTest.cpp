@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "SoundFigures.h"
-#include "engine/AudioClip.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "frontend/ClipSynth.h"
 #include "frontend/Speaker.h"
 #include "frontend/WavFile.h"

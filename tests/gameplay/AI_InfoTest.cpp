@@ -10,8 +10,8 @@
 
 #include "GameplayFixture.h"
 #include "QueueScene.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "GameplayFixture.h"
 #include "QueueScene.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <set>
 
 #include "LevelTestScene.h"
-#include "engine/AudioSource.h"
-#include "engine/FirstPersonController.h"
-#include "engine/FrameDriver.h"
-#include "engine/MeshRenderer.h"
-#include "engine/PreferenceStore.h"
-#include "engine/SkinnedMesh.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/firstperson/FirstPersonController.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMesh.h"
 #include "gameplay/Data.h"
 #include "gameplay/PlayerInfo.h"
 #include "gameplay/SoundController.h"

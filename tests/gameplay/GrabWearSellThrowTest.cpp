@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/PathFollower.h"
-#include "engine/PreferenceStore.h"
+#include "engine/nav/PathFollower.h"
+#include "engine/platform/PreferenceStore.h"
 #include "gameplay/Data.h"
 #include "tests/gameplay/GameplayFixture.h"
 #include "tests/gameplay/PlayerDeskScene.h"

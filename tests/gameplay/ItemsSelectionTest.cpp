@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "GameplayFixture.h"
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/Bindings.h"
-#include "engine/BoxCollider.h"
-#include "engine/MeshRenderer.h"
-#include "engine/SkinnedMesh.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Bindings.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMesh.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/FatnessLevel.h"
 #include "gameplay/ItemsSelection.h"

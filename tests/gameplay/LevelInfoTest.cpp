@@ -5,8 +5,8 @@
 #include <set>
 
 #include "LevelTestScene.h"
-#include "engine/FirstPersonController.h"
-#include "engine/PreferenceStore.h"
+#include "engine/firstperson/FirstPersonController.h"
+#include "engine/platform/PreferenceStore.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/Data.h"
 #include "gameplay/PlayerInfo.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
 #include "tests/gameplay/GameplayFixture.h"
 #include "tests/gameplay/PlayerDeskScene.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "LevelTestScene.h"
-#include "engine/Bindings.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/Bindings.h"
+#include "engine/platform/PreferenceStore.h"
 #include "gameplay/Data.h"
 #include "tests/LogCapture.h"
 

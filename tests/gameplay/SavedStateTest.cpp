@@ -2,20 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "GameplayFixture.h"
+#include "engine/core/GenericSingletonClass.h"
 #include "gameplay/Data.h"
-#include "gameplay/GenericSingletonClass.h"
 #include "gameplay/StaticVariables.h"
 
 using namespace gameplay;
 
 namespace {
 
-class Manager : public GenericSingletonClass<Manager> {
+class Manager : public engine::GenericSingletonClass<Manager> {
     CHECKPOINT_COMPONENT(Manager)
 };
 
 class SavedStateTest : public GameplayFixture {
-protected:
+  protected:
     void SetUp() override { Manager::instance.reset(); }
 };
 
@@ -41,7 +41,8 @@ TEST_F(SavedStateTest, UnlockFlagsRoundTripThroughTheStore) {
     Data::unlockCharacter = {1, 0, 1, 0, 0, 0};
     Data::SaveData();
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(store->GetInt("unlockCharacter_" + std::to_string(i), -1), (i == 0 || i == 2) ? 1 : 0);
+        EXPECT_EQ(store->GetInt("unlockCharacter_" + std::to_string(i), -1),
+                  (i == 0 || i == 2) ? 1 : 0);
     Data::unlockCharacter = {};
     Restart();
     Data::LoadData();
@@ -57,8 +58,10 @@ TEST_F(SavedStateTest, InstanceCreatesExactlyOneManager) {
 }
 
 TEST_F(SavedStateTest, ASecondCopyRemovesItselfAndTheFirstSurvivesSceneLoads) {
-    world->RegisterScene("First", [](engine::World& w) { w.CreateObject("M1").AddComponent<Manager>(); });
-    world->RegisterScene("Second", [](engine::World& w) { w.CreateObject("M2").AddComponent<Manager>(); });
+    world->RegisterScene("First",
+                         [](engine::World& w) { w.CreateObject("M1").AddComponent<Manager>(); });
+    world->RegisterScene("Second",
+                         [](engine::World& w) { w.CreateObject("M2").AddComponent<Manager>(); });
     world->LoadScene("First");
     world->Step(0.01);
     Manager* first = Manager::instance.get();
@@ -85,7 +88,8 @@ TEST_F(SavedStateTest, AManagerClaimedBeforeItsCreationStepStays) {
 TEST(StaticVariablesTest, MemberNamesMatchTheSavedKeys) {
     EXPECT_EQ(StaticVariables::Name(StaticVariables::ItemType::Hat) + "0", "Hat0");
     EXPECT_EQ(StaticVariables::Name(StaticVariables::ItemType::Headphone), "Headphone");
-    EXPECT_EQ(StaticVariables::Name(StaticVariables::UseableObjectType::TattooRemover), "TattooRemover");
+    EXPECT_EQ(StaticVariables::Name(StaticVariables::UseableObjectType::TattooRemover),
+              "TattooRemover");
     EXPECT_EQ(StaticVariables::Name(StaticVariables::ShopBtnType::Glasses), "Glasses");
 }
 

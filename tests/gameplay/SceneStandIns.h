@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "ads/MyAdsFunctions.h"
-#include "engine/AnimatorController.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/World.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "GameplayFixture.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/FakeDevice.h"
-#include "engine/ParticleSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/FakeDevice.h"
+#include "engine/render/ParticleSystem.h"
 #include "gameplay/Play_Audio.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/SoundManager.h"

@@ -5,10 +5,10 @@
 
 #include <chrono>
 
-#include "engine/Image.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Text.h"
-#include "engine/WallClockText.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/WallClockText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "gameplay/Data.h"
 #include "menus/DailyRewardManager.h"
 #include "menus/MainMenuManager.h"

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "engine/FakeDevice.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/platform/FakeDevice.h"
 #include "tests/WorldFixture.h"
 #include "tests/gameplay/SceneStandIns.h"
 

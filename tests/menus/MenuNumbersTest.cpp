@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "engine/WallClockText.h"
+#include "engine/platform/WallClockText.h"
 #include "menus/DailyRewardManager.h"
 #include "menus/FortuneSpinWheel.h"
 #include "menus/MainMenuManager.h"

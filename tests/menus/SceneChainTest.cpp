@@ -2,8 +2,8 @@
 // advertising and the device, and where the saved hand-over sends the player.
 #include <gtest/gtest.h>
 
-#include "engine/Button.h"
-#include "engine/PreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "gameplay/Data.h"
 #include "menus/FullScreenMovie.h"
 #include "menus/GameSplash.h"

@@ -1,9 +1,9 @@
 // The prize wheel (a spin, its payout, its daily turn) and the wardrobe's preview character.
 #include <gtest/gtest.h>
 
-#include "engine/Image.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Text.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "menus/CharacterCustomizationManager.h"
 #include "menus/FortuneSpinWheel.h"
 #include "menus/MainMenuManager.h"

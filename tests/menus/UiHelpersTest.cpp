@@ -3,11 +3,11 @@
 
 #include <set>
 
-#include "engine/Image.h"
-#include "engine/LegacyAnimation.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/Text.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "menus/AnimationLooperWithDelay.h"
 #include "menus/BrightUp.h"
 #include "menus/ButtonAnimation.h"

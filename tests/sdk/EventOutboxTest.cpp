@@ -8,10 +8,10 @@
 #include <fstream>
 
 #include "../FailingDisk.h"
-#include "engine/Log.h"
-#include "sdk/EventOutbox.h"
-#include "sdk/EventRecorder.h"
-#include "sdk/EventRules.h"
+#include "engine/core/Log.h"
+#include "sdk/outbox/EventOutbox.h"
+#include "sdk/outbox/EventRecorder.h"
+#include "sdk/outbox/EventRules.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "LoopbackCollector.h"
-#include "engine/Log.h"
-#include "sdk/EventOutbox.h"
-#include "sdk/EventRecorder.h"
-#include "sdk/EventUploader.h"
+#include "engine/core/Log.h"
+#include "sdk/outbox/EventOutbox.h"
+#include "sdk/outbox/EventRecorder.h"
+#include "sdk/outbox/EventUploader.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "sdk/HttpLink.h"
+#include "sdk/outbox/HttpLink.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "sdk/AppStateNotifier.h"
 #include "sdk/ConsentSdk.h"
 #include "sdk/ReviewSdk.h"
-#include "sdk/SandboxConsent.h"
-#include "sdk/SandboxDirect.h"
-#include "sdk/SandboxReview.h"
+#include "sdk/sandbox/SandboxConsent.h"
+#include "sdk/sandbox/SandboxDirect.h"
+#include "sdk/sandbox/SandboxReview.h"
 #include "tests/sdk/SandboxFixture.h"
 
 namespace {

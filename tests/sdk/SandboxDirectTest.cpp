@@ -4,9 +4,9 @@
 // millionths of dollars, banner views show once asked to and go for good when destroyed.
 #include <gtest/gtest.h>
 
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "sdk/DirectAdsSdk.h"
-#include "sdk/SandboxDirect.h"
+#include "sdk/sandbox/SandboxDirect.h"
 #include "tests/sdk/SandboxFixture.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "content/ServiceSettingsDefaults.h"
-#include "engine/Button.h"
-#include "engine/DeviceServices.h"
-#include "engine/GameObject.h"
-#include "sdk/SandboxCore.h"
-#include "sdk/SandboxNames.h"
-#include "sdk/SandboxOverlay.h"
-#include "sdk/SandboxServices.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/ui/Button.h"
 #include "sdk/ServiceSettings.h"
+#include "sdk/sandbox/SandboxCore.h"
+#include "sdk/sandbox/SandboxNames.h"
+#include "sdk/sandbox/SandboxOverlay.h"
+#include "sdk/sandbox/SandboxServices.h"
 #include "tests/WorldFixture.h"
 
 class SandboxFixture : public WorldFixture {

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "sdk/MediationSdk.h"
-#include "sdk/SandboxMediation.h"
+#include "sdk/sandbox/SandboxMediation.h"
 #include "tests/sdk/SandboxFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "sdk/MediationSdk.h"
 #include "sdk/SandboxKind.h"
-#include "sdk/SandboxMediation.h"
+#include "sdk/sandbox/SandboxMediation.h"
 #include "tests/LogCapture.h"
 #include "tests/sdk/SandboxFixture.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/ObjectSwitch.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/ObjectSwitch.h"
 #include "stage/CustomEvents.h"
 #include "tests/LogCapture.h"
 #include "tests/stage/StageFixture.h"

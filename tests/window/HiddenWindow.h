@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "frontend/GameWindow.h"
 
 // Opens `window` hidden, with the log kept off the console.

@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "frontend/GameWindow.h"
 #include "frontend/OffscreenTarget.h"
 #include "frontend/SceneRenderer.h"

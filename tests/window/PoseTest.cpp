@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/PoseRig.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/PoseRig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/window/OffscreenScene.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // adds up to more draws it again.
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/window/OffscreenScene.h"
 
 namespace {

@@ -10,12 +10,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "frontend/GameWindow.h"
+#include "frontend/OffscreenTarget.h"
+#include "frontend/SceneRenderer.h"
 #include "tests/window/OffscreenScene.h"
 
 namespace {
