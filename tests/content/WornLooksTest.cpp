@@ -2,7 +2,7 @@
 // shape of its own that covers the top of the skull and leaves the face bare; what is worn on
 // the head hides the eyes, the brows or the mouth only where it is meant to (tinted glasses,
 // masks); clothes lie over the trunk, the arms, the legs and the feet without swallowing the
-// hands.
+// hands; and the menu's showcase guard is a person like the clients, turned to face the camera.
 #include <array>
 #include <cmath>
 #include <set>
@@ -16,6 +16,7 @@
 #include "engine/SkinnedMesh.h"
 #include "engine/Transform.h"
 #include "gameplay/Triggers.h"
+#include "menus/SmoothFollowMainMenu.h"
 
 namespace {
 
@@ -206,6 +207,43 @@ TEST_F(WornLooks, ClothesLieOverTheBodyAndLeaveTheHandsFree) {
                 EXPECT_EQ(ShapeHolds(*client, *shirt, at), !StartsWith(shirt->name, "Top_Tank"));
         }
     }
+}
+
+TEST_F(WornLooks, TheShowcaseGuardIsAPersonTurnedToTheMenusCamera) {
+    Load("MainMenu");
+    // Each of the six previews holds a figure with the clients' body and face, his shirt in his
+    // own uniform's colour.
+    const GameObject* stage = world->Find("Showcase");
+    ASSERT_TRUE(stage);
+    for (int i = 0; i < 6; ++i) {
+        const GameObject* preview = stage->FindChild("CharacterPreview_" + std::to_string(i)).get();
+        ASSERT_TRUE(preview);
+        const GameObject* figure = preview->FindChild("Figure").get();
+        ASSERT_TRUE(figure);
+        const GameObject* body = figure->FindChild("Body").get();
+        ASSERT_TRUE(body);
+        EXPECT_EQ(body->GetComponent<engine::MeshRenderer>()->material(), "skin_default");
+        std::vector<engine::MeshRenderer*> looks;
+        figure->GetComponentsInChildren(looks, true);
+        int faces = 0, shirt = 0;
+        for (const auto* look : looks) {
+            faces += look->gameObject().name.starts_with("Head_") && look->shape.parts.size() > 10
+                         ? 1
+                         : 0;
+            shirt += look->material() == "character_" + std::to_string(i) ? 1 : 0;
+        }
+        EXPECT_EQ(faces, 1);
+        EXPECT_EQ(shirt, 1);
+    }
+    // The camera looks at the first guard to begin with: he faces it.
+    Run(1);
+    const GameObject* figure = stage->FindChild("CharacterPreview_0")->FindChild("Figure").get();
+    const auto camera = world->FindObjectOfType<menus::SmoothFollowMainMenu>();
+    ASSERT_TRUE(camera);
+    const glm::vec3 toCamera = camera->transform().position() - figure->transform().position();
+    EXPECT_GT(glm::dot(figure->transform().forward(),
+                       glm::normalize(glm::vec3(toCamera.x, 0, toCamera.z))),
+              0.9f);
 }
 
 }  // namespace

@@ -480,4 +480,25 @@ TEST_F(WindowTest, TheVipsCrownHasPointsAndTheGuardSeesHisOwnHand) {
     EXPECT_GT(shot.Share(780, 660, 900, 715, Sleeve), 0.8);
 }
 
+// Skin in the menu's softer light, a little paler than in the level's sun.
+bool Flesh(int r, int g, int b) { return r > g && g > b && r - b > 25 && r > 110; }
+
+TEST_F(WindowTest, TheMenusShowcaseGuardFacesThePlayer) {
+    // In its first seconds the menu's camera looks at the chosen guard from in front; on an
+    // upright phone he stands large in the middle of the screen, his face under the greeting.
+    ASSERT_EQ(Checkpoint("run --scene MainMenu --mute --seconds 3 --width 720 --height 1280 "
+                         "--screenshot '" +
+                         (dir / "menu.png").string() + "'"),
+              0)
+        << err;
+    Picture shot;
+    ASSERT_TRUE(shot.Load(dir / "menu.png"));
+    ASSERT_EQ(shot.width, 720);
+    EXPECT_GT(shot.Share(345, 350, 375, 368, Flesh), 0.7) << "his cheeks, nose and mouth";
+    EXPECT_GT(shot.Share(343, 340, 377, 350, Dark), 0.05) << "his eyes";
+    EXPECT_GT(shot.Share(345, 322, 375, 332, Dark), 0.25) << "his hair";
+    const auto shirt = [](int r, int, int b) { return b > r + 40 && b > 90; };
+    EXPECT_GT(shot.Share(330, 390, 390, 450, shirt), 0.9) << "his uniform shirt";
+}
+
 }  // namespace
