@@ -39,12 +39,12 @@ MeshShape ClientHeadShape(int head) {
     }
     look.Add(MeshPrimitive::Sphere, {0.04f, 0.05f, 0.045f}, {0, -0.005f, face + 0.005f});
     // Last, the features the client's expression moves: the brows, then the mouth in two
-    // halves that tip up into a smile or down.
+    // halves that tip up into a smile or down. Plain boxes: a bevel on a part a centimetre and a
+    // half thick is finer than a pixel wherever the face is seen from.
     for (float x : {-0.05f, 0.05f})
-        look.Add(MeshPrimitive::RoundedBox, {0.055f, 0.014f, 0.02f}, {x, 0.075f, face - 0.004f}, 3);
+        look.Add(MeshPrimitive::Box, {0.055f, 0.014f, 0.02f}, {x, 0.075f, face - 0.004f}, 3);
     for (float x : {-0.0145f, 0.0145f})
-        look.Add(MeshPrimitive::RoundedBox, {0.036f, 0.016f, 0.02f}, {x, -0.065f, face - 0.012f},
-                 3);
+        look.Add(MeshPrimitive::Box, {0.036f, 0.016f, 0.02f}, {x, -0.065f, face - 0.012f}, 3);
     return look;
 }
 
@@ -92,8 +92,7 @@ MeshShape CrownShape() {
         // A square standing on its corner, half of it above the band: a point.
         crown.Add(MeshPrimitive::Box, {0.07f, 0.07f, 0.02f}, rim + glm::vec3(0, 0.045f, 0));
         crown.parts.back().roll = 45;
-        crown.Add(MeshPrimitive::Sphere, glm::vec3(0.028f), rim * 1.02f + glm::vec3(0, 0.095f, 0),
-                  1);
+        crown.Add(MeshPrimitive::Box, glm::vec3(0.026f), rim * 1.02f + glm::vec3(0, 0.095f, 0), 1);
     }
     return crown;
 }

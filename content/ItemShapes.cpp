@@ -1,5 +1,6 @@
 #include "content/ItemShapes.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "content/SceneBuilder.h"
@@ -14,6 +15,8 @@ using engine::MeshPrimitive;
 using ItemType = gameplay::StaticVariables::ItemType;
 
 constexpr int kDetail = 1;  // the slot of an item's first detail material
+// Rounded boxes thinner than this, and spheres smaller, are drawn as plain boxes.
+constexpr float kThinnest = 0.035f;
 
 // A look being put together, part by part, in its anchor's frame.
 struct Parts {
@@ -23,6 +26,11 @@ struct Parts {
     ItemLook look{};
 
     Parts& Add(MeshPrimitive kind, glm::vec3 size, glm::vec3 at, int slot = 0, float roll = 0) {
+        // Bevels on a part this thin, and the roundness of a bead this small, are too fine to
+        // see; a plain box is drawn many times faster.
+        if ((kind == MeshPrimitive::RoundedBox && std::min({size.x, size.y, size.z}) < kThinnest) ||
+            (kind == MeshPrimitive::Sphere && std::max({size.x, size.y, size.z}) < kThinnest))
+            kind = MeshPrimitive::Box;
         look.shape.parts.push_back({kind, size, at - origin, slot, roll});
         return *this;
     }
@@ -50,7 +58,6 @@ bool Has(std::string_view model, std::string_view word) {
 
 constexpr auto kBox = MeshPrimitive::RoundedBox;
 constexpr auto kBall = MeshPrimitive::Sphere;
-constexpr auto kRod = MeshPrimitive::Capsule;
 constexpr auto kDisc = MeshPrimitive::Cylinder;
 
 // ---------------------------------------------------------------- on the head
@@ -69,11 +76,9 @@ Parts Hair(std::string_view model) {
     };
     if (Has(model, "curly")) {
         cap({0.27f, 0.2f, 0.28f});
-        for (const glm::vec3 at :
-             {glm::vec3{0, 0.15f, 0.06f}, glm::vec3{0, 0.17f, -0.03f}, glm::vec3{0, 0.12f, -0.13f}})
+        for (const glm::vec3 at : {glm::vec3{0, 0.15f, 0.06f}, glm::vec3{0, 0.17f, -0.04f}})
             p.Add(kBall, glm::vec3(0.09f), at);
-        p.Pair(kBall, glm::vec3(0.085f), {0.07f, 0.14f, 0.02f});
-        p.Pair(kBall, glm::vec3(0.085f), {0.08f, 0.1f, -0.09f});
+        p.Pair(kBall, glm::vec3(0.09f), {0.07f, 0.14f, 0.01f});
     } else if (Has(model, "slick")) {
         cap({0.262f, 0.19f, 0.275f});
         p.Add(kBox, {0.17f, 0.06f, 0.21f}, {0, 0.15f, 0});
@@ -85,11 +90,11 @@ Parts Hair(std::string_view model) {
     } else if (Has(model, "ponytail") || Has(model, "tail")) {
         cap({0.265f, 0.19f, 0.275f});
         p.Add(kBall, glm::vec3(0.06f), {0, 0.05f, -0.165f});
-        p.Add(kRod, {0.07f, 0.26f, 0.07f}, {0, -0.08f, -0.175f});
+        p.Add(kBall, {0.075f, 0.28f, 0.075f}, {0, -0.08f, -0.175f});
     } else if (Has(model, "long")) {
         cap({0.27f, 0.2f, 0.28f});
         p.Add(kBox, {0.25f, 0.36f, 0.07f}, {0, -0.08f, -0.1f});
-        p.Pair(kRod, {0.05f, 0.24f, 0.06f}, {0.118f, -0.05f, -0.01f});
+        p.Pair(kBall, {0.05f, 0.26f, 0.06f}, {0.118f, -0.05f, -0.01f});
     } else if (Has(model, "bob")) {
         cap({0.275f, 0.2f, 0.285f});
         p.Add(kBall, {0.29f, 0.2f, 0.27f}, {0, -0.02f, -0.04f});
@@ -98,7 +103,7 @@ Parts Hair(std::string_view model) {
         p.Add(kBall, glm::vec3(0.12f), {0, 0.15f, -0.11f});
     } else if (Has(model, "braids")) {
         cap({0.27f, 0.2f, 0.28f});
-        p.Pair(kRod, {0.055f, 0.3f, 0.055f}, {0.09f, -0.15f, -0.1f});
+        p.Pair(kBall, {0.06f, 0.32f, 0.06f}, {0.09f, -0.15f, -0.1f});
         p.Pair(kBall, glm::vec3(0.045f), {0.09f, -0.31f, -0.1f});
     } else if (Has(model, "pixie")) {
         cap({0.262f, 0.19f, 0.272f});
@@ -109,17 +114,58 @@ Parts Hair(std::string_view model) {
     return p;
 }
 
+// Hats with a brim round them and a band round the crown, by the word in their name.
+struct BrimmedHat {
+    const char* word;
+    glm::vec3 brim, brimAt;
+    MeshPrimitive crown;
+    glm::vec3 crownSize, crownAt;
+    glm::vec3 band, bandAt;
+    const char* bandMaterial;
+};
+constexpr BrimmedHat kBrimmedHats[] = {
+    {"cowboy",
+     {0.46f, 0.02f, 0.42f},
+     {0, 0.12f, 0},
+     kBox,
+     {0.22f, 0.13f, 0.26f},
+     {0, 0.19f, 0},
+     {0.235f, 0.03f, 0.275f},
+     {0, 0.145f, 0},
+     "hat_band_brown"},
+    {"sun",
+     {0.56f, 0.015f, 0.56f},
+     {0, 0.115f, 0},
+     kBall,
+     {0.27f, 0.16f, 0.28f},
+     {0, 0.15f, 0},
+     {0.275f, 0.035f, 0.285f},
+     {0, 0.13f, 0},
+     "hat_band_black"},
+    {"cloche",
+     {0.34f, 0.02f, 0.35f},
+     {0, 0.088f, 0},
+     kBall,
+     {0.29f, 0.24f, 0.3f},
+     {0, 0.12f, -0.01f},
+     {0.295f, 0.03f, 0.305f},
+     {0, 0.112f, -0.01f},
+     "hat_band_black"},
+};
+
 Parts Hat(std::string_view model, glm::vec3 anchor) {
     Parts p{.origin = anchor};
+    for (const BrimmedHat& h : kBrimmedHats)
+        if (Has(model, h.word)) {
+            p.Add(kDisc, h.brim, h.brimAt);
+            p.Add(h.crown, h.crownSize, h.crownAt);
+            p.Add(kDisc, h.band, h.bandAt, kDetail);
+            return p.Details({h.bandMaterial});
+        }
     if (Has(model, "beanie")) {
         p.Add(kBall, {0.28f, 0.22f, 0.29f}, {0, 0.13f, -0.01f});
         p.Add(kDisc, {0.29f, 0.055f, 0.3f}, {0, 0.105f, -0.01f});
         p.Add(kBall, glm::vec3(0.08f), {0, 0.25f, -0.01f});
-    } else if (Has(model, "cowboy")) {
-        p.Add(kDisc, {0.46f, 0.02f, 0.42f}, {0, 0.12f, 0});
-        p.Add(kBox, {0.22f, 0.13f, 0.26f}, {0, 0.19f, 0});
-        p.Add(kDisc, {0.235f, 0.03f, 0.275f}, {0, 0.145f, 0}, kDetail);
-        p.Details({"hat_band_brown"});
     } else if (Has(model, "helmet")) {
         p.Add(kBall, {0.3f, 0.21f, 0.34f}, {0, 0.12f, -0.02f});
         for (float x : {-0.07f, 0.0f, 0.07f})
@@ -128,16 +174,6 @@ Parts Hat(std::string_view model, glm::vec3 anchor) {
     } else if (Has(model, "beret")) {
         p.Add(kBall, {0.32f, 0.085f, 0.3f}, {0.02f, 0.165f, -0.01f}, 0, -8);
         p.Add(kBall, glm::vec3(0.025f), {0.02f, 0.21f, -0.01f});
-    } else if (Has(model, "sun")) {
-        p.Add(kDisc, {0.56f, 0.015f, 0.56f}, {0, 0.115f, 0});
-        p.Add(kBall, {0.27f, 0.16f, 0.28f}, {0, 0.15f, 0});
-        p.Add(kDisc, {0.275f, 0.035f, 0.285f}, {0, 0.13f, 0}, kDetail);
-        p.Details({"hat_band_black"});
-    } else if (Has(model, "cloche")) {
-        p.Add(kBall, {0.29f, 0.24f, 0.3f}, {0, 0.12f, -0.01f});
-        p.Add(kDisc, {0.34f, 0.02f, 0.35f}, {0, 0.088f, 0});
-        p.Add(kDisc, {0.295f, 0.03f, 0.305f}, {0, 0.112f, -0.01f}, kDetail);
-        p.Details({"hat_band_black"});
     } else {  // a cap: the band round the head, the crown over it, the brim in front
         p.Add(kDisc, {0.275f, 0.06f, 0.285f}, {0, 0.11f, 0});
         p.Add(kBall, {0.275f, 0.13f, 0.285f}, {0, 0.135f, -0.005f});
@@ -153,7 +189,6 @@ Parts Glasses(std::string_view model) {
     Parts p{.origin = {0, 0.05f, 0.1f}};
     constexpr float kFront = 0.16f, kEyes = 0.03f;
     const auto temples = [&](int slot) {
-        p.Pair(kBox, {0.05f, 0.01f, 0.01f}, {0.1f, kEyes + 0.02f, kFront - 0.005f}, slot);
         p.Pair(kBox, {0.008f, 0.01f, 0.15f}, {0.125f, kEyes + 0.02f, kFront - 0.08f}, slot);
     };
     if (Has(model, "sunglasses")) {  // tinted drops, worn a little high, under a double bridge
@@ -165,15 +200,12 @@ Parts Glasses(std::string_view model) {
         p.Add(kBox, {0.22f, 0.075f, 0.035f}, {0, kEyes, kFront - 0.01f});
         p.Add(kDisc, {0.275f, 0.03f, 0.29f}, {0, kEyes, -0.01f}, kDetail);
         p.Details({"strap_black"});
-    } else {  // rims above and below each eye, the bridge between, the temples to the ears
+    } else {  // a bar over both eyes out to the temples, a rim under each, round or straight
         const bool round = Has(model, "round");
-        const auto rim = round ? kRod : kBox;
-        const float roll = round ? 90.0f : 0.0f;
-        const glm::vec3 bar =
-            round ? glm::vec3{0.012f, 0.05f, 0.012f} : glm::vec3{0.06f, 0.01f, 0.01f};
-        p.Pair(rim, bar, {0.05f, kEyes + 0.02f, kFront}, 0, roll);
-        p.Pair(rim, bar, {0.05f, kEyes - 0.018f, kFront}, 0, roll);
-        p.Add(kBox, {0.04f, 0.008f, 0.008f}, {0, kEyes + 0.012f, kFront});
+        p.Add(kBox, {0.25f, 0.01f, 0.01f}, {0, kEyes + 0.02f, kFront});
+        p.Pair(round ? kBall : kBox,
+               round ? glm::vec3{0.055f, 0.014f, 0.01f} : glm::vec3{0.06f, 0.01f, 0.01f},
+               {0.05f, kEyes - 0.018f, kFront});
         temples(0);
     }
     return p;
@@ -194,13 +226,12 @@ Parts Mask(std::string_view model) {
     return p;
 }
 
-// A band over the head from ear to ear, in five pieces, and a cup with its cushion on each ear.
+// A band over the head from ear to ear, in three pieces, and a cup with its cushion on each ear.
 Parts Headphones(std::string_view model) {
     Parts p{.origin = {0, 0.1f, 0}};
     const float cup = Has(model, "dj") ? 0.1f : 0.085f;
     p.Add(kBox, {0.12f, 0.02f, 0.035f}, {0, 0.18f, 0});
-    p.Pair(kBox, {0.12f, 0.02f, 0.035f}, {0.11f, 0.125f, 0}, 0, -55);
-    p.Pair(kBox, {0.02f, 0.07f, 0.035f}, {0.15f, 0.055f, 0});
+    p.Pair(kBox, {0.185f, 0.02f, 0.035f}, {0.105f, 0.1f, 0}, 0, -61);
     p.Pair(kDisc, {cup, 0.045f, cup}, {0.15f, 0, 0}, 0, 90);
     p.Pair(kDisc, {cup * 0.8f, 0.02f, cup * 0.8f}, {0.125f, 0, 0}, kDetail, 90);
     p.Details({"cushion_black"});
@@ -265,9 +296,8 @@ Parts Shirt(std::string_view model) {
     } else if (Has(model, "turtleneck")) {
         Trunk(p, {0.45f, 0.57f, 0.29f}, kLongSleeve, 0.12f);
         p.Add(kDisc, {0.14f, 0.09f, 0.14f}, {0, 0.32f, 0});
-    } else if (Has(model, "sweater")) {  // a ribbed hem and a cable down the front
+    } else if (Has(model, "sweater")) {  // a cable down the front
         Trunk(p, {0.45f, 0.57f, 0.29f}, kLongSleeve, 0.12f);
-        p.Add(kBox, {0.455f, 0.05f, 0.295f}, {0, -0.255f, 0});
         p.Add(kBox, {0.06f, 0.45f, 0.01f}, {0, 0.0f, 0.147f});
     } else if (Has(model, "blouse")) {
         Trunk(p, {0.45f, 0.57f, 0.29f}, kLongSleeve, 0.13f);
@@ -284,19 +314,18 @@ Parts Shirt(std::string_view model) {
     return p;
 }
 
-// Over the shirt: longer, wider and with a collar, a line of fastening down the front.
+// Over the shirt: longer and wider, a line of fastening down the front.
 Parts Jacket(std::string_view model) {
     Parts p;
     const bool trench = Has(model, "trench");
     const float length = trench ? 1.0f : Has(model, "cropped") ? 0.38f : 0.58f;
-    Trunk(p, {0.48f, length, 0.32f}, kLongSleeve, 0.135f, 0.29f - length);
-    p.Pair(kBox, {0.1f, 0.03f, 0.06f}, {0.06f, 0.28f, 0.13f}, 0, 20);
+    const bool padded = Has(model, "winter");
+    const float girth = padded ? 0.15f : 0.135f;
+    Trunk(p, {0.465f + girth - 0.12f, length, 0.32f}, kLongSleeve, girth, 0.29f - length);
     p.Add(kBox, {0.03f, length - 0.04f, 0.005f}, {0, 0.29f - length / 2, 0.161f}, kDetail);
-    if (trench) p.Add(kBox, {0.495f, 0.05f, 0.335f}, {0, -0.2f, 0});
-    // Ribbed, padded bands at the hem: a bomber's, a winter jacket's two.
-    if (Has(model, "bomber") || Has(model, "winter"))
-        p.Add(kBox, {0.49f, 0.06f, 0.33f}, {0, 0.32f - length, 0});
-    if (Has(model, "winter")) p.Add(kBox, {0.49f, 0.06f, 0.33f}, {0, 0.05f, 0});
+    if (trench) p.Add(kBox, {0.495f, 0.05f, 0.335f}, {0, -0.2f, 0});  // the belt
+    // A bomber's ribbed collar, a winter jacket's padded one, stand round the neck.
+    if (padded || Has(model, "bomber")) p.Add(kDisc, {0.17f, 0.06f, 0.17f}, {0, 0.3f, 0});
     p.Details({"zip_metal"});
     return p;
 }
@@ -308,8 +337,6 @@ Parts Hoodie(std::string_view model) {
     Trunk(p, {0.47f + girth - 0.135f, length, 0.32f}, kLongSleeve, girth, 0.29f - length);
     p.Add(kBall, {0.3f, 0.17f, 0.16f}, {0, 0.3f, -0.15f});
     p.Add(kBox, {0.26f, 0.13f, 0.02f}, {0, 0.4f - length, 0.16f});
-    p.Pair(kBox, {0.01f, 0.12f, 0.01f}, {0.05f, 0.2f, 0.162f}, kDetail);
-    p.Details({"drawstring_white"});
     return p;
 }
 
@@ -333,8 +360,8 @@ Parts Necklace(std::string_view model) {
         p.Add(kBall, glm::vec3(0.02f), {0, 0.28f, 0.064f}, kDetail);
         p.Details({"gem_red"});
     } else if (Has(model, "pearls")) {
-        for (float x : {-0.06f, -0.04f, -0.02f, 0.0f, 0.02f, 0.04f, 0.06f})
-            p.Add(kBall, glm::vec3(0.022f), {x, 0.19f + x * x * 8, kChest});
+        for (float x : {-0.06f, -0.03f, 0.0f, 0.03f, 0.06f})
+            p.Add(kBall, glm::vec3(0.026f), {x, 0.19f + x * x * 8, kChest});
     } else {  // a chain down to a pendant, or to two tags
         p.Pair(kBox, {0.1f, 0.012f, 0.012f}, {0.04f, 0.205f, kChest}, 0, 35);
         if (Has(model, "tags")) {
@@ -354,7 +381,7 @@ Parts Necklace(std::string_view model) {
 
 Parts Legs(std::string_view model) {
     Parts p;
-    const auto waist = [&] { p.Add(kBox, {0.43f, 0.2f, 0.28f}, {0, 0.34f, 0}); };
+    const auto waist = [&] { p.Add(kDisc, {0.46f, 0.2f, 0.3f}, {0, 0.34f, 0}); };
     if (Has(model, "skirt")) {
         p.Add(kBox, {0.43f, 0.08f, 0.28f}, {0, 0.4f, 0});
         p.Add(kDisc, {0.48f, 0.36f, 0.36f}, {0, 0.2f, 0});
@@ -378,7 +405,7 @@ Parts Shoes(std::string_view model) {
     Parts p{.origin = {0, 0.05f, 0.05f}};
     constexpr float kX = 0.11f;
     if (Has(model, "boots")) {  // the foot, the shaft round the ankle, a thick sole
-        p.Pair(kBox, {0.135f, 0.1f, 0.27f}, {kX, 0.06f, 0.05f});
+        p.Pair(kBall, {0.14f, 0.12f, 0.29f}, {kX, 0.05f, 0.05f});
         p.Pair(kDisc, {0.17f, 0.2f, 0.17f}, {kX, 0.14f, 0});
         p.Pair(kBox, {0.14f, 0.03f, 0.28f}, {kX, 0.015f, 0.05f}, kDetail);
         p.Details({"sole_black"});
@@ -387,12 +414,12 @@ Parts Shoes(std::string_view model) {
         p.Pair(kBox, {0.125f, 0.03f, 0.04f}, {kX, 0.04f, 0.1f});
         p.Pair(kBox, {0.125f, 0.03f, 0.04f}, {kX, 0.04f, 0.02f});
     } else if (Has(model, "heels")) {  // the pump, the heel under it
-        p.Pair(kBox, {0.105f, 0.065f, 0.22f}, {kX, 0.06f, 0.08f});
+        p.Pair(kBall, {0.11f, 0.08f, 0.24f}, {kX, 0.06f, 0.08f});
         p.Pair(kBox, {0.03f, 0.06f, 0.03f}, {kX, 0.03f, -0.02f});
     } else if (Has(model, "flats")) {
-        p.Pair(kBox, {0.11f, 0.055f, 0.23f}, {kX, 0.0275f, 0.06f});
+        p.Pair(kBall, {0.115f, 0.07f, 0.25f}, {kX, 0.02f, 0.06f});
     } else {  // trainers: the upper on a pale sole
-        p.Pair(kBox, {0.125f, 0.085f, 0.26f}, {kX, 0.055f, 0.05f});
+        p.Pair(kBall, {0.13f, 0.1f, 0.28f}, {kX, 0.045f, 0.05f});
         p.Pair(kBox, {0.13f, 0.03f, 0.27f}, {kX, 0.016f, 0.05f}, kDetail);
         p.Details({"sole_white"});
     }
@@ -406,11 +433,7 @@ Parts Shoes(std::string_view model) {
 Parts Briefcase(std::string_view model, float inward) {
     Parts p{.origin = {0, -0.15f, 0}};
     const glm::vec3 grip{inward, -0.12f, -0.04f};  // under the hand's palm
-    const auto handle = [&] {
-        p.Add(kBox, {0.025f, 0.022f, 0.11f}, grip);
-        p.Add(kBox, {0.02f, 0.035f, 0.02f}, grip + glm::vec3(0, -0.02f, -0.05f));
-        p.Add(kBox, {0.02f, 0.035f, 0.02f}, grip + glm::vec3(0, -0.02f, 0.05f));
-    };
+    const auto handle = [&] { p.Add(kBox, {0.025f, 0.04f, 0.11f}, grip - glm::vec3(0, 0.01f, 0)); };
     if (Has(model, "suitcase")) {  // drawn on its long handle, rolling on two wheels
         p.Add(kBox, {0.2f, 0.42f, 0.32f}, grip + glm::vec3(0, -0.5f, 0));
         p.Add(kBox, {0.012f, 0.28f, 0.012f}, grip + glm::vec3(0, -0.15f, -0.05f), kDetail);
@@ -426,14 +449,12 @@ Parts Briefcase(std::string_view model, float inward) {
     if (Has(model, "doctor")) {  // a deep bag, its frame along the top
         p.Add(kBox, {0.16f, 0.22f, 0.34f}, body + glm::vec3(0, -0.01f, 0));
         p.Add(kBox, {0.165f, 0.04f, 0.3f}, body + glm::vec3(0, 0.1f, 0), kDetail);
-    } else if (Has(model, "aluminium")) {  // ridged
+    } else if (Has(model, "aluminium")) {  // ridged round the middle
         p.Add(kBox, {0.1f, 0.28f, 0.4f}, body);
-        for (float y : {-0.06f, 0.06f})
-            p.Add(kBox, {0.104f, 0.012f, 0.404f}, body + glm::vec3(0, y, 0), kDetail);
-    } else {  // leather, two brass clasps
+        p.Add(kBox, {0.104f, 0.012f, 0.404f}, body, kDetail);
+    } else {  // leather, its brass clasps along the top
         p.Add(kBox, {0.09f, 0.27f, 0.38f}, body);
-        for (float z : {-0.1f, 0.1f})
-            p.Add(kBox, {0.095f, 0.025f, 0.03f}, body + glm::vec3(0, 0.1f, z), kDetail);
+        p.Add(kBox, {0.095f, 0.025f, 0.26f}, body + glm::vec3(0, 0.1f, 0), kDetail);
     }
     p.Details({"clasp_metal"});
     return p;
