@@ -484,9 +484,11 @@ TEST_F(WindowTest, TheVipsCrownHasPointsAndTheGuardSeesHisOwnHand) {
 bool Flesh(int r, int g, int b) { return r > g && g > b && r - b > 25 && r > 110; }
 
 TEST_F(WindowTest, TheMenusShowcaseGuardFacesThePlayer) {
-    // In its first seconds the menu's camera looks at the chosen guard from in front; on an
-    // upright phone he stands large in the middle of the screen, his face under the greeting.
-    ASSERT_EQ(Checkpoint("run --scene MainMenu --mute --seconds 3 --width 720 --height 1280 "
+    // The menu's camera turns between the chosen guard and the robot every five seconds; 13 s
+    // in, it has settled on the guard again, long after the fade-in (a hundred frames, however
+    // slowly they come) has cleared. On an upright phone he stands large in the middle of the
+    // screen, his face under the greeting.
+    ASSERT_EQ(Checkpoint("run --scene MainMenu --mute --seconds 13 --width 720 --height 1280 "
                          "--screenshot '" +
                          (dir / "menu.png").string() + "'"),
               0)
