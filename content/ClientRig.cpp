@@ -4,7 +4,9 @@
 
 #include "content/AnimatorControllers.h"
 #include "content/ClientDesign.h"
+#include "content/ClientFigure.h"
 #include "content/FigurePoses.h"
+#include "content/ItemShapes.h"
 #include "content/Palettes.h"
 #include "content/SceneBuilder.h"
 #include "content/SoundBank.h"
@@ -142,7 +144,7 @@ engine::GameObject& BuildItem(engine::GameObject& anchor, ItemType type, const I
     const bool weapon = d.weapon != StaticVariables::WeaponType::None;
     const bool bees = d.animal == StaticVariables::AnimalType::Bee;
     if (!weapon && !bees) {
-        Mesh(item, look + "_default").shape = ItemShape(type);
+        WearLook(item, look + "_default", LookOf(type, d.model));
         t.changeableMaterialInfos = {{0, engine::RefOf(item)}};
         return item;
     }
@@ -150,7 +152,8 @@ engine::GameObject& BuildItem(engine::GameObject& anchor, ItemType type, const I
     // hand when he throws it (a thrown copy flies instead); a gun fires from its muzzle. A swarm
     // sits in its box as the first child and flies out as the second when he lets it go.
     auto& model = Child(bees ? "Swarm" : "Model", item);
-    Mesh(model, look + "_default").shape = bees ? ItemShape(type) : WeaponShape(d.weapon);
+    Mesh(model, look + "_default").shape =
+        bees ? LookOf(type, d.model).shape : WeaponShape(d.weapon);
     t.changeableMaterialInfos = {{0, engine::RefOf(model)}};
     if (d.weapon == StaticVariables::WeaponType::Gun)
         t.bulletPoint = engine::RefOf(Child("Muzzle", item, {0, 0.04f, 0.14f}));
@@ -193,18 +196,8 @@ void BuildMotion(engine::GameObject& root, gameplay::AI_Info& ai) {
 // The body, with the "Fat" shape the fatness tool drives.
 void BuildBody(engine::GameObject& root, gameplay::AI_Info& ai, const ClientDesign& design) {
     auto& bodyMesh = Child("Body", root).AddComponent<engine::SkinnedMesh>();
-    bodyMesh.materials = {"skin_default", "underwear_grey"};
-    // Neck, arms and hands in skin; the trunk and legs in underwear until dressed. Rounded
-    // parts, so that light runs smoothly over the body.
-    bodyMesh.shape =
-        MeshShape::Of(MeshPrimitive::RoundedBox, {0.42f, 0.55f, 0.26f}, {0, 1.2f, 0}, 1)
-            .Add(MeshPrimitive::Capsule, {0.11f, 0.14f, 0.11f}, {0, 1.5f, 0})
-            .Add(MeshPrimitive::Capsule, {0.1f, 0.62f, 0.1f}, {-0.28f, 1.12f, 0})
-            .Add(MeshPrimitive::Capsule, {0.1f, 0.62f, 0.1f}, {0.28f, 1.12f, 0})
-            .Add(MeshPrimitive::Capsule, {0.16f, 0.9f, 0.16f}, {-0.11f, 0.45f, 0}, 1)
-            .Add(MeshPrimitive::Capsule, {0.16f, 0.9f, 0.16f}, {0.11f, 0.45f, 0}, 1)
-            .Add(MeshPrimitive::Sphere, {0.09f, 0.11f, 0.07f}, {-0.28f, 0.78f, 0.01f})
-            .Add(MeshPrimitive::Sphere, {0.09f, 0.11f, 0.07f}, {0.28f, 0.78f, 0.01f});
+    bodyMesh.materials.assign(std::begin(kClientBodyMaterials), std::end(kClientBodyMaterials));
+    bodyMesh.shape = ClientBodyShape();
     bodyMesh.blendShapes = {{"Fat", 0}, {"Muscle", 0}};
     ai.bodyMaterialInfo.push_back({0, engine::RefOf(bodyMesh.gameObject())});
     auto& fat = root.AddComponent<gameplay::FatnessLevel>();
@@ -218,8 +211,7 @@ void BuildBeards(engine::GameObject& root, engine::GameObject& head, const Clien
     beards.Beards.clear();
     for (const char* b : {"Beard_Stubble", "Beard_Full", "Beard_Goatee", "Moustache"}) {
         auto& g = Child(b, head);
-        Mesh(g, "beard_" + Lower(b)).shape =
-            MeshShape::Of(MeshPrimitive::Box, {0.2f, 0.1f, 0.06f}, {0, -0.1f, 0.1f});
+        Mesh(g, "beard_" + Lower(b)).shape = BeardShape(b);
         beards.Beards.push_back(engine::RefOf(g));
     }
     beards.emptyValues = {static_cast<int>(beards.Beards.size())};
@@ -239,33 +231,11 @@ void BuildHead(engine::GameObject& root, engine::GameObject& head, gameplay::AI_
 
     auto& heads = root.AddComponent<gameplay::HeadSelector>();
     heads.Heads.clear();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kClientHeads; ++i) {
         auto& h = Child("Head_" + std::to_string(i), head);
         auto& look = h.AddComponent<engine::SkinnedMesh>();
-        look.materials = {"skin_default", "eyes_default", "eye_white", "face_features"};
-        // Three faces: round, long and broad, each with ears, a nose, eyes under their brows
-        // and a mouth.
-        const glm::vec3 skull[] = {
-            {0.24f, 0.28f, 0.26f}, {0.22f, 0.32f, 0.25f}, {0.27f, 0.27f, 0.27f}};
-        const float face = skull[i].z * 0.5f;  // how far the face stands in front
-        const float side = skull[i].x * 0.5f;
-        look.shape = MeshShape::Of(MeshPrimitive::Sphere, skull[i]);
-        for (float x : {-0.05f, 0.05f}) {
-            look.shape.Add(MeshPrimitive::Sphere, {0.055f, 0.05f, 0.03f}, {x, 0.03f, face - 0.012f},
-                           2);
-            look.shape.Add(MeshPrimitive::Sphere, glm::vec3(0.028f), {x, 0.03f, face + 0.002f}, 1);
-            look.shape.Add(MeshPrimitive::Sphere, {0.035f, 0.06f, 0.04f},
-                           {x * side / 0.05f, 0.01f, 0});
-        }
-        look.shape.Add(MeshPrimitive::Sphere, {0.04f, 0.05f, 0.045f}, {0, -0.005f, face + 0.005f});
-        // Last, the features the client's expression moves: the brows, then the mouth in two
-        // halves that tip up into a smile or down.
-        for (float x : {-0.05f, 0.05f})
-            look.shape.Add(MeshPrimitive::RoundedBox, {0.055f, 0.014f, 0.02f},
-                           {x, 0.075f, face - 0.004f}, 3);
-        for (float x : {-0.0145f, 0.0145f})
-            look.shape.Add(MeshPrimitive::RoundedBox, {0.036f, 0.016f, 0.02f},
-                           {x, -0.065f, face - 0.012f}, 3);
+        look.materials.assign(std::begin(kClientHeadMaterials), std::end(kClientHeadMaterials));
+        look.shape = ClientHeadShape(i);
         ai.bodyMaterialInfo.push_back({0, engine::RefOf(h)});
         ai.eyeMaterialInfo.push_back({1, engine::RefOf(h)});
         heads.Heads.push_back(engine::RefOf(h));
@@ -292,7 +262,9 @@ void BuildHead(engine::GameObject& root, engine::GameObject& head, gameplay::AI_
 // The VIP crown floats over the head; its arrow keeps pointing at the guard.
 void BuildVipMarker(engine::GameObject& root, gameplay::AI_Info& ai) {
     auto& vip = Child("VIP", root, {0, 2.25f, 0});
-    Mesh(vip, "vip_crown").shape = MeshShape::Of(MeshPrimitive::Cylinder, {0.2f, 0.1f, 0.2f});
+    auto& crown = Mesh(vip, "vip_crown");
+    crown.shape = CrownShape();
+    crown.materials.push_back("vip_jewel");
     auto& arrow = Child("VIP_Arrow", vip, {0, 0.2f, 0});
     Mesh(arrow, "vip_arrow").shape = MeshShape::Of(MeshPrimitive::Box, {0.05f, 0.15f, 0.05f});
     arrow.AddComponent<gameplay::MyLookAt>();
@@ -361,52 +333,6 @@ void BuildItemSlots(const Skeleton& bones, const ClientDesign& design) {
 
 }  // namespace
 
-MeshShape ItemShape(ItemType type) {
-    switch (type) {
-        case ItemType::Hat:
-            return MeshShape::Of(MeshPrimitive::Cylinder, {0.30f, 0.14f, 0.30f}, {0, 0.02f, 0})
-                .Add(MeshPrimitive::Cylinder, {0.40f, 0.02f, 0.40f}, {0, -0.05f, 0});
-        case ItemType::Hair:
-            return MeshShape::Of(MeshPrimitive::Sphere, {0.28f, 0.18f, 0.29f}, {0, 0.02f, 0});
-        case ItemType::Jacket:
-        case ItemType::Hood:
-            return MeshShape::Of(MeshPrimitive::Box, {0.48f, 0.58f, 0.32f})
-                .Add(MeshPrimitive::Box, {0.12f, 0.5f, 0.14f}, {-0.29f, -0.05f, 0})
-                .Add(MeshPrimitive::Box, {0.12f, 0.5f, 0.14f}, {0.29f, -0.05f, 0});
-        case ItemType::Shirt:
-        case ItemType::Vest:
-            return MeshShape::Of(MeshPrimitive::Box, {0.45f, 0.56f, 0.30f})
-                .Add(MeshPrimitive::Box, {0.11f, 0.25f, 0.12f}, {-0.28f, 0.12f, 0})
-                .Add(MeshPrimitive::Box, {0.11f, 0.25f, 0.12f}, {0.28f, 0.12f, 0});
-        case ItemType::Leg:
-            return MeshShape::Of(MeshPrimitive::Box, {0.42f, 0.2f, 0.28f}, {0, 0.32f, 0})
-                .Add(MeshPrimitive::Box, {0.18f, 0.82f, 0.2f}, {-0.11f, -0.05f, 0})
-                .Add(MeshPrimitive::Box, {0.18f, 0.82f, 0.2f}, {0.11f, -0.05f, 0});
-        case ItemType::Feet:
-            return MeshShape::Of(MeshPrimitive::Box, {0.13f, 0.1f, 0.28f}, {-0.11f, 0, 0.02f})
-                .Add(MeshPrimitive::Box, {0.13f, 0.1f, 0.28f}, {0.11f, 0, 0.02f});
-        case ItemType::Glasses:
-            return MeshShape::Of(MeshPrimitive::Box, {0.09f, 0.05f, 0.02f}, {-0.05f, 0, 0.03f})
-                .Add(MeshPrimitive::Box, {0.09f, 0.05f, 0.02f}, {0.05f, 0, 0.03f})
-                .Add(MeshPrimitive::Box, {0.24f, 0.015f, 0.015f}, {0, 0.02f, 0.03f});
-        case ItemType::Mask:
-            return MeshShape::Of(MeshPrimitive::Box, {0.18f, 0.1f, 0.04f});
-        case ItemType::Headphone:
-            return MeshShape::Of(MeshPrimitive::Box, {0.3f, 0.04f, 0.06f}, {0, 0.05f, 0})
-                .Add(MeshPrimitive::Cylinder, {0.09f, 0.05f, 0.09f}, {-0.14f, -0.08f, 0})
-                .Add(MeshPrimitive::Cylinder, {0.09f, 0.05f, 0.09f}, {0.14f, -0.08f, 0});
-        case ItemType::Briefcase_L:
-        case ItemType::Briefcase_R:
-            return MeshShape::Of(MeshPrimitive::Box, {0.1f, 0.3f, 0.4f}, {0, -0.05f, 0});
-        case ItemType::Necklace:
-            return MeshShape::Of(MeshPrimitive::Box, {0.16f, 0.02f, 0.02f});
-        case ItemType::Animal:
-            return MeshShape::Of(MeshPrimitive::Sphere, {0.18f, 0.16f, 0.26f});
-        default:
-            return MeshShape::Of(MeshPrimitive::Box, glm::vec3(0.06f));
-    }
-}
-
 MeshShape WeaponShape(StaticVariables::WeaponType type) {
     using Weapon = StaticVariables::WeaponType;
     switch (type) {
@@ -430,6 +356,23 @@ MeshShape WeaponShape(StaticVariables::WeaponType type) {
             break;
     }
     return MeshShape::Of(MeshPrimitive::Box, {0.05f, 0.12f, 0.2f});
+}
+
+void BuildDressedFigure(engine::GameObject& root, const std::vector<WornItem>& worn, int head) {
+    auto& body = Mesh(Child("Body", root), kClientBodyMaterials[0]);
+    body.materials.assign(std::begin(kClientBodyMaterials), std::end(kClientBodyMaterials));
+    body.shape = ClientBodyShape();
+    const Skeleton bones = BuildSkeleton(root);
+    auto& face = Mesh(Child("Head_" + std::to_string(head), bones.head), kClientHeadMaterials[0]);
+    face.materials.assign(std::begin(kClientHeadMaterials), std::end(kClientHeadMaterials));
+    face.shape = ClientHeadShape(head);
+    for (const WornItem& item : worn)
+        for (const AnchorPlace& place : kAnchors)
+            if (place.type == item.type) {
+                const std::string kind = StaticVariables::Name(place.type);
+                auto& anchor = Child(kind + "_Anchor", bones[place.bone], place.at);
+                WearLook(Child("Worn", anchor), item.material, LookOf(item.type, item.model));
+            }
 }
 
 void BuildClient(engine::GameObject& root, const ClientDesign& design) {

@@ -6,6 +6,9 @@
 // the guard aims at to dress the client) and every candidate item of every slot.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/render/MeshShape.h"
 #include "gameplay/StaticVariables.h"
@@ -18,11 +21,20 @@ namespace content {
 
 struct ClientDesign;
 
-// What an item of a slot looks like on its anchor: the one look every model of the slot has,
-// on a client and on the shop's shelf alike.
-engine::MeshShape ItemShape(gameplay::StaticVariables::ItemType type);
 // What a weapon looks like, lying along the hand's forward: in a client's hand and thrown.
 engine::MeshShape WeaponShape(gameplay::StaticVariables::WeaponType type);
+
+// Something a figure wears: its model (see ItemShapes.h) in a slot, in a material.
+struct WornItem {
+    gameplay::StaticVariables::ItemType type;
+    std::string model;
+    std::string material;
+};
+
+// A person who only stands to be looked at (a guard of the main menu's showcase), built under
+// `root` from a client's bones, body and face (head `head`) and dressed in `worn`, each thing
+// on its slot's anchor as on a client.
+void BuildDressedFigure(engine::GameObject& root, const std::vector<WornItem>& worn, int head = 0);
 
 // Builds the client under `root` (the template's root object).
 void BuildClient(engine::GameObject& root, const ClientDesign& design);

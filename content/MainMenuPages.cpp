@@ -197,14 +197,6 @@ void BuildSelectionPages(MainMenuManager& menu, GameObject& safe) {
 
 namespace content {
 
-namespace {
-
-// The wardrobe's categories and the models of their options on the preview.
-struct WardrobeCategory {
-    const char* id;
-    const char* name;
-    std::vector<const char*> models;
-};
 const std::vector<WardrobeCategory>& WardrobeCategories() {
     static const std::vector<WardrobeCategory> categories{
         {"Hair", "Hair", {"Short_Crop", "Guard_Cap", "Long_Tail"}},
@@ -213,6 +205,8 @@ const std::vector<WardrobeCategory>& WardrobeCategories() {
     };
     return categories;
 }
+
+namespace {
 
 engine::ObjectTemplate CategoryButtonTemplate() {
     return {"CategoryButton", [](GameObject& root) {

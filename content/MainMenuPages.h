@@ -2,6 +2,8 @@
 // pages) and its wardrobe panel, built into the menu's safe area.
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class GameObject;
 class World;
@@ -12,6 +14,15 @@ class MainMenuManager;
 }
 
 namespace content {
+
+// The wardrobe's categories (hair, top, shoes) and the models of their options, the first of
+// each what a guard wears until he chooses.
+struct WardrobeCategory {
+    const char* id;
+    const char* name;
+    std::vector<const char*> models;
+};
+const std::vector<WardrobeCategory>& WardrobeCategories();
 
 void BuildSelectionPages(menus::MainMenuManager& menu, engine::GameObject& safe);
 engine::GameObject& BuildCustomizationPanel(engine::World& w, engine::GameObject& safe);

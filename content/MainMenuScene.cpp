@@ -4,6 +4,7 @@
 // menu camera; the six menu ad icons and their ad-break overlays.
 #include <string>
 
+#include "content/ClientRig.h"
 #include "content/MainMenuPages.h"
 #include "content/MenuScenes.h"
 #include "content/MenuTuning.h"
@@ -240,20 +241,35 @@ GameObject& BuildSpinWheel(engine::World& w, GameObject& safe) {
     return panel;
 }
 
+// A guard of the showcase: a person like the clients, in the wardrobe's first hair, top and
+// shoes, his shirt in his own uniform's colour. The camera comes round behind the preview it
+// follows, so he stands turned about in it, to face the player.
+void BuildShowcaseGuard(GameObject& preview, size_t i) {
+    using Slot = gameplay::StaticVariables::ItemType;
+    const auto& wardrobe = WardrobeCategories();
+    const auto first = [&](size_t category) { return std::string(wardrobe[category].models[0]); };
+    auto& figure = Child("Figure", preview);
+    figure.transform().localRotation = engine::Euler(0, 180, 0);
+    BuildDressedFigure(figure, {{Slot::Hair, first(0), Lower(first(0))},
+                                {Slot::Shirt, first(1), N("character_", i)},
+                                {Slot::Leg, "Trousers", "uniform_trousers_charcoal"},
+                                {Slot::Feet, first(2), Lower(first(2))}});
+}
+
 // The 3D showcase behind the menu: the six characters' previews, a robot that drives in and out
 // and the camera that circles between them.
 void BuildShowcase(engine::World& w, MainMenuManager& menu) {
     auto& stage = w.CreateObject("Showcase");
     for (size_t i = 0; i < 6; ++i) {
         auto& preview = Marker(N("CharacterPreview_", i), stage, {0, 0, 0}, 180);
-        Mesh(preview, N("character_", i)).shape = StandingFigure();
+        BuildShowcaseGuard(preview, i);
         preview.SetActive(i == 0);
         menu.characterModel.push_back(RefOf(preview));
     }
     auto& robot = Marker("ShowcaseRobot", stage, {6, 0, 4}, 200);
     Mesh(robot, "showcase_robot").shape =
-        engine::MeshShape::Of(engine::MeshPrimitive::Box, {0.8f, 0.7f, 0.6f}, {0, 0.75f, 0})
-            .Add(engine::MeshPrimitive::Box, {0.45f, 0.35f, 0.4f}, {0, 1.3f, 0})
+        engine::MeshShape::Of(engine::MeshPrimitive::RoundedBox, {0.8f, 0.7f, 0.6f}, {0, 0.75f, 0})
+            .Add(engine::MeshPrimitive::RoundedBox, {0.45f, 0.35f, 0.4f}, {0, 1.3f, 0})
             .Add(engine::MeshPrimitive::Cylinder, {0.35f, 0.35f, 0.35f}, {-0.3f, 0.2f, 0})
             .Add(engine::MeshPrimitive::Cylinder, {0.35f, 0.35f, 0.35f}, {0.3f, 0.2f, 0});
     robot.AddComponent<engine::LegacyAnimation>().AddClip(menus::MainMenuAnimation::kClip, 2.5f);

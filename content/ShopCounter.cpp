@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "content/AnimatorControllers.h"
-#include "content/ClientRig.h"
 #include "content/ClientTemplates.h"
+#include "content/ItemShapes.h"
 #include "content/SceneBuilder.h"
 #include "content/Tuning.h"
 #include "content/UiBuilder.h"
@@ -83,8 +84,10 @@ engine::ObjectTemplate ShelfItem(std::string name, ItemType type, Gender gender,
     return {std::move(name), [type, gender, d](GameObject& root) {
                 Box(root, glm::vec3(0.22f));
                 auto& model = Child("Model", root);
-                Mesh(model, Lower(d.model) + "_shop_" + std::to_string(d.matNum)).shape =
-                    OnShelf(ItemShape(type));
+                ItemLook look = LookOf(type, d.model);
+                look.shape = OnShelf(std::move(look.shape));
+                WearLook(model, Lower(d.model) + "_shop_" + std::to_string(d.matNum),
+                         std::move(look));
                 auto& t = Aimable(root, StaticVariables::TriggerType::AI_Trigger,
                                   tuning::kShopStockSalePrice);
                 t.itemType = type;

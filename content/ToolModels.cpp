@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/ClientFigure.h"
 #include "content/ClientRig.h"
 #include "content/DeskTable.h"
 #include "content/Tools.h"
@@ -217,7 +218,12 @@ GameObject& BuildModel(engine::World& w, GameObject& hand, const ToolModel& t, c
     // stands for.
     auto& m = Child(w, "Held_" + StaticVariables::Name(t.tool), hand);
     // In the hand it looks as it did lying on the desk.
-    Mesh(m, std::string("tool_") + t.name).shape = DeskObjectShape(t.tool);
+    auto& look = Mesh(m, std::string("tool_") + t.name);
+    look.shape = DeskObjectShape(t.tool);
+    if (t.tool == Tool::Hands) {  // bare hands: his own, in his sleeve
+        look.shape = GuardHandShape();
+        look.materials.push_back("uniform_shirt");
+    }
     auto& audio = m.AddComponent<gameplay::Play_Audio>();
     if (*t.sound) audio.audioClip_1 = engine::AudioClip::Make(t.sound, t.seconds);
     switch (row.kind) {

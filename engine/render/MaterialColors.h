@@ -21,7 +21,8 @@ class MaterialColors {
     using Resolver = std::function<std::optional<glm::vec4>(std::string_view material)>;
     using SurfaceResolver = std::function<Surface(std::string_view material)>;
 
-    // Installs the designer data's look-up (empty: every name gets its made-up colour).
+    // Installs the designer data's look-up (empty: every name gets its made-up colour). Its
+    // answer for a name is remembered until the next install, so it must always give the same.
     static void SetResolver(Resolver resolver);
     static glm::vec4 Of(std::string_view material);
     // The colour made from the name alone: mid-bright and opaque.

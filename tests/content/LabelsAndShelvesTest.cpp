@@ -13,6 +13,7 @@
 
 #include "ContentFixture.h"
 #include "content/ClientRig.h"
+#include "content/ItemShapes.h"
 #include "content/ShopCounter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -82,13 +83,18 @@ TEST_F(LabelsAndShelves, EveryShelfItemLooksLikeTheItemAClientWearsAndKeepsToIts
     int items = 0;
     for (size_t p = 0; p < b.shopPanels.size(); ++p) {
         const ItemType type = content::kShelfTypes[p];
-        const engine::MeshShape worn = content::ItemShape(type);
         std::vector<gameplay::Triggers*> shelf;
         b.shopPanels[p]->GetComponentsInChildren(shelf, true);
         for (const auto* item : shelf) {
             const GameObject& model = item->gameObject().GetChild(0);
             SCOPED_TRACE(model.path());
             ++items;
+            // The model of the client's it stands for.
+            const auto designs = content::ShelfDesign(type, item->gender);
+            const auto design =
+                std::ranges::find(designs, item->num, &content::ShelfItemDesign::num);
+            ASSERT_NE(design, designs.end());
+            const engine::MeshShape worn = content::LookOf(type, design->model).shape;
             const auto* look = model.GetComponent<engine::MeshRenderer>();
             ASSERT_TRUE(look);
             const engine::MeshShape& shown = look->shape;

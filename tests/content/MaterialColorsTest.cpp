@@ -58,11 +58,15 @@ TEST(MaterialColorsTest, EveryPaletteColourOfAClientIsKnownExceptTattooDesigns) 
 }
 
 TEST(MaterialColorsTest, TheEngineAsksTheInstalledLookUpAndMakesUpTheRestSteadily) {
+    // What the engine remembers of a name goes with the look-up it came from.
     engine::MaterialColors::SetResolver(nullptr);
+    engine::MaterialColors::SetSurfaceResolver(nullptr);
     EXPECT_EQ(engine::MaterialColors::Of("shirt_red"),
               engine::MaterialColors::FromName("shirt_red"));
+    EXPECT_EQ(engine::MaterialColors::SurfaceOf("shirt_red"), engine::Surface::Plain);
     content::InstallMaterialColors();
     EXPECT_EQ(engine::MaterialColors::Of("shirt_red"), *content::MaterialColor("shirt_red"));
+    EXPECT_EQ(engine::MaterialColors::SurfaceOf("shirt_red"), engine::Surface::Cloth);
     // Unknown names get a colour of their own, the same every time and opaque.
     EXPECT_EQ(engine::MaterialColors::Of("tattoo_star"), engine::MaterialColors::Of("tattoo_star"));
     EXPECT_NE(engine::MaterialColors::Of("tattoo_star"), engine::MaterialColors::Of("tattoo_rose"));

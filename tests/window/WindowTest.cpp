@@ -174,8 +174,8 @@ TEST_F(WindowTest, TheSunCastsShadowsOnTheDesk) {
     ASSERT_TRUE(shot.Load(dir / "desk.png"));
     // The desk top in the sun, its planks at most darkened along their seams...
     EXPECT_LT(shot.Share(850, 430, 1010, 470, ShadedWood), 0.05);
-    // ...and below it the shadow the tool in the guard's hand casts on it.
-    EXPECT_GT(shot.Share(760, 475, 850, 500, ShadedWood), 0.6);
+    // ...and below it the shadow the guard's bare hand casts on it.
+    EXPECT_GT(shot.Share(800, 485, 870, 510, ShadedWood), 0.6);
 }
 
 // The buttons the trace says were clicked, in order.
@@ -442,6 +442,67 @@ TEST_F(WindowTest, TheTutorialCardSaysTheNextStep) {
     EXPECT_GT(walking.Share(45, 400, 370, 462, White), 0.03);
     EXPECT_GT(arrived.Share(45, 400, 370, 462, White), 0.03);
     EXPECT_GT(Changed(walking, arrived, 45, 400, 370, 462), 0.05);
+}
+
+}  // namespace
+
+namespace {
+
+// The crown's gold, in the sun or turned from it; the red of its jewels.
+bool CrownGold(int r, int g, int b) { return r > 150 && g > 110 && b < 110 && r > b + 80; }
+bool Jewel(int r, int g, int b) { return r > 150 && g < 90 && b < 110; }
+// The guard's sleeve: the pale blue of his uniform shirt.
+bool Sleeve(int r, int g, int b) { return b > 150 && b > r + 30 && g > r; }
+
+// How many separate runs of columns in [x0, x1) have a pixel that `match`es in [y0, y1).
+int ColumnRuns(const Picture& p, int x0, int y0, int x1, int y1,
+               const std::function<bool(int r, int g, int b)>& match) {
+    int runs = 0;
+    bool inRun = false;
+    for (int x = x0; x < x1; ++x) {
+        const bool hit = p.Share(x, y0, x + 1, y1, match) > 0;
+        runs += hit && !inRun ? 1 : 0;
+        inRun = hit;
+    }
+    return runs;
+}
+
+TEST_F(WindowTest, TheVipsCrownHasPointsAndTheGuardSeesHisOwnHand) {
+    // At the counter stands the tutorial's first client (seed 3); the VIP waits behind him, his
+    // crown showing over the first client's head.
+    const Picture shot = LevelAfter(13, "", "--seed 3");
+    ASSERT_EQ(shot.width, 1280);
+    // Just under the crown's tips, three points stand apart against the sky (the middle one
+    // under the arrow), each with its jewel.
+    EXPECT_EQ(ColumnRuns(shot, 600, 209, 680, 214, CrownGold), 3);
+    EXPECT_GT(shot.Share(612, 202, 668, 214, Jewel), 0.01);
+    // Bare-handed, the guard's hand shows at the bottom right: the back of the hand and its
+    // fingers in skin, going back into the cuff of his sleeve.
+    EXPECT_GT(shot.Share(705, 560, 800, 600, Skin), 0.8);
+    EXPECT_GT(shot.Share(780, 660, 900, 715, Sleeve), 0.8);
+}
+
+// Skin in the menu's softer light, a little paler than in the level's sun.
+bool Flesh(int r, int g, int b) { return r > g && g > b && r - b > 25 && r > 110; }
+
+TEST_F(WindowTest, TheMenusShowcaseGuardFacesThePlayer) {
+    // The menu's camera turns between the chosen guard and the robot every five seconds; 13 s
+    // in, it has settled on the guard again, long after the fade-in (a hundred frames, however
+    // slowly they come) has cleared. On an upright phone he stands large in the middle of the
+    // screen, his face under the greeting.
+    ASSERT_EQ(Checkpoint("run --scene MainMenu --mute --seconds 13 --width 720 --height 1280 "
+                         "--screenshot '" +
+                         (dir / "menu.png").string() + "'"),
+              0)
+        << err;
+    Picture shot;
+    ASSERT_TRUE(shot.Load(dir / "menu.png"));
+    ASSERT_EQ(shot.width, 720);
+    EXPECT_GT(shot.Share(345, 350, 375, 368, Flesh), 0.7) << "his cheeks, nose and mouth";
+    EXPECT_GT(shot.Share(343, 340, 377, 350, Dark), 0.05) << "his eyes";
+    EXPECT_GT(shot.Share(345, 322, 375, 332, Dark), 0.25) << "his hair";
+    const auto shirt = [](int r, int, int b) { return b > r + 40 && b > 90; };
+    EXPECT_GT(shot.Share(330, 390, 390, 450, shirt), 0.9) << "his uniform shirt";
 }
 
 }  // namespace
