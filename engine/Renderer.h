@@ -16,6 +16,7 @@ class Renderer : public Component {
   public:
     std::vector<std::string> materials;  // material names by slot
     MeshShape shape;                     // what is drawn; set by the model's recipe
+    bool castsShadows = true;            // false for what would only darken what it stands over
 
     // Puts `material` into slot `index`; a slot the list does not have is refused with a
     // warning, since a palette written for another model would otherwise colour the wrong part.
