@@ -34,52 +34,54 @@ void BuildBooth(engine::GameObject& root) {
     for (float x : {-kBoothSide, kBoothSide})
         for (float z : {kBoothFront, kBoothBack})
             s.Add(MeshPrimitive::RoundedBox, {0.12f, kRoofAt, 0.12f}, {x, kRoofAt / 2, z}, kFrame);
-    const float header = kRoofAt - kHeaderFrom;
-    s.Add(MeshPrimitive::RoundedBox, {2 * kBoothSide, header, 0.14f},
-          {0, kHeaderFrom + header / 2, kBoothFront}, kFrame);
     // The low wall under the shop-side window, below the line the guard sees the counter along.
     const float length = kBoothFront - kBoothBack, middle = (kBoothFront + kBoothBack) / 2;
     s.Add(MeshPrimitive::RoundedBox, {0.1f, 0.75f, length}, {-kBoothSide, 0.375f, middle}, kWall);
     s.Add(MeshPrimitive::RoundedBox, {0.14f, 0.06f, length}, {-kBoothSide, 0.75f, middle}, kFrame);
 
-    // The roof over it all, from the back wall out over the window and its eave. It would
-    // only put the desk and the client at the counter in shade, so it casts none.
-    auto& roof = Mesh(Child("Roof", booth.gameObject()), "booth_roof");
+    // The window's header and the roof over it all, from the back wall out over the window
+    // and its eave. They would only put the desk and the client at the counter in shade, so
+    // they cast none.
+    auto& roof = Mesh(Child("Roof", booth.gameObject()), "booth_frame_metal");
+    roof.materials = {"booth_frame_metal", "booth_roof"};
     roof.castsShadows = false;
-    roof.shape = MeshShape::Of(MeshPrimitive::RoundedBox, {2 * kBoothSide + 0.46f, 0.14f, 3.4f},
-                               {0, kRoofAt + 0.07f, -0.35f})
+    const float header = kRoofAt - kHeaderFrom;
+    roof.shape = MeshShape::Of(MeshPrimitive::RoundedBox, {2 * kBoothSide, header, 0.14f},
+                               {0, kHeaderFrom + header / 2, kBoothFront})
+                     .Add(MeshPrimitive::RoundedBox, {2 * kBoothSide + 0.46f, 0.14f, 3.4f},
+                          {0, kRoofAt + 0.07f, -0.35f}, 1)
                      .Add(MeshPrimitive::RoundedBox, {2 * kBoothSide + 0.56f, 0.1f, 0.12f},
-                          {0, kRoofAt + 0.02f, 1.36f});
+                          {0, kRoofAt + 0.02f, 1.36f}, 1);
 }
 
 // The gate into the bank hall: a barrier arm raised over the way the accepted walk, on its
 // post beside it.
 void BuildBarrier(engine::GameObject& root) {
-    auto& post = Marker("Barrier", root, {3.6f, 0, -1.0f});
+    auto& post = Marker("Barrier", root, {3.8f, 0, -1.0f});
     auto& look = Mesh(post, "barrier_housing");
     look.shape = MeshShape::Of(MeshPrimitive::RoundedBox, {0.3f, 1.0f, 0.3f}, {0, 0.5f, 0})
                      .Add(MeshPrimitive::RoundedBox, {0.34f, 0.08f, 0.34f}, {0, 1.02f, 0});
     // The arm runs out along its -X from the hinge, striped red and white, raised.
     auto& arm = Child("Arm", post, {0, 1.0f, 0});
-    arm.transform().localRotation = engine::Euler(0, 0, -55);
+    arm.transform().localRotation = engine::Euler(0, 0, -62);
     auto& stripes = Mesh(arm, "barrier_stripe_red");
     stripes.materials = {"barrier_stripe_red", "barrier_stripe_white"};
     constexpr int kStripes = 8;
-    constexpr float kStripe = 0.25f;
+    constexpr float kStripe = 0.3f;
     for (int i = 0; i < kStripes; ++i)
         stripes.shape.Add(MeshPrimitive::Box, {kStripe, 0.08f, 0.06f},
                           {-kStripe * (0.5f + static_cast<float>(i)), 0, 0}, i % 2);
     stripes.shape.Add(MeshPrimitive::Cylinder, {0.12f, 0.1f, 0.12f}, {}, 1);
 }
 
-// Posts on round feet either side of the lane with a belt from one to the next, where the
-// rails the queue waits between always stood.
+// Posts on round feet either side of the lane with a belt from one to the next, from behind
+// the client at the counter, clear of the way the turned away go back out, to the lane's end.
 void BuildQueueLine(engine::GameObject& root) {
     constexpr int kPosts = 6;
-    constexpr float kLength = 8.5f;
+    constexpr float kLength = 8.0f;
     constexpr float kBeltAt = 0.88f;
     for (float x : {-0.9f, 0.9f}) {
-        auto& line = Marker(x < 0 ? "QueueRail_L" : "QueueRail_R", root, {x, 0, 6.5f});
+        auto& line = Marker(x < 0 ? "QueueRail_L" : "QueueRail_R", root, {x, 0, 6.7f});
         auto& look = Mesh(line, "rail_steel");
         look.materials = {"rail_steel", "queue_belt"};
         for (int i = 0; i < kPosts; ++i) {
@@ -92,21 +94,25 @@ void BuildQueueLine(engine::GameObject& root) {
     }
 }
 
-// The glass doors into the bank, in the back wall where the accepted go through it, under
-// the bank's sign, with a mat before them.
+// The bank's way in, in the back wall where the accepted go through it: its glass doors slid
+// open either side of the dark doorway, under the bank's sign, with a mat before them.
 void BuildBankEntrance(engine::GameObject& root) {
-    enum Slot { kFrame, kGlass, kSign, kMat };
+    enum Slot { kFrame, kGlass, kSign, kDark };
+    constexpr float kHalfOpening = 0.55f;
     MeshShape s;
-    for (float x : {-0.62f, 0.62f})
-        s.Add(MeshPrimitive::RoundedBox, {0.14f, 2.4f, 0.1f}, {x, 1.2f, 0}, kFrame);
-    s.Add(MeshPrimitive::RoundedBox, {1.38f, 0.16f, 0.12f}, {0, 2.46f, 0}, kFrame);
-    for (float x : {-0.28f, 0.28f}) {
-        s.Add(MeshPrimitive::Box, {0.54f, 2.32f, 0.03f}, {x, 1.16f, 0}, kGlass);
-        s.Add(MeshPrimitive::RoundedBox, {0.04f, 0.3f, 0.05f}, {x * 0.2f, 1.05f, 0.03f}, kFrame);
+    s.Add(MeshPrimitive::Box, {2 * kHalfOpening, 2.38f, 0.01f}, {0, 1.19f, -0.03f}, kDark);
+    for (float side : {-1.0f, 1.0f}) {
+        s.Add(MeshPrimitive::RoundedBox, {0.14f, 2.4f, 0.1f},
+              {side * (kHalfOpening + 0.07f), 1.2f, 0}, kFrame);
+        const float leaf = side * (kHalfOpening + 0.3f);
+        s.Add(MeshPrimitive::Box, {0.54f, 2.32f, 0.03f}, {leaf, 1.16f, 0.07f}, kGlass);
+        s.Add(MeshPrimitive::RoundedBox, {0.04f, 0.3f, 0.05f}, {leaf - side * 0.22f, 1.05f, 0.1f},
+              kFrame);
     }
-    s.Add(MeshPrimitive::Box, {0.04f, 2.32f, 0.05f}, {0, 1.16f, 0}, kFrame);
+    s.Add(MeshPrimitive::RoundedBox, {2 * kHalfOpening + 0.28f, 0.16f, 0.12f}, {0, 2.46f, 0},
+          kFrame);
     s.Add(MeshPrimitive::RoundedBox, {1.3f, 0.3f, 0.06f}, {0, 2.74f, 0.02f}, kSign);
-    s.Add(MeshPrimitive::Box, {1.2f, 0.02f, 0.6f}, {0, 0.01f, 0.35f}, kMat);
+    s.Add(MeshPrimitive::Box, {1.2f, 0.02f, 0.6f}, {0, 0.01f, 0.35f}, kDark);
     auto& look = Mesh(Marker("BankEntrance", root, {2.6f, 0, -1.86f}), "bank_door_frame_metal");
     look.materials = {"bank_door_frame_metal", "door_glass", "bank_sign_gold", "bank_mat"};
     look.shape = s;

@@ -306,10 +306,10 @@ MeshShape EggsTray() {  // the carton and its six eggs
 
 MeshShape Hand() {  // the palm, four fingers and the thumb
     Parts p;
-    p(P::RoundedBox, {0.08f, 0.03f, 0.09f}, {0, -0.03f, 0});
-    for (float x : {-0.028f, -0.009f, 0.01f, 0.029f})
-        p(P::RoundedBox, {0.017f, 0.022f, 0.05f}, {x, -0.032f, 0.066f});
-    p(P::RoundedBox, {0.045f, 0.022f, 0.02f}, {0.055f, -0.032f, 0.01f}, kOwn, 15);
+    p(P::RoundedBox, {0.11f, 0.05f, 0.11f}, {0, -0.025f, 0});
+    for (float x : {-0.039f, -0.013f, 0.013f, 0.039f})
+        p(P::RoundedBox, {0.024f, 0.035f, 0.065f}, {x, -0.03f, 0.08f});
+    p(P::RoundedBox, {0.06f, 0.03f, 0.028f}, {0.07f, -0.03f, 0.015f}, kOwn, 15);
     return p.shape;
 }
 
