@@ -88,7 +88,7 @@ void BuildQueueLine(engine::GameObject& root) {
             const float z = -kLength / 2 + kLength * static_cast<float>(i) / (kPosts - 1);
             look.shape.Add(MeshPrimitive::Cylinder, {0.26f, 0.03f, 0.26f}, {0, 0.015f, z})
                 .Add(MeshPrimitive::Cylinder, {0.05f, 0.92f, 0.05f}, {0, 0.47f, z})
-                .Add(MeshPrimitive::Sphere, glm::vec3(0.07f), {0, 0.94f, z});
+                .Add(MeshPrimitive::Cylinder, {0.07f, 0.03f, 0.07f}, {0, 0.94f, z});
         }
         look.shape.Add(MeshPrimitive::Box, {0.012f, 0.05f, kLength}, {0, kBeltAt, 0}, 1);
     }

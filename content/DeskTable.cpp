@@ -308,8 +308,8 @@ MeshShape Hand() {  // the palm, four fingers and the thumb
     Parts p;
     p(P::RoundedBox, {0.11f, 0.05f, 0.11f}, {0, -0.025f, 0});
     for (float x : {-0.039f, -0.013f, 0.013f, 0.039f})
-        p(P::RoundedBox, {0.024f, 0.035f, 0.065f}, {x, -0.03f, 0.08f});
-    p(P::RoundedBox, {0.06f, 0.03f, 0.028f}, {0.07f, -0.03f, 0.015f}, kOwn, 15);
+        p(P::Box, {0.022f, 0.033f, 0.065f}, {x, -0.03f, 0.08f});
+    p(P::Box, {0.06f, 0.028f, 0.026f}, {0.07f, -0.03f, 0.015f}, kOwn, 15);
     return p.shape;
 }
 

@@ -195,13 +195,8 @@ TEST_F(WindowTest, TheSunCastsShadowsOnTheDesk) {
 
 TEST_F(WindowTest, TheDeskToolsAreShapedLikeWhatTheyAre) {
     // The guard looks down at his desk, as in the shadows' case.
-    const std::string session = CHECKPOINT_WINDOW_TESTS "/look_down_session.jsonl";
-    ASSERT_EQ(Checkpoint("--seed 3 run --scene GamePlay --seconds 13.5 --input '" + session +
-                         "' --screenshot '" + (dir / "desk.png").string() + "'"),
-              0)
-        << err;
-    Picture shot;
-    ASSERT_TRUE(shot.Load(dir / "desk.png"));
+    const Picture shot =
+        LevelAfter(13.5, ReadAll(CHECKPOINT_WINDOW_TESTS "/look_down_session.jsonl"), "--seed 3");
     // The accept stamp stands on the desk: the green knob on top, the wooden neck under it,
     // the green block under that: not a box.
     EXPECT_GT(shot.Share(808, 296, 852, 326, StampGreen), 0.8);
@@ -211,15 +206,10 @@ TEST_F(WindowTest, TheDeskToolsAreShapedLikeWhatTheyAre) {
 }
 
 TEST_F(WindowTest, TurnedToTheBankTheGuardSeesTheBarrierRaisedByItsOpenDoors) {
-    std::ofstream(dir / "turn.jsonl")
-        << "{\"t\": 11, \"kind\": \"drag\", \"x\": 360, \"y\": 360, \"dx\": 600, \"dy\": 0}\n";
-    ASSERT_EQ(Checkpoint("--seed 3 run --scene GamePlay --seconds 13 --input '" +
-                         (dir / "turn.jsonl").string() + "' --screenshot '" +
-                         (dir / "bank.png").string() + "'"),
-              0)
-        << err;
-    Picture shot;
-    ASSERT_TRUE(shot.Load(dir / "bank.png"));
+    // He turns to his right while the first client of the tutorial waits.
+    const Picture shot = LevelAfter(
+        13, "{\"t\": 11, \"kind\": \"drag\", \"x\": 360, \"y\": 360, \"dx\": 600, \"dy\": 0}\n",
+        "--seed 3");
     // The barrier's arm raised against the sky, striped red and white...
     EXPECT_GT(shot.Share(790, 60, 880, 400, StripeRed), 0.05);
     EXPECT_GT(shot.Share(790, 60, 880, 400, ShadedWhite), 0.04);
