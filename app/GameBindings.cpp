@@ -74,6 +74,7 @@
 #include "gameplay/FaceExpression.h"
 #include "gameplay/FatnessLevel.h"
 #include "gameplay/GamePlayManager.h"
+#include "gameplay/HeldToolBadge.h"
 #include "gameplay/ItemsSelection.h"
 #include "gameplay/LevelInfo.h"
 #include "gameplay/MyLookAt.h"
@@ -170,10 +171,10 @@ const std::vector<std::string_view>& RegisterGameBindings() {
         AI_Info, AnimationEvents, BeardSelector, BraceletSelector, BriefcaseSelector, BuildingInfo,
         ChokerSelector, DressSelector, EarringSelector, FaceExpression, FatnessLevel,
         GamePlayManager, GlassesSelector, HairSelector, HatSelector, HeadSelector,
-        HeadphoneSelector, ItemsSelection, JacketSelector, LevelInfo, MyLookAt, PantSelector,
-        Play_Audio, PlayerInfo, QueueSpacing, RuleLine, ShirtSelector, ShoeSelector, SkinSelector,
-        SkirtSelector, SoundController, SoundManager, TieSelector, ToolPress, Triggers,
-        TutorialCard, WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
+        HeadphoneSelector, HeldToolBadge, ItemsSelection, JacketSelector, LevelInfo, MyLookAt,
+        PantSelector, Play_Audio, PlayerInfo, QueueSpacing, RuleLine, ShirtSelector, ShoeSelector,
+        SkinSelector, SkirtSelector, SoundController, SoundManager, TieSelector, ToolPress,
+        Triggers, TutorialCard, WatchSelector, WeaponHiddenSelector, WeaponSelector, poses,
         // advertising
         ads::AdController, ads::AdmobAdController, ads::AdmobInitlizationManager,
         ads::AppOpenAdLauncher, ads::GoogleAppTracking, ads::InappReviewManager, ads::LoadingAd,

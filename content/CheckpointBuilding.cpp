@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/AnimatorControllers.h"
+#include "content/CheckpointScenery.h"
 #include "content/ClientTemplates.h"
 #include "content/DeskTable.h"
 #include "content/SceneBuilder.h"
@@ -67,7 +68,7 @@ engine::ObjectTemplate BeeSwarm() {
             }};
 }
 
-// The floor, the back wall, daylight and the lamp over the desk.
+// The floor, the back wall, daylight, the lamp over the desk and the street beyond.
 void BuildShell(engine::GameObject& root) {
     Solid("Floor", root, {0, -0.05f, 0}, {40, 0.1f, 40}, "floor_tiles");
     Solid("Wall_Back", root, {0, 1.5f, -2.0f}, {12, 3, 0.2f}, "wall_plaster");
@@ -76,14 +77,7 @@ void BuildShell(engine::GameObject& root) {
     sun.gameObject().transform().SetRotation(engine::Euler(50, 30, 0));
     sun.type = engine::LightType::Directional;
     sun.intensity = 1.1f;
-    // Seen only: the rails the queue waits between and the shop fronts across the street.
-    // They take no rays and stop nothing thrown, so they stay clear of where play happens.
-    for (float x : {-0.9f, 0.9f})
-        Mesh(Marker(x < 0 ? "QueueRail_L" : "QueueRail_R", root, {x, 0.9f, 6.5f}), "rail_steel")
-            .shape = engine::MeshShape::Of(engine::MeshPrimitive::Box, {0.05f, 0.05f, 8.5f})
-                         .Add(engine::MeshPrimitive::Box, {0.05f, 0.9f, 0.05f}, {0, -0.45f, -4.2f})
-                         .Add(engine::MeshPrimitive::Box, {0.05f, 0.9f, 0.05f}, {0, -0.45f, 0})
-                         .Add(engine::MeshPrimitive::Box, {0.05f, 0.9f, 0.05f}, {0, -0.45f, 4.2f});
+    // Seen only: the shop fronts across the street.
     Mesh(Marker("StreetFronts", root, {0, 1.5f, 22}), "street_brick").shape =
         engine::MeshShape::Of(engine::MeshPrimitive::Box, {40, 3, 1});
     auto& lamp = Marker("DeskLamp", root, {0.6f, 1.4f, 0.6f}).AddComponent<engine::Light>();
@@ -179,6 +173,7 @@ gameplay::BuildingInfo& BuildCheckpointBuilding(engine::World& w) {
     // What the guard has let go of belongs here until it is put back.
     b.extraObjects = engine::RefOf(Marker("ExtraObjects", root, {1.5f, 1.0f, -1.6f}));
     BuildBankHall(root);
+    BuildCheckpointScenery(root);
     return b;
 }
 

@@ -336,22 +336,32 @@ void BuildItemSlots(const Skeleton& bones, const ClientDesign& design) {
 MeshShape WeaponShape(StaticVariables::WeaponType type) {
     using Weapon = StaticVariables::WeaponType;
     switch (type) {
-        case Weapon::Gun:  // the grip, and the slide and barrel over it
-            return MeshShape::Of(MeshPrimitive::Box, {0.035f, 0.1f, 0.045f}, {0, -0.04f, -0.02f})
-                .Add(MeshPrimitive::Box, {0.04f, 0.045f, 0.2f}, {0, 0.02f, 0.04f});
-        case Weapon::Bat:  // the handle, then the thick end
-            return MeshShape::Of(MeshPrimitive::Box, {0.035f, 0.035f, 0.28f}, {0, 0, -0.14f})
+        case Weapon::Gun:  // the grip, the slide and barrel over it, the trigger in its guard
+            return MeshShape::Of(MeshPrimitive::RoundedBox, {0.035f, 0.1f, 0.045f},
+                                 {0, -0.04f, -0.02f})
+                .Add(MeshPrimitive::RoundedBox, {0.04f, 0.045f, 0.2f}, {0, 0.02f, 0.04f})
+                .Add(MeshPrimitive::Box, {0.01f, 0.008f, 0.05f}, {0, -0.035f, 0.03f})
+                .Add(MeshPrimitive::Box, {0.006f, 0.025f, 0.008f}, {0, -0.015f, 0.02f})
+                .Add(MeshPrimitive::Box, {0.008f, 0.012f, 0.01f}, {0, 0.048f, 0.13f});
+        case Weapon::Bat:  // the handle and its knob, then the thick end
+            return MeshShape::Of(MeshPrimitive::RoundedBox, {0.035f, 0.035f, 0.28f}, {0, 0, -0.14f})
+                .Add(MeshPrimitive::Sphere, {0.055f, 0.055f, 0.02f}, {0, 0, -0.28f})
                 .Add(MeshPrimitive::Sphere, {0.075f, 0.075f, 0.42f}, {0, 0, 0.14f});
-        case Weapon::Umbrella:  // furled: the canopy round the shaft, the crook of the handle
+        case Weapon::Umbrella:  // furled: the canopy round the shaft, its tip, the crook
             return MeshShape::Of(MeshPrimitive::Sphere, {0.08f, 0.08f, 0.5f}, {0, 0, 0.06f})
-                .Add(MeshPrimitive::Box, {0.015f, 0.015f, 0.62f})
-                .Add(MeshPrimitive::Box, {0.02f, 0.08f, 0.02f}, {0, -0.04f, -0.3f});
-        case Weapon::Knife:  // the handle, the blade
-            return MeshShape::Of(MeshPrimitive::Box, {0.025f, 0.03f, 0.1f}, {0, 0, -0.07f})
-                .Add(MeshPrimitive::Box, {0.006f, 0.035f, 0.16f}, {0, 0.004f, 0.06f});
-        case Weapon::Grenade:  // the body, the lever and pin on top
+                .Add(MeshPrimitive::Box, {0.015f, 0.015f, 0.7f}, {0, 0, 0.03f})
+                .Add(MeshPrimitive::RoundedBox, {0.025f, 0.025f, 0.06f}, {0, 0, -0.28f})
+                .Add(MeshPrimitive::Box, {0.02f, 0.08f, 0.02f}, {0, -0.04f, -0.31f});
+        case Weapon::Knife:  // the handle, the cross guard, the blade and its rounded point
+            return MeshShape::Of(MeshPrimitive::RoundedBox, {0.025f, 0.03f, 0.1f}, {0, 0, -0.07f})
+                .Add(MeshPrimitive::Box, {0.05f, 0.012f, 0.014f}, {0, 0, -0.015f})
+                .Add(MeshPrimitive::Box, {0.006f, 0.035f, 0.12f}, {0, 0.004f, 0.05f})
+                .Add(MeshPrimitive::Sphere, {0.006f, 0.035f, 0.07f}, {0, 0.004f, 0.11f});
+        case Weapon::Grenade:  // the body, the fuse on top, its lever down the side and its pin
             return MeshShape::Of(MeshPrimitive::Sphere, {0.07f, 0.085f, 0.07f})
-                .Add(MeshPrimitive::Cylinder, {0.025f, 0.03f, 0.025f}, {0, 0.05f, 0});
+                .Add(MeshPrimitive::Cylinder, {0.025f, 0.03f, 0.025f}, {0, 0.05f, 0})
+                .Add(MeshPrimitive::Box, {0.014f, 0.07f, 0.02f}, {0.03f, 0.03f, 0})
+                .Add(MeshPrimitive::Cylinder, {0.03f, 0.006f, 0.03f}, {-0.03f, 0.06f, 0});
         case Weapon::None:
             break;
     }

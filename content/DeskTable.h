@@ -10,6 +10,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/render/MeshShape.h"
@@ -39,6 +40,15 @@ const std::vector<DeskObjectDesign>& DeskObjectDesigns();
 // How a desk object looks lying on the desk top (which is 0.05 below its centre), and in the
 // guard's hand.
 engine::MeshShape DeskObjectShape(gameplay::StaticVariables::UseableObjectType tool);
+
+// The materials of a desk object's parts by slot, on the desk and in the hand: `own`, its
+// colour, first, then the black grips, the steel, the wood, the white, the red, the green
+// lights and the egg carton its parts are made of.
+std::vector<std::string> DeskObjectMaterials(const std::string& own);
+// Those slots, for the parts of a shape.
+namespace tool_part {
+enum Slot : int { kOwn, kGrip, kSteel, kWood, kWhite, kRed, kGreen, kCarton };
+}
 
 // Builds the desk under `parent` and gives the building its table.
 engine::GameObject& BuildDeskTable(engine::World& world, engine::GameObject& parent,

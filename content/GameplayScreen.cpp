@@ -3,9 +3,12 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ads/ShowAdInGameplay.h"
 #include "content/AnimatorControllers.h"
+#include "content/DeskTable.h"
+#include "content/IconDesigns.h"
 #include "content/Tuning.h"
 #include "content/UiBuilder.h"
 #include "engine/anim/Animator.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "gameplay/GamePlayManager.h"
+#include "gameplay/HeldToolBadge.h"
 #include "gameplay/PlayerInfo.h"
 #include "gameplay/RuleLine.h"
 #include "gameplay/TutorialCard.h"
@@ -118,6 +122,21 @@ void BuildActionButtons(GamePlayManager& gm, GameObject& hud) {
     // icon, and the one asking for a video first (a client's weapon or bees not yet unlocked).
     gm.useBtnSprites = {{"icon_use_hand", {180, 180}}, {"icon_use_ad", {180, 180}}};
     gm.useBtn->image()->sprite = gm.useBtnSprites[0];
+    // A badge in the button's top corner shows what the guard holds: his bare hands or any
+    // object on the desk.
+    GameObject& useBtn = gm.useBtn->gameObject();
+    auto& held = useBtn.AddComponent<gameplay::HeldToolBadge>();
+    auto& badge = Picture("HeldTool", useBtn, kTopLeft, {-10, 10}, {76, 76}, "");
+    held.badge = engine::RefOf(*badge.GetComponent<engine::Image>());
+    badge.SetActive(false);
+    std::vector<gameplay::StaticVariables::UseableObjectType> tools = {
+        gameplay::StaticVariables::UseableObjectType::Hands};
+    for (const DeskObjectDesign& d : DeskObjectDesigns()) tools.push_back(d.tool);
+    for (const auto tool : tools) {
+        const auto n = static_cast<size_t>(tool);
+        if (held.sprites.size() <= n) held.sprites.resize(n + 1);
+        held.sprites[n] = {ToolIconOf(tool), {76, 76}};
+    }
 }
 
 // What each rule's label asks of the client, in the strip's plain words.

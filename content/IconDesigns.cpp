@@ -35,6 +35,13 @@ constexpr vec4 kOrange{0.98f, 0.58f, 0.2f, 1};
 constexpr vec4 kGrey{0.55f, 0.58f, 0.63f, 1};
 constexpr vec4 kNavy{0.13f, 0.2f, 0.36f, 1};
 constexpr vec4 kSkin{0.96f, 0.78f, 0.62f, 1};
+constexpr vec4 kWood{0.62f, 0.42f, 0.22f, 1};
+constexpr vec4 kOlive{0.42f, 0.47f, 0.24f, 1};
+constexpr vec4 kTan{0.8f, 0.62f, 0.42f, 1};
+constexpr vec4 kCream{0.98f, 0.93f, 0.8f, 1};
+constexpr vec4 kHair{0.36f, 0.22f, 0.12f, 1};
+constexpr vec4 kHiVis{0.85f, 0.95f, 0.2f, 1};
+constexpr vec4 kTile{0.24f, 0.3f, 0.44f, 1};
 }  // namespace palette
 using namespace palette;
 
@@ -118,6 +125,177 @@ IconDesign Profile(vec4 background, vec4 cap) {
              Box({0.56f, 0.64f}, {0.22f, 0.03f}, 0.03f, kInk),  // its peak
              Disc({0.42f, 0.5f}, 0.03f, kInk), Disc({0.58f, 0.5f}, 0.03f, kInk),
              Line({0.43f, 0.39f}, {0.57f, 0.39f}, 0.035f, kInk)}};
+}
+
+// A badge of what the guard holds: a white disc in a dark rim under the glyph.
+IconDesign Badge(std::vector<IconShape> glyph) {
+    IconDesign d;
+    d.shapes = {Disc({0.5f, 0.5f}, 0.49f, kInk), Disc({0.5f, 0.5f}, 0.44f, kWhite)};
+    d.shapes.insert(d.shapes.end(), glyph.begin(), glyph.end());
+    return d;
+}
+
+IconDesign Stamp(vec4 ink) {  // the knob, the neck, the block and the mark it leaves
+    return Badge({Disc({0.5f, 0.74f}, 0.12f, ink), Box({0.5f, 0.55f}, {0.05f, 0.1f}, 0.02f, kWood),
+                  Box({0.5f, 0.38f}, {0.26f, 0.08f}, 0.04f, ink),
+                  Box({0.5f, 0.2f}, {0.22f, 0.03f}, 0.02f, ink)});
+}
+
+// The desk's objects and the bare hands, by the names the badge asks for.
+void AddToolIcons(std::map<std::string, IconDesign, std::less<>>& d) {
+    using Tool = gameplay::StaticVariables::UseableObjectType;
+    auto add = [&d](Tool tool, IconDesign design) { d[ToolIconOf(tool)] = std::move(design); };
+    add(Tool::Hands, Badge({Box({0.5f, 0.38f}, {0.16f, 0.15f}, 0.08f, kSkin),
+                            Line({0.38f, 0.48f}, {0.38f, 0.7f}, 0.07f, kSkin),
+                            Line({0.46f, 0.48f}, {0.46f, 0.76f}, 0.07f, kSkin),
+                            Line({0.54f, 0.48f}, {0.54f, 0.76f}, 0.07f, kSkin),
+                            Line({0.62f, 0.48f}, {0.62f, 0.7f}, 0.07f, kSkin),
+                            Line({0.36f, 0.38f}, {0.22f, 0.54f}, 0.08f, kSkin)}));
+    add(Tool::Scanner,
+        Badge({Line({0.3f, 0.22f}, {0.46f, 0.48f}, 0.1f, kInk),
+               Ring({0.6f, 0.64f}, 0.17f, 0.07f, kNavy), Disc({0.35f, 0.31f}, 0.03f, kGreen)}));
+    add(Tool::MetalDetector, Badge({Line({0.34f, 0.74f}, {0.56f, 0.34f}, 0.05f, kGrey),
+                                    Box({0.62f, 0.27f}, {0.22f, 0.07f}, 0.07f, kInk),
+                                    Box({0.32f, 0.74f}, {0.08f, 0.07f}, 0.03f, kInk),
+                                    Disc({0.32f, 0.76f}, 0.03f, kRed)}));
+    add(Tool::Thermometer,
+        Badge({Line({0.5f, 0.34f}, {0.5f, 0.78f}, 0.14f, kInk),
+               Line({0.5f, 0.34f}, {0.5f, 0.78f}, 0.07f, kWhite),
+               Line({0.5f, 0.3f}, {0.5f, 0.62f}, 0.04f, kRed), Disc({0.5f, 0.27f}, 0.11f, kInk),
+               Disc({0.5f, 0.27f}, 0.07f, kRed)}));
+    add(Tool::Hammer, Badge({Line({0.5f, 0.18f}, {0.5f, 0.64f}, 0.1f, kWood),
+                             Box({0.5f, 0.7f}, {0.25f, 0.09f}, 0.03f, kGrey),
+                             Box({0.5f, 0.25f}, {0.06f, 0.08f}, 0.03f, kInk)}));
+    add(Tool::WaterGun,
+        Badge({Box({0.5f, 0.54f}, {0.27f, 0.1f}, 0.08f, kBlue),
+               Box({0.38f, 0.34f}, {0.07f, 0.14f}, 0.05f, kBlue), Disc({0.48f, 0.72f}, 0.11f, kInk),
+               Disc({0.48f, 0.72f}, 0.08f, kWhite), Disc({0.86f, 0.56f}, 0.04f, kBlue)}));
+    add(Tool::StampAccept, Stamp(kGreen));
+    add(Tool::StampReject, Stamp(kRed));
+    add(Tool::Breatheliser, Badge({Box({0.5f, 0.44f}, {0.15f, 0.25f}, 0.06f, kOrange),
+                                   Box({0.5f, 0.5f}, {0.09f, 0.07f}, 0.02f, kInk),
+                                   Box({0.5f, 0.76f}, {0.05f, 0.07f}, 0.02f, kGrey),
+                                   Disc({0.5f, 0.3f}, 0.04f, kWhite)}));
+    add(Tool::BaseballBat, Badge({Line({0.28f, 0.22f}, {0.6f, 0.62f}, 0.07f, kWood),
+                                  Line({0.54f, 0.54f}, {0.74f, 0.8f}, 0.16f, kWood),
+                                  Disc({0.27f, 0.21f}, 0.06f, kWood),
+                                  Line({0.3f, 0.25f}, {0.38f, 0.35f}, 0.08f, kInk)}));
+    add(Tool::BoxingGlove,
+        Badge({Disc({0.54f, 0.58f}, 0.22f, kRed), Disc({0.32f, 0.5f}, 0.1f, kRed),
+               Box({0.52f, 0.28f}, {0.17f, 0.09f}, 0.04f, kGrey),
+               Line({0.45f, 0.28f}, {0.59f, 0.28f}, 0.03f, kInk)}));
+    add(Tool::JetPack, Badge({Box({0.38f, 0.56f}, {0.1f, 0.22f}, 0.09f, kGrey),
+                              Box({0.62f, 0.56f}, {0.1f, 0.22f}, 0.09f, kGrey),
+                              Box({0.5f, 0.56f}, {0.04f, 0.14f}, 0, kInk),
+                              Tri({0.3f, 0.32f}, {0.46f, 0.32f}, {0.38f, 0.12f}, kOrange),
+                              Tri({0.54f, 0.32f}, {0.7f, 0.32f}, {0.62f, 0.12f}, kOrange)}));
+    add(Tool::FullScanner, Badge({Box({0.5f, 0.5f}, {0.32f, 0.24f}, 0.06f, kNavy),
+                                  Box({0.5f, 0.52f}, {0.24f, 0.15f}, 0.03f, kInk),
+                                  Line({0.34f, 0.44f}, {0.66f, 0.44f}, 0.04f, kGreen),
+                                  Line({0.34f, 0.53f}, {0.58f, 0.53f}, 0.04f, kGreen),
+                                  Line({0.34f, 0.62f}, {0.5f, 0.62f}, 0.04f, kGreen)}));
+    add(Tool::FlameThrower, Badge({Box({0.28f, 0.46f}, {0.1f, 0.2f}, 0.08f, kRed),
+                                   Line({0.36f, 0.52f}, {0.64f, 0.52f}, 0.07f, kGrey),
+                                   Tri({0.64f, 0.52f}, {0.92f, 0.68f}, {0.92f, 0.36f}, kOrange),
+                                   Tri({0.66f, 0.52f}, {0.86f, 0.6f}, {0.86f, 0.44f}, kGold)}));
+    add(Tool::NailGun, Badge({Box({0.48f, 0.6f}, {0.26f, 0.11f}, 0.05f, kGold),
+                              Box({0.36f, 0.36f}, {0.07f, 0.15f}, 0.04f, kInk),
+                              Box({0.78f, 0.6f}, {0.06f, 0.06f}, 0.02f, kInk),
+                              Line({0.86f, 0.6f}, {0.94f, 0.6f}, 0.03f, kGrey)}));
+    add(Tool::Shower,
+        Badge({Line({0.28f, 0.24f}, {0.5f, 0.6f}, 0.08f, kGrey), Disc({0.6f, 0.68f}, 0.15f, kGrey),
+               Disc({0.6f, 0.68f}, 0.1f, kInk), Line({0.66f, 0.46f}, {0.72f, 0.3f}, 0.04f, kBlue),
+               Line({0.78f, 0.54f}, {0.86f, 0.38f}, 0.04f, kBlue)}));
+    add(Tool::BananaPeel,
+        Badge({Tri({0.5f, 0.58f}, {0.16f, 0.3f}, {0.34f, 0.22f}, kGold),
+               Tri({0.5f, 0.58f}, {0.84f, 0.3f}, {0.66f, 0.22f}, kGold),
+               Tri({0.44f, 0.56f}, {0.56f, 0.56f}, {0.5f, 0.2f}, kGoldDeep),
+               Disc({0.5f, 0.6f}, 0.1f, kGold), Line({0.5f, 0.68f}, {0.5f, 0.8f}, 0.05f, kWood)}));
+    add(Tool::SprayCan,
+        Badge({Box({0.46f, 0.4f}, {0.14f, 0.25f}, 0.05f, kBlue),
+               Box({0.46f, 0.72f}, {0.08f, 0.06f}, 0.02f, kInk), Disc({0.68f, 0.78f}, 0.03f, kGrey),
+               Disc({0.76f, 0.7f}, 0.025f, kGrey), Disc({0.76f, 0.84f}, 0.025f, kGrey)}));
+    add(Tool::Bazooka, Badge({Line({0.14f, 0.46f}, {0.86f, 0.6f}, 0.15f, kOlive),
+                              Line({0.8f, 0.59f}, {0.88f, 0.6f}, 0.19f, kInk),
+                              Box({0.44f, 0.34f}, {0.04f, 0.1f}, 0.02f, kInk),
+                              Box({0.56f, 0.66f}, {0.04f, 0.05f}, 0.01f, kInk)}));
+    add(Tool::Crow, Badge({Tri({0.36f, 0.46f}, {0.32f, 0.34f}, {0.12f, 0.3f}, kInk),
+                           Disc({0.48f, 0.46f}, 0.2f, kInk), Disc({0.66f, 0.64f}, 0.11f, kInk),
+                           Tri({0.74f, 0.68f}, {0.74f, 0.6f}, {0.9f, 0.63f}, kGoldDeep),
+                           Disc({0.68f, 0.67f}, 0.025f, kWhite)}));
+    add(Tool::BullDog,
+        Badge({Disc({0.3f, 0.72f}, 0.1f, kHair), Disc({0.7f, 0.72f}, 0.1f, kHair),
+               Disc({0.5f, 0.5f}, 0.27f, kTan), Box({0.5f, 0.38f}, {0.15f, 0.1f}, 0.08f, kCream),
+               Disc({0.5f, 0.45f}, 0.05f, kInk), Disc({0.4f, 0.58f}, 0.035f, kInk),
+               Disc({0.6f, 0.58f}, 0.035f, kInk)}));
+    add(Tool::Camera, Badge({Box({0.5f, 0.46f}, {0.32f, 0.2f}, 0.06f, kInk),
+                             Box({0.5f, 0.68f}, {0.1f, 0.06f}, 0.02f, kInk),
+                             Disc({0.5f, 0.46f}, 0.14f, kGrey), Disc({0.5f, 0.46f}, 0.08f, kNavy),
+                             Box({0.72f, 0.6f}, {0.05f, 0.03f}, 0.01f, kWhite)}));
+    add(Tool::EggsTray, Badge({Disc({0.3f, 0.5f}, 0.12f, kInk), Disc({0.5f, 0.52f}, 0.12f, kInk),
+                               Disc({0.7f, 0.5f}, 0.12f, kInk), Disc({0.3f, 0.5f}, 0.1f, kCream),
+                               Disc({0.5f, 0.52f}, 0.1f, kCream), Disc({0.7f, 0.5f}, 0.1f, kCream),
+                               Box({0.5f, 0.34f}, {0.36f, 0.1f}, 0.04f, kGrey)}));
+}
+
+// A wardrobe option: a tile in the studio's blue under the thing it puts on the guard.
+IconDesign Tile(std::vector<IconShape> glyph) {
+    IconDesign d;
+    d.shapes = {Box({0.5f, 0.5f}, {0.48f, 0.48f}, 0.14f, kNavy),
+                Box({0.5f, 0.52f}, {0.44f, 0.44f}, 0.12f, kTile)};
+    d.shapes.insert(d.shapes.end(), glyph.begin(), glyph.end());
+    return d;
+}
+
+// A shirt of `cloth`: sleeves, the body, a collar; `extra` goes over it.
+IconDesign Top(vec4 cloth, std::vector<IconShape> extra) {
+    std::vector<IconShape> g = {Tri({0.3f, 0.72f}, {0.1f, 0.48f}, {0.3f, 0.4f}, cloth),
+                                Tri({0.7f, 0.72f}, {0.9f, 0.48f}, {0.7f, 0.4f}, cloth),
+                                Box({0.5f, 0.46f}, {0.22f, 0.28f}, 0.05f, cloth),
+                                Tri({0.4f, 0.74f}, {0.6f, 0.74f}, {0.5f, 0.6f}, kInk)};
+    g.insert(g.end(), extra.begin(), extra.end());
+    return Tile(g);
+}
+
+// A head seen from the front under its hair; `extra` goes over it.
+std::vector<IconShape> HeadUnder(std::vector<IconShape> hair) {
+    std::vector<IconShape> g = std::move(hair);
+    g.push_back(Disc({0.5f, 0.44f}, 0.22f, kSkin));
+    g.push_back(Disc({0.42f, 0.44f}, 0.03f, kInk));
+    g.push_back(Disc({0.58f, 0.44f}, 0.03f, kInk));
+    return g;
+}
+
+// The wardrobe's options, by the names its buttons ask for: "Sprites/" and the model's name.
+void AddWardrobeIcons(std::map<std::string, IconDesign, std::less<>>& d) {
+    d["Sprites/Short_Crop"] = Tile(HeadUnder({Disc({0.5f, 0.52f}, 0.27f, kHair)}));
+    {
+        std::vector<IconShape> g = HeadUnder({});
+        g.push_back(Slice({0.5f, 0.56f}, 0.26f, -90, 90, kNavy));
+        g.push_back(Box({0.58f, 0.56f}, {0.3f, 0.045f}, 0.04f, kInk));
+        g.push_back(Disc({0.5f, 0.7f}, 0.05f, kGold));
+        d["Sprites/Guard_Cap"] = Tile(g);
+    }
+    d["Sprites/Long_Tail"] =
+        Tile(HeadUnder({Line({0.68f, 0.6f}, {0.8f, 0.18f}, 0.14f, kHair),
+                        Disc({0.5f, 0.52f}, 0.27f, kHair), Disc({0.72f, 0.58f}, 0.06f, kRed)}));
+    d["Sprites/Uniform_Shirt"] =
+        Top({0.55f, 0.65f, 0.8f, 1},
+            {Disc({0.5f, 0.5f}, 0.025f, kInk), Disc({0.5f, 0.38f}, 0.025f, kInk),
+             Box({0.62f, 0.6f}, {0.05f, 0.04f}, 0.01f, kGold)});
+    d["Sprites/Reflective_Vest"] = Top(kHiVis, {Box({0.5f, 0.44f}, {0.22f, 0.035f}, 0, kGrey),
+                                                Box({0.5f, 0.28f}, {0.22f, 0.035f}, 0, kGrey)});
+    d["Sprites/Winter_Jacket"] =
+        Top({0.7f, 0.25f, 0.2f, 1}, {Line({0.5f, 0.6f}, {0.5f, 0.2f}, 0.03f, kInk),
+                                     Box({0.5f, 0.74f}, {0.2f, 0.06f}, 0.05f, kGrey)});
+    d["Sprites/Black_Boots"] = Tile({Box({0.42f, 0.56f}, {0.12f, 0.22f}, 0.04f, kInk),
+                                     Box({0.52f, 0.3f}, {0.24f, 0.09f}, 0.06f, kInk),
+                                     Box({0.52f, 0.19f}, {0.26f, 0.03f}, 0.02f, kGrey)});
+    d["Sprites/Trainers"] = Tile({Box({0.5f, 0.36f}, {0.32f, 0.12f}, 0.1f, kInk),
+                                  Box({0.5f, 0.37f}, {0.3f, 0.1f}, 0.09f, kWhite),
+                                  Box({0.5f, 0.24f}, {0.33f, 0.03f}, 0.02f, kGrey),
+                                  Line({0.3f, 0.36f}, {0.6f, 0.42f}, 0.04f, kBlue),
+                                  Line({0.4f, 0.46f}, {0.5f, 0.46f}, 0.025f, kInk)});
 }
 
 std::map<std::string, IconDesign, std::less<>> Designs() {
@@ -293,6 +471,8 @@ std::map<std::string, IconDesign, std::less<>> Designs() {
     const vec4 backgrounds[6] = {kBlue, kGreen, kOrange, kGold, kPurple, kGrey};
     for (int i = 0; i < 6; ++i)
         d["profile_icon_" + std::to_string(i)] = Profile(backgrounds[i], uniforms[i]);
+    AddToolIcons(d);
+    AddWardrobeIcons(d);
     return d;
 }
 
@@ -337,6 +517,10 @@ std::optional<IconDesign> CardFor(std::string_view sprite) {
 }
 
 }  // namespace
+
+std::string ToolIconOf(gameplay::StaticVariables::UseableObjectType tool) {
+    return "icon_tool_" + gameplay::StaticVariables::Name(tool);
+}
 
 const engine::IconDesign* IconDesignOf(std::string_view sprite) {
     static const auto designs = Designs();

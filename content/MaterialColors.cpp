@@ -54,6 +54,22 @@ constexpr Named kMaterials[] = {
     {"skin_dark", {0.36f, 0.23f, 0.15f, 1}},
     {"tattoo_none", {0, 0, 0, 0}},
     {"street_brick", {0.62f, 0.36f, 0.3f, 1}},
+    // The checkpoint as a place: the booth, the gate's barrier, the queue's belts, the bank's
+    // doors and the shop's stall.
+    {"booth_frame_metal", {0.16f, 0.4f, 0.3f, 1}},
+    {"booth_wall_plaster", {0.9f, 0.87f, 0.78f, 1}},
+    {"booth_roof", {0.66f, 0.2f, 0.16f, 1}},
+    {"barrier_housing", {0.95f, 0.72f, 0.12f, 1}},
+    {"barrier_stripe_red", {0.85f, 0.14f, 0.14f, 1}},
+    {"barrier_stripe_white", {0.95f, 0.95f, 0.93f, 1}},
+    {"queue_belt", {0.7f, 0.12f, 0.16f, 1}},
+    {"bank_door_frame_metal", {0.32f, 0.34f, 0.38f, 1}},
+    {"bank_sign_gold", {0.9f, 0.75f, 0.25f, 1}},
+    {"bank_mat", {0.2f, 0.22f, 0.26f, 1}},
+    {"stall_wood", {0.6f, 0.42f, 0.26f, 1}},
+    {"stall_awning_red", {0.82f, 0.2f, 0.2f, 1}},
+    {"stall_awning_white", {0.96f, 0.94f, 0.9f, 1}},
+    {"stall_sign", {0.98f, 0.9f, 0.6f, 1}},
     // The desk's objects.
     {"desk_stampaccept", {0.2f, 0.7f, 0.3f, 1}},
     {"desk_stampreject", {0.85f, 0.2f, 0.2f, 1}},
@@ -70,6 +86,14 @@ constexpr Named kMaterials[] = {
     {"tool_MetalDetector", {0.3f, 0.3f, 0.25f, 1}},
     {"tool_Thermometer", {0.92f, 0.92f, 0.95f, 1}},
     {"tool_Hammer", {0.45f, 0.3f, 0.2f, 1}},
+    // What their parts are made of.
+    {"tool_part_grip", {0.1f, 0.1f, 0.11f, 1}},
+    {"tool_part_steel", {0.66f, 0.68f, 0.72f, 1}},
+    {"tool_part_wood", {0.55f, 0.36f, 0.2f, 1}},
+    {"tool_part_white", {0.95f, 0.95f, 0.93f, 1}},
+    {"tool_part_red", {0.88f, 0.16f, 0.12f, 1}},
+    {"tool_part_green", {0.3f, 0.95f, 0.4f, 1}},
+    {"tool_part_carton", {0.72f, 0.66f, 0.56f, 1}},
     // Their screens, dark so that what they show reads.
     {"thermometer_display", {0.08f, 0.14f, 0.1f, 1}},
     {"full_scanner_screen", {0.06f, 0.08f, 0.12f, 1}},

@@ -146,6 +146,32 @@ GameObject& BuildCounter(GameObject& parent, gameplay::BuildingInfo& b) {
     return shop;
 }
 
+// The stall round the counter: four posts, a board behind the display and a striped awning
+// sloping down toward the guard with a sign over its front edge, all above the line he sees
+// the top row of the display along.
+void BuildStall(GameObject& parent) {
+    using engine::MeshPrimitive;
+    enum Slot { kWood, kRed, kWhite, kSign };
+    auto& look = Mesh(Marker("ShopStall", parent, {-3.1f, 0, -0.5f}), "stall_wood");
+    look.materials = {"stall_wood", "stall_awning_red", "stall_awning_white", "stall_sign"};
+    auto& s = look.shape;
+    for (float x : {-0.85f, 0.85f})
+        for (float z : {-1.15f, 1.15f})
+            s.Add(MeshPrimitive::RoundedBox, {0.1f, 2.5f, 0.1f}, {x, 1.25f, z}, kWood);
+    s.Add(MeshPrimitive::RoundedBox, {0.06f, 2.3f, 2.3f}, {-0.9f, 1.25f, 0}, kWood);
+    constexpr int kStripes = 6;
+    constexpr float kStripe = 2.4f / kStripes;
+    constexpr float kSlope = -12;  // degrees, its front edge lowest
+    for (int i = 0; i < kStripes; ++i) {
+        const float z = -1.2f + kStripe * (0.5f + static_cast<float>(i));
+        const int colour = i % 2 ? kWhite : kRed;
+        s.Add(MeshPrimitive::Box, {2.0f, 0.04f, kStripe}, {0, 2.5f, z}, colour);
+        s.parts.back().roll = kSlope;
+        s.Add(MeshPrimitive::Box, {0.03f, 0.14f, kStripe}, {0.98f, 2.22f, z}, colour);
+    }
+    s.Add(MeshPrimitive::RoundedBox, {0.06f, 0.32f, 1.5f}, {1.02f, 2.58f, 0}, kSign);
+}
+
 // The shopkeeper, behind the counter facing the guard, while the display is closed.
 void BuildShopkeeper(GameObject& parent, gameplay::BuildingInfo& b) {
     auto& keeper = Marker("ShopPerson", parent, {-3.7f, 0, -0.5f}, kFacingGuardYaw);
@@ -252,6 +278,7 @@ std::vector<ShelfItemDesign> ShelfDesign(ItemType type, Gender gender) {
 
 void BuildShopCounter(engine::World& w, GameObject& parent, gameplay::BuildingInfo& b) {
     GameObject& shop = BuildCounter(parent, b);
+    BuildStall(parent);
     BuildShopkeeper(parent, b);
     // The display.
     auto& display = w.CreateObject("ShopPanels", &parent);

@@ -219,10 +219,11 @@ GameObject& BuildModel(engine::World& w, GameObject& hand, const ToolModel& t, c
     auto& m = Child(w, "Held_" + StaticVariables::Name(t.tool), hand);
     // In the hand it looks as it did lying on the desk.
     auto& look = Mesh(m, std::string("tool_") + t.name);
+    look.materials = DeskObjectMaterials(look.materials.front());
     look.shape = DeskObjectShape(t.tool);
     if (t.tool == Tool::Hands) {  // bare hands: his own, in his sleeve
         look.shape = GuardHandShape();
-        look.materials.push_back("uniform_shirt");
+        look.materials = {look.materials.front(), "uniform_shirt"};
     }
     auto& audio = m.AddComponent<gameplay::Play_Audio>();
     if (*t.sound) audio.audioClip_1 = engine::AudioClip::Make(t.sound, t.seconds);
@@ -267,20 +268,25 @@ using engine::MeshShape;
 // What a projectile looks like, flying along its forward; a nail or a bullet is a speck the
 // size of its capsule.
 MeshShape ProjectileShape(std::string_view name, float radius, float length) {
-    if (name == "Banana")  // a curve of three pieces, ends up
+    using namespace tool_part;
+    if (name == "Banana")  // a curve of three pieces, ends up and brown
         return MeshShape::Of(MeshPrimitive::Sphere, {0.05f, 0.05f, 0.09f}, {0, 0.02f, -0.06f})
             .Add(MeshPrimitive::Sphere, {0.055f, 0.055f, 0.09f})
-            .Add(MeshPrimitive::Sphere, {0.05f, 0.05f, 0.09f}, {0, 0.02f, 0.06f});
+            .Add(MeshPrimitive::Sphere, {0.05f, 0.05f, 0.09f}, {0, 0.02f, 0.06f})
+            .Add(MeshPrimitive::Sphere, glm::vec3(0.022f), {0, 0.036f, -0.1f}, kWood)
+            .Add(MeshPrimitive::Sphere, glm::vec3(0.022f), {0, 0.036f, 0.1f}, kWood);
     if (name == "Egg") return MeshShape::Of(MeshPrimitive::Sphere, {0.055f, 0.055f, 0.075f});
-    if (name == "Rocket")  // the body, its nose and its fins
-        return MeshShape::Of(MeshPrimitive::Box, {0.08f, 0.08f, 0.36f})
-            .Add(MeshPrimitive::Sphere, {0.08f, 0.08f, 0.14f}, {0, 0, 0.18f})
-            .Add(MeshPrimitive::Box, {0.2f, 0.015f, 0.08f}, {0, 0, -0.16f})
-            .Add(MeshPrimitive::Box, {0.015f, 0.2f, 0.08f}, {0, 0, -0.16f});
-    if (name == "CrowFlying")  // the body, the head and beak, the wings spread
+    if (name == "Rocket")  // the body, its red nose and its black fins
+        return MeshShape::Of(MeshPrimitive::RoundedBox, {0.08f, 0.08f, 0.36f})
+            .Add(MeshPrimitive::Sphere, {0.08f, 0.08f, 0.14f}, {0, 0, 0.18f}, kRed)
+            .Add(MeshPrimitive::Box, {0.2f, 0.015f, 0.08f}, {0, 0, -0.16f}, kGrip)
+            .Add(MeshPrimitive::Box, {0.015f, 0.2f, 0.08f}, {0, 0, -0.16f}, kGrip);
+    if (name == "CrowFlying")  // the body, the head, beak and eyes, the wings spread
         return MeshShape::Of(MeshPrimitive::Sphere, {0.12f, 0.12f, 0.26f})
             .Add(MeshPrimitive::Sphere, glm::vec3(0.08f), {0, 0.04f, 0.14f})
-            .Add(MeshPrimitive::Box, {0.02f, 0.02f, 0.05f}, {0, 0.04f, 0.2f})
+            .Add(MeshPrimitive::Box, {0.02f, 0.02f, 0.05f}, {0, 0.04f, 0.2f}, kSteel)
+            .Add(MeshPrimitive::Sphere, glm::vec3(0.016f), {-0.03f, 0.06f, 0.16f}, kWhite)
+            .Add(MeshPrimitive::Sphere, glm::vec3(0.016f), {0.03f, 0.06f, 0.16f}, kWhite)
             .Add(MeshPrimitive::Box, {0.52f, 0.015f, 0.12f}, {0, 0.02f, 0});
     return MeshShape::Of(MeshPrimitive::Sphere, {radius * 2, radius * 2, length});
 }
@@ -305,6 +311,7 @@ engine::ObjectTemplate Projectile(const char* name, StaticVariables::TriggerType
                 t.price = tuning::kNotForSalePrice;
                 auto& look = Mesh(root.world().CreateObject("Visual", &root),
                                   std::string("projectile_") + name);
+                look.materials = DeskObjectMaterials(look.materials.front());
                 look.shape = ProjectileShape(name, radius, length);
                 look.tumble = tumble;
             }};

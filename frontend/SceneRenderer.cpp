@@ -486,7 +486,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::AddPart(const engine::MeshPart& part, const glm::mat4& world, glm::vec4 color,
-                            float surface, std::vector<Instance>* lists) {
+                            float surface, std::vector<Instance>* lists, bool casts) {
     glm::vec3 size = part.size;
     if (part.kind == MeshPrimitive::Plane) size.y = 1;
     glm::mat4 placed = glm::translate(world, part.offset);
@@ -506,7 +506,8 @@ void SceneRenderer::AddPart(const engine::MeshPart& part, const glm::mat4& world
     // What stands in the sun's square casts a shadow, seen or not; a rounded box casts as a box
     // (its bevels are finer than a texel of the shadow map), and the smallest parts (a face's
     // eyes and brows) cast nothing a player could see.
-    if (lists == solid_ && shadows_ && radius > kSmallestCaster && inside(shadowFrustum_)) {
+    if (casts && lists == solid_ && shadows_ && radius > kSmallestCaster &&
+        inside(shadowFrustum_)) {
         const int caster =
             part.kind == MeshPrimitive::RoundedBox ? static_cast<int>(MeshPrimitive::Box) : kind;
         casters_[caster].push_back({model, color, surface});
@@ -533,7 +534,7 @@ void SceneRenderer::AddShape(const engine::Renderer& r, const glm::mat4& world,
         if (color.a <= 0) continue;  // a material that shows nothing (no tattoo)
         const float surface = static_cast<float>(engine::MaterialColors::SurfaceOf(material));
         const glm::mat4 placed = posing.Place(world, part.offset);
-        AddPart(part, placed, color, surface, solid_);
+        AddPart(part, placed, color, surface, solid_, r.castsShadows);
         if (outline) AddPart(part, placed, outlineColor, 0, outlined_);
     }
 }

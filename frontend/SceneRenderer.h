@@ -91,7 +91,7 @@ class SceneRenderer {
     void AddShape(const engine::Renderer& r, const glm::mat4& world, const Posing& posing,
                   bool outline, glm::vec4 outlineColor);
     void AddPart(const engine::MeshPart& part, const glm::mat4& world, glm::vec4 color,
-                 float surface, std::vector<Instance>* lists);
+                 float surface, std::vector<Instance>* lists, bool casts = true);
     void SunView();
     void DrawShadows();
     // Whether the shadow map drawn last still shows `casters` (their model matrices).

@@ -20,6 +20,7 @@ class Renderer : public Component {
     // without turning by itself (a thrown egg, a banana peel). Only a look: the body, its
     // collider and its object's transform never turn for it.
     float tumble = 0;
+    bool castsShadows = true;  // false for what would only darken what it stands over
 
     // Puts `material` into slot `index`; a slot the list does not have is refused with a
     // warning, since a palette written for another model would otherwise colour the wrong part.

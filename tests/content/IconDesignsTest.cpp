@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "content/DeskTable.h"
 #include "content/IconDesigns.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteArt.h"
+#include "gameplay/HeldToolBadge.h"
+#include "menus/CharacterCustomizationManager.h"
 #include "tests/content/ContentFixture.h"
 
 namespace {
@@ -39,6 +43,66 @@ TEST_F(IconDesignsTest, EveryPictureOnTheScreensHasADesign) {
             for (const auto& m : missing) all += m + " ";
             return all;
         }();
+    }
+}
+
+// The pictures a screen swaps in as the game goes: the use button's faces and the badge of what
+// the guard holds in the level, the wardrobe's options in the menu.
+TEST_F(IconDesignsTest, EveryPictureASceneSwapsInHasADesign) {
+    std::set<std::string> missing;
+    auto check = [&](const std::vector<engine::Sprite>& sprites) {
+        for (const auto& s : sprites)
+            if (!s.empty() && !engine::SpriteArt::Of(s.name)) missing.insert(s.name);
+    };
+    Load("GamePlay");
+    check(Gm().useBtnSprites);
+    const auto* badge = Gm().useBtn->gameObject().GetComponent<gameplay::HeldToolBadge>();
+    ASSERT_TRUE(badge);
+    // His hands and every object of the desk have a picture.
+    size_t pictures = 0;
+    for (const auto& s : badge->sprites) pictures += s.empty() ? 0 : 1;
+    EXPECT_EQ(pictures, 1 + content::DeskObjectDesigns().size());
+    check(badge->sprites);
+
+    NewWorld(1);
+    Load("MainMenu");
+    auto* wardrobe = world->FindObjectOfType<menus::CharacterCustomizationManager>(true);
+    ASSERT_TRUE(wardrobe);
+    std::vector<engine::Sprite> options;
+    for (const auto& c : wardrobe->categories)
+        for (const auto& o : c.options) options.push_back(o.icon);
+    EXPECT_GE(options.size(), 8u);
+    check(options);
+    EXPECT_TRUE(missing.empty()) << [&] {
+        std::string all;
+        for (const auto& m : missing) all += m + " ";
+        return all;
+    }();
+}
+
+TEST_F(IconDesignsTest, TheUseButtonsBadgeFollowsWhatTheGuardHolds) {
+    using Tool = gameplay::StaticVariables::UseableObjectType;
+    Load("GamePlay");
+    engine::GameObject& button = Gm().useBtn->gameObject();
+    engine::GameObject* badge = button.FindChild("HeldTool").get();
+    ASSERT_TRUE(badge);
+    button.SetActive(true);
+    auto& guard = *Gm().playerInfo;
+    struct Case {
+        Tool held;
+        const char* picture;  // empty: no badge
+    };
+    // A tool, another, a desk object that has no picture (none in hand), and back to a tool.
+    for (const Case& c : {Case{Tool::Scanner, "icon_tool_Scanner"},
+                          Case{Tool::StampReject, "icon_tool_StampReject"}, Case{Tool::None, ""},
+                          Case{Tool::TattooRemover, ""}, Case{Tool::Hands, "icon_tool_Hands"}}) {
+        SCOPED_TRACE(c.picture);
+        guard.pickedObjectType = c.held;
+        driver->RunFrames(1);
+        EXPECT_EQ(badge->activeSelf(), *c.picture != 0);
+        if (*c.picture) {
+            EXPECT_EQ(badge->GetComponent<engine::Image>()->sprite.name, c.picture);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // Every material a scene can show names a colour of the designer data: a material the data does
-// not know would be drawn in a colour made up from its name, which never fits the scene.
+// not know would be drawn in a colour made up from its name, which never fits the scene, and a
+// part of a shape names a slot its renderer has.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -24,8 +25,13 @@ class NoFallbackColourTest : public ContentFixture {
             if (!content::MaterialColor(m)) unknown.insert(m);
         };
         for (const auto& g : world->objects()) {
-            for (const auto* r : g->GetComponents<engine::Renderer>())
+            for (const auto* r : g->GetComponents<engine::Renderer>()) {
                 for (const auto& m : r->materials) check(m);
+                // A part naming a slot its renderer does not have would take the first colour.
+                for (const auto& part : r->shape.parts)
+                    if (part.materialSlot >= static_cast<int>(r->materials.size()))
+                        unknown.insert(g->name + " slot " + std::to_string(part.materialSlot));
+            }
             if (const auto* t = g->GetComponent<gameplay::Triggers>())
                 for (const auto& m : t->itemMaterials) check(m);
             if (g->GetComponent<engine::ParticleSystem>()) check(engine::Lower(g->name));

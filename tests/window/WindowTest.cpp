@@ -94,6 +94,19 @@ bool Skin(int r, int g, int b) { return r > g && g > b && r - b > 40 && r >= 90;
 bool EyeWhite(int r, int g, int b) {  // pale and grey, even in the shade of the brows
     return r > 130 && std::abs(r - g) < 25 && std::abs(r - b) < 25;
 }
+// The guard's booth: its green frame, the header of the window he looks out of.
+bool BoothGreen(int r, int g, int b) { return g > r + 15 && g > b + 8; }
+// A stamp's green, bright on the desk.
+bool StampGreen(int r, int g, int b) { return g > r + 50 && g > b + 50; }
+// Wood in the sun or shade, brown and not too dark.
+bool Wood(int r, int g, int b) { return r > g && g > b && r - b > 30 && r < 200; }
+// A barrier stripe's red, and its white in the shade (grey).
+bool StripeRed(int r, int g, int b) { return r > 120 && r > g + 60 && r > b + 60; }
+bool ShadedWhite(int r, int g, int b) {
+    return r > 130 && std::abs(r - g) < 15 && std::abs(g - b) < 15;
+}
+// Glass in the shade: a pale blue grey, darker than the sky.
+bool Glass(int r, int g, int b) { return r < 140 && g > r + 15 && b > 140 && b < 200; }
 // Wood in the shade: the desk's brown at two thirds of its brightness in the sun.
 bool ShadedWood(int r, int g, int b) { return r >= 60 && r < 95 && r > g && g > b; }
 
@@ -153,6 +166,8 @@ TEST_F(WindowTest, TheLevelShowsTheRulesPanelTheCoinsAndTheClientAtTheCounter) {
     EXPECT_GT(shot.Share(125, 155, 215, 173, White), 0.05);
     // The coin balance in gold in the bar at the top right.
     EXPECT_GT(shot.Share(1140, 30, 1195, 70, Gold), 0.1);
+    // The header of the booth's window frames the top of the view, under the level's bar.
+    EXPECT_GT(shot.Share(300, 104, 1000, 132, BoothGreen), 0.9);
     // The client stands at the counter where the sky would show behind his head, above the
     // shop fronts across the street...
     EXPECT_LT(shot.Share(615, 255, 665, 272, Sky), 0.1);
@@ -176,6 +191,31 @@ TEST_F(WindowTest, TheSunCastsShadowsOnTheDesk) {
     EXPECT_LT(shot.Share(850, 430, 1010, 470, ShadedWood), 0.05);
     // ...and below it the shadow the guard's bare hand casts on it.
     EXPECT_GT(shot.Share(800, 485, 870, 510, ShadedWood), 0.6);
+}
+
+TEST_F(WindowTest, TheDeskToolsAreShapedLikeWhatTheyAre) {
+    // The guard looks down at his desk, as in the shadows' case.
+    const Picture shot =
+        LevelAfter(13.5, ReadAll(CHECKPOINT_WINDOW_TESTS "/look_down_session.jsonl"), "--seed 3");
+    // The accept stamp stands on the desk: the green knob on top, the wooden neck under it,
+    // the green block under that: not a box.
+    EXPECT_GT(shot.Share(808, 296, 852, 326, StampGreen), 0.8);
+    EXPECT_GT(shot.Share(815, 336, 830, 348, Wood), 0.8);
+    EXPECT_LT(shot.Share(815, 336, 830, 348, StampGreen), 0.1);
+    EXPECT_GT(shot.Share(778, 352, 856, 384, StampGreen), 0.8);
+}
+
+TEST_F(WindowTest, TurnedToTheBankTheGuardSeesTheBarrierRaisedByItsOpenDoors) {
+    // He turns to his right while the first client of the tutorial waits.
+    const Picture shot = LevelAfter(
+        13, "{\"t\": 11, \"kind\": \"drag\", \"x\": 360, \"y\": 360, \"dx\": 600, \"dy\": 0}\n",
+        "--seed 3");
+    // The barrier's arm raised against the sky, striped red and white...
+    EXPECT_GT(shot.Share(790, 60, 880, 400, StripeRed), 0.05);
+    EXPECT_GT(shot.Share(790, 60, 880, 400, ShadedWhite), 0.04);
+    // ...beside the bank's doors: a glass door slid open and the dark doorway.
+    EXPECT_GT(shot.Share(945, 200, 990, 500, Glass), 0.8);
+    EXPECT_GT(shot.Share(1020, 250, 1100, 500, Dark), 0.9);
 }
 
 // The buttons the trace says were clicked, in order.
@@ -276,9 +316,10 @@ TEST_F(WindowTest, AWindowTurnedUprightLaysTheScreenOutForIt) {
     // The coins follow the top-right corner in to the narrow window...
     EXPECT_GT(shot.Share(580, 97, 635, 137, Gold), 0.1);
     // ...below the band a phone keeps for its notch (100 of the 1080 units across, 67 pixels
-    // here), and the rules board stays on the left.
+    // here), where only the header of the booth's window shows, and the rules board stays on
+    // the left.
     EXPECT_EQ(shot.Share(0, 0, 720, 66, Gold), 0);
-    EXPECT_GT(shot.Share(0, 0, 720, 66, Sky), 0.95);
+    EXPECT_GT(shot.Share(0, 0, 720, 66, BoothGreen), 0.95);
     EXPECT_GT(shot.Share(30, 190, 215, 400, Dark), 0.9);
 }
 
