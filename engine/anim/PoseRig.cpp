@@ -5,8 +5,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
 #include "engine/anim/LegacyAnimation.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -69,9 +69,15 @@ int PoseRig::JointAt(glm::vec3 local) const {
 }
 
 glm::mat4 PoseRig::Placement(int joint) const {
+    Evaluate();
     const glm::mat4 shifted = glm::translate(glm::mat4(1.0f), offset);
     if (joint < 0 || static_cast<size_t>(joint) >= placements_.size()) return shifted;
     return shifted * placements_[static_cast<size_t>(joint)];
+}
+
+const Pose& PoseRig::pose() const {
+    Evaluate();
+    return pose_;
 }
 
 bool PoseRig::CurrentState(std::string& name, float& seconds) const {
@@ -96,30 +102,36 @@ bool PoseRig::CurrentState(std::string& name, float& seconds) const {
 
 void PoseRig::LateUpdate() {
     if (!poses) return;
-    const size_t joints = poses->joints.size();
     std::string name;
     float seconds = 0;
     CurrentState(name, seconds);
     if (name != state_) {
         // Blend out of whatever shows now, mid-blend or not.
-        from_ = pose_.empty() ? Pose(joints) : pose_;
+        Evaluate();
+        from_ = pose_.empty() ? Pose(poses->joints.size()) : pose_;
         fadeElapsed_ = 0;
         state_ = name;
     }
+    seconds_ = seconds;
+    fadeElapsed_ += world().time().deltaTime;
+    stale_ = true;
+}
+
+// The pose is worked out only when something draws it: a headless run keeps the state and the
+// time, which is all a later picture needs.
+void PoseRig::Evaluate() const {
+    if (!stale_ || !poses) return;
+    stale_ = false;
+    const size_t joints = poses->joints.size();
     Pose target(joints);
     for (const PoseClip& clip : poses->clips)
-        if (clip.state == name)
-            target = SamplePose(clip, seconds + (clip.loop ? phase : 0), joints);
-    fadeElapsed_ += world().time().deltaTime;
+        if (clip.state == state_)
+            target = SamplePose(clip, seconds_ + (clip.loop ? phase : 0), joints);
     const float t =
         poses->blendSeconds > 0 ? std::min(fadeElapsed_ / poses->blendSeconds, 1.0f) : 1;
     pose_ = t >= 1 ? std::move(target) : BlendPoses(from_, target, Ease(t));
-    Place();
-}
-
-void PoseRig::Place() {
-    placements_.resize(poses->joints.size());
-    for (size_t j = 0; j < placements_.size(); ++j) {
+    placements_.resize(joints);
+    for (size_t j = 0; j < joints; ++j) {
         const PoseJoint& joint = poses->joints[j];
         const JointPose& p = j < pose_.size() ? pose_[j] : JointPose{};
         const glm::mat4 parent = joint.parent >= 0 && static_cast<size_t>(joint.parent) < j

@@ -5,9 +5,10 @@
 // so nothing a player aims at or a rule decides depends on a pose. The window front end draws
 // every part of the figure's renderers through the joint that carries it.
 //
-// Each frame (after the animators have advanced) the rig samples the clip of the state being
-// played at the state's own time, and blends over `blendSeconds` from the pose it showed when
-// the state changed, so a client falls out of its walk rather than snapping flat.
+// Each frame (after the animators have advanced) the rig notes the state being played and its
+// time; when the figure is drawn it samples that state's clip at that time, and blends over
+// `blendSeconds` from the pose it showed when the state changed, so a client falls out of its walk
+// rather than snapping flat.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -81,7 +82,7 @@ class PoseRig : public Component {
     // where the figure's offset puts the rest of its drawing. The offset is read here, so one
     // set at any time of a frame shows in that frame's picture.
     glm::mat4 Placement(int joint) const;
-    const Pose& pose() const { return pose_; }
+    const Pose& pose() const;
     // The state whose clip is showing; empty before the first frame.
     const std::string& state() const { return state_; }
 
@@ -91,13 +92,16 @@ class PoseRig : public Component {
   private:
     // The state being played and how many seconds into it.
     bool CurrentState(std::string& name, float& seconds) const;
-    void Place();
+    // Works out the pose and the joints' placements from the state, if a frame has passed.
+    void Evaluate() const;
 
     std::string state_;
+    float seconds_ = 0;  // into the state's clip
     float fadeElapsed_ = 0;
     Pose from_;
-    Pose pose_;
-    std::vector<glm::mat4> placements_;  // without the offset
+    mutable bool stale_ = false;
+    mutable Pose pose_;
+    mutable std::vector<glm::mat4> placements_;  // without the offset
 };
 
 }  // namespace engine
