@@ -471,6 +471,20 @@ std::map<std::string, IconDesign, std::less<>> Designs() {
     const vec4 backgrounds[6] = {kBlue, kGreen, kOrange, kGold, kPurple, kGrey};
     for (int i = 0; i < 6; ++i)
         d["profile_icon_" + std::to_string(i)] = Profile(backgrounds[i], uniforms[i]);
+    // The combat yard's hints: a fist to punch with, a boot to kick with, each thrown forward.
+    d["hint_punch"] =
+        Badge({Box({0.46f, 0.46f}, {0.18f, 0.15f}, 0.08f, kSkin), Disc({0.33f, 0.6f}, 0.07f, kSkin),
+               Disc({0.43f, 0.63f}, 0.07f, kSkin), Disc({0.53f, 0.63f}, 0.07f, kSkin),
+               Disc({0.62f, 0.6f}, 0.07f, kSkin), Line({0.3f, 0.44f}, {0.48f, 0.5f}, 0.06f, kTan),
+               Box({0.46f, 0.24f}, {0.15f, 0.06f}, 0.03f, kRed),
+               Line({0.74f, 0.7f}, {0.84f, 0.78f}, 0.03f, kOrange),
+               Line({0.76f, 0.58f}, {0.88f, 0.6f}, 0.03f, kOrange)});
+    d["hint_kick"] = Badge({Box({0.4f, 0.56f}, {0.09f, 0.2f}, 0.04f, kHair),
+                            Box({0.5f, 0.32f}, {0.21f, 0.08f}, 0.07f, kHair),
+                            Box({0.5f, 0.22f}, {0.22f, 0.025f}, 0.02f, kInk),
+                            Box({0.4f, 0.72f}, {0.1f, 0.03f}, 0.02f, kGoldDeep),
+                            Line({0.78f, 0.42f}, {0.88f, 0.5f}, 0.03f, kOrange),
+                            Line({0.8f, 0.3f}, {0.92f, 0.32f}, 0.03f, kOrange)});
     AddToolIcons(d);
     AddWardrobeIcons(d);
     return d;

@@ -25,7 +25,9 @@ TEST_F(IconDesignsTest, EveryPictureOnTheScreensHasADesign) {
     const std::set<std::string> plain = {"ui_crosshair",   "ui_joystick_base", "ui_joystick_knob",
                                          "ui_rule_bullet", "ui_rule_mark",     "ui_rule_cross",
                                          "ui_hit_flash",   "ui_touch_area",    "panel_backdrop"};
-    for (const char* scene : {"GamePlay", "MainMenu", "NewLoadingScene", "SplashScene"}) {
+    // Every scene that shows pictures (the consent scene shows only the network's form).
+    for (const char* scene : {"SplashScene", "MainMenu", "NewLoadingScene", "GamePlay", "AdsTest",
+                              "StageDemo", "CombatDemo"}) {
         SCOPED_TRACE(scene);
         NewWorld(1);
         Load(scene);
