@@ -97,8 +97,6 @@ class LevelScene : public GameplayFixture {
         gm->wearBtn = ButtonObject("wearBtn");
         gm->throwBtn = ButtonObject("throwBtn");
 
-        // The rules panel: an icon per slot (child 0: the women icon) and a text row per slot
-        // (child 0: the label, child 2: an image whose child 0 is the cross mark).
         auto& iconRow = Ui("RulesIcons");
         auto& textColumn = Ui("RulesTexts");
         gm->horizontalLayoutGroup_Rules =
@@ -107,19 +105,7 @@ class LevelScene : public GameplayFixture {
             engine::RefOf(textColumn.AddComponent<engine::VerticalLayoutGroup>());
         gm->horizontalLayoutGroup_Rules_Spacing = {100, 60, 30, 20, 10, 5, 0};
         gm->verticalLayoutGroup_TextRules_Spacing = {50, 40, 30, 20, 10, 5, 0};
-        for (int i = 0; i < 7; ++i) {
-            auto& icon = Ui("RuleIcon_" + std::to_string(i), &iconRow);
-            icon.AddComponent<engine::Image>();
-            Ui("Women", &icon).AddComponent<engine::Image>().color = {1, 1, 1, 1};
-            auto& row = Ui("RuleText_" + std::to_string(i), &textColumn);
-            Ui("Label", &row).AddComponent<engine::Text>();
-            Ui("Bullet", &row);
-            auto& mark = Ui("Mark", &row);
-            mark.AddComponent<engine::Image>();
-            Ui("Cross", &mark);
-            gm->rulesObjects.push_back(engine::RefOf(icon));
-            gm->rulesTextObjects.push_back(engine::RefOf(row));
-        }
+        stand_ins::AddRulesPanel(*world, *gm, &iconRow, &textColumn);
 
         gm->adAfterTime_Timer_MAX = 60;
         gm->dailyWadges_Reward_Text = TextObject("DailyWadgesText");

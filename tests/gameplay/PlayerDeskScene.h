@@ -171,14 +171,6 @@ inline ItemsSelection& AddSlot(Desk& d, GameObject& root, ItemType type, glm::ve
     return slot;
 }
 
-// One line in each of the twelve voices, every clip named after its bank.
-inline gameplay::SoundController::ClipBank Bank(const std::string& name) {
-    gameplay::SoundController::ClipBank bank;
-    for (int v = 0; v < gameplay::SoundController::kVoicesPerLine; ++v)
-        bank.push_back(engine::AudioClip::Make(name + "_" + std::to_string(v), 1.0f));
-    return bank;
-}
-
 inline void BuildClient(Desk& d, const ClientOptions& o) {
     engine::World& w = *d.w;
     auto& root = w.CreateObject("AI_1");
@@ -258,18 +250,21 @@ inline Desk BuildDesk(engine::World& w, bool withClient = true, ClientOptions o 
     d.ads = &stand_ins::AddFakeAds(w, false);  // a test finishes watching when it likes
 
     auto& sc = stand_ins::AddSoundController(w);
+    auto line = [](const std::string& name) {
+        return stand_ins::VoiceBank(name, gameplay::SoundController::kVoicesPerLine);
+    };
     // Each bank says its own name, so a test can tell which line was spoken.
-    sc.clothesRemove = Bank("clothesRemove");
-    sc.clothesWear = Bank("clothesWear");
-    sc.pantsRemove = Bank("pantsRemove");
-    sc.pantsWear = Bank("pantsWear");
-    sc.scannerPick = Bank("scannerPick");
-    sc.acceptStampPick = Bank("acceptStampPick");
-    sc.rejectStampPick = Bank("rejectStampPick");
-    sc.hammerPick = Bank("hammerPick");
-    sc.gunPick = Bank("gunPick");
-    sc.tattooRemoverPick = Bank("tattooRemoverPick");
-    sc.waterGunPick = Bank("waterGunPick");
+    sc.clothesRemove = line("clothesRemove");
+    sc.clothesWear = line("clothesWear");
+    sc.pantsRemove = line("pantsRemove");
+    sc.pantsWear = line("pantsWear");
+    sc.scannerPick = line("scannerPick");
+    sc.acceptStampPick = line("acceptStampPick");
+    sc.rejectStampPick = line("rejectStampPick");
+    sc.hammerPick = line("hammerPick");
+    sc.gunPick = line("gunPick");
+    sc.tattooRemoverPick = line("tattooRemoverPick");
+    sc.waterGunPick = line("waterGunPick");
     d.sound = &sc;
 
     // The guard.
@@ -325,10 +320,8 @@ inline Desk BuildDesk(engine::World& w, bool withClient = true, ClientOptions o 
     // The building.
     auto& b = w.CreateObject("Building");
     d.building = &b.AddComponent<gameplay::BuildingInfo>();
-    auto& shopkeeper = w.CreateObject("ShopPerson", &b);
-    shopkeeper.AddComponent<engine::Animator>().SetController(
-        stand_ins::LoopingStates({"Idle", "Angry", "Beckon", "Wave", "LookAround", "Awake"}));
-    d.building->shopPerson = engine::RefOf(shopkeeper);
+    stand_ins::AddShopkeeper(w, *d.building,
+                             {"Idle", "Angry", "Beckon", "Wave", "LookAround", "Awake"});
     d.dropPoints = &w.CreateObject("PropsDrop", &b);
     for (int i = 0; i < 3; ++i) {
         auto& spot = w.CreateObject("Drop_" + std::to_string(i), d.dropPoints);

@@ -72,6 +72,7 @@ inline std::shared_ptr<const engine::AnimatorController> FaceController() {
 
 using stand_ins::ClientSpec;
 using stand_ins::RequiredSlots;
+using stand_ins::VoiceBank;
 
 // Builds a client under `root`, as a character template does.
 inline void BuildClient(engine::GameObject& root, const ClientSpec& wanted) {
@@ -159,18 +160,6 @@ class ReviveCounter : public engine::Component {
         b.Op("Start_Revive_Countdown", &ReviveCounter::Start_Revive_Countdown);
     }
 };
-
-// A voice bank of `lines` lines: clip 12 * g + v is "<name>_<g>_<v>", lasting 1 + g + v / 10 s.
-inline gameplay::SoundController::ClipBank VoiceBank(const std::string& name, int clips) {
-    gameplay::SoundController::ClipBank bank;
-    for (int i = 0; i < clips; ++i) {
-        const int g = i / 12, v = i % 12;
-        bank.push_back(
-            engine::AudioClip::Make(name + "_" + std::to_string(g) + "_" + std::to_string(v),
-                                    1.0f + static_cast<float>(g) + static_cast<float>(v) / 10));
-    }
-    return bank;
-}
 
 struct LevelOptions {
     int paths = 3;
@@ -263,10 +252,9 @@ inline Checkpoint BuildLevel(engine::World& w, std::vector<engine::ObjectTemplat
     building.hiveObject = {
         "BeeSwarm", [](engine::GameObject& root) { root.AddComponent<engine::BoxCollider>(); }};
     building.playerPos_Facing_AI = engine::RefOf(marker("PlayerPos_Facing_AI", {0, 0, 0}));
-    auto& shopkeeper = marker("ShopPerson", {4, 0, 0});
-    shopkeeper.AddComponent<engine::Animator>().SetController(
-        stand_ins::LoopingStates({"Idle", "Angry", "Beckon", "Wave", "LookAround"}));
-    building.shopPerson = engine::RefOf(shopkeeper);
+    auto& shopkeeper =
+        stand_ins::AddShopkeeper(w, building, {"Idle", "Angry", "Beckon", "Wave", "LookAround"});
+    shopkeeper.transform().SetPosition({4, 0, 0});
     cp.shopPerson = &shopkeeper;
 
     auto& l = w.CreateObject("LevelInfo");
@@ -282,17 +270,7 @@ inline Checkpoint BuildLevel(engine::World& w, std::vector<engine::ObjectTemplat
     playerInfo.firstPersonController = engine::RefOf(*cp.player);
     gm.playerInfo = engine::RefOf(playerInfo);
     auto& ui = w.CreateObject("UI");
-    for (int i = 0; i < 7; ++i) {
-        auto& icon = w.CreateObject("Rule_" + std::to_string(i), &ui);
-        w.CreateObject("Second", &icon);
-        gm.rulesObjects.push_back(engine::RefOf(icon));
-        auto& row = w.CreateObject("RuleText_" + std::to_string(i), &ui);
-        w.CreateObject("Label", &row);
-        w.CreateObject("Gap", &row);
-        auto& cross = w.CreateObject("CrossHolder", &row);
-        w.CreateObject("Cross", &cross);
-        gm.rulesTextObjects.push_back(engine::RefOf(row));
-    }
+    stand_ins::AddRulesPanel(w, gm, &ui, &ui);
     auto& pointer = w.CreateObject("RulesPointer", &ui);
     pointer.SetActive(false);
     gm.rulesPointer = engine::RefOf(pointer);

@@ -1,6 +1,7 @@
 // The kit every gameplay test scene is built from: a stand-in ad facade that records what the
-// level sends it, a sound controller with silent sources, animator controllers of looping
-// states, and the description of a test client (its look and which item slots it has).
+// level sends it, a sound controller with silent sources and voice banks whose clips say their
+// names, animator controllers of looping states, the rules panel, the shopkeeper, and the
+// description of a test client (its look and which item slots it has).
 #pragma once
 
 #include <array>
@@ -12,10 +13,16 @@
 #include <vector>
 
 #include "ads/MyAdsFunctions.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "gameplay/BuildingInfo.h"
+#include "gameplay/GamePlayManager.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
 
@@ -107,6 +114,46 @@ inline std::shared_ptr<const engine::AnimatorController> LoopingStates(
     c->name = std::move(name);
     for (const auto& s : states) c->states.push_back({.name = s, .length = 1, .loop = true});
     return c;
+}
+
+// A voice bank of `clips` clips: clip 12 * g + v is "<name>_<g>_<v>", lasting 1 + g + v / 10 s.
+inline gameplay::SoundController::ClipBank VoiceBank(const std::string& name, int clips) {
+    gameplay::SoundController::ClipBank bank;
+    for (int i = 0; i < clips; ++i) {
+        const int g = i / 12, v = i % 12;
+        bank.push_back(
+            engine::AudioClip::Make(name + "_" + std::to_string(g) + "_" + std::to_string(v),
+                                    1.0f + static_cast<float>(g) + static_cast<float>(v) / 10));
+    }
+    return bank;
+}
+
+// The rules panel under `parent`: an icon per slot (child 0: the women icon) and a text row per
+// slot (child 0: the label, child 2: an image whose child 0 is the cross mark).
+inline void AddRulesPanel(engine::World& w, gameplay::GamePlayManager& gm,
+                          engine::GameObject* iconParent, engine::GameObject* textParent) {
+    for (int i = 0; i < 7; ++i) {
+        auto& icon = w.CreateObject("RuleIcon_" + std::to_string(i), iconParent);
+        icon.AddComponent<engine::Image>();
+        w.CreateObject("Women", &icon).AddComponent<engine::Image>().color = {1, 1, 1, 1};
+        auto& row = w.CreateObject("RuleText_" + std::to_string(i), textParent);
+        w.CreateObject("Label", &row).AddComponent<engine::Text>();
+        w.CreateObject("Bullet", &row);
+        auto& mark = w.CreateObject("Mark", &row);
+        mark.AddComponent<engine::Image>();
+        w.CreateObject("Cross", &mark);
+        gm.rulesObjects.push_back(engine::RefOf(icon));
+        gm.rulesTextObjects.push_back(engine::RefOf(row));
+    }
+}
+
+// The shop's keeper, in the building, with the gestures it is given.
+inline engine::GameObject& AddShopkeeper(engine::World& w, gameplay::BuildingInfo& building,
+                                         const std::vector<std::string>& states) {
+    auto& keeper = w.CreateObject("ShopPerson", &building.gameObject());
+    keeper.AddComponent<engine::Animator>().SetController(LoopingStates(states));
+    building.shopPerson = engine::RefOf(keeper);
+    return keeper;
 }
 
 // The seventeen slots every client of a character template has; the clash rules and the level
