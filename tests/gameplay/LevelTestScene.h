@@ -1,6 +1,7 @@
 // A small checkpoint level for the level controller and rules tests: the controller with its
 // screens, counters, banner and rules panel, the rules component, and clients made to order
-// with just the item slots a case needs. A stand-in ad facade records what gameplay sends it.
+// from the kit's character template with just the item slots a case needs. A stand-in ad facade
+// records what gameplay sends it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -123,18 +124,14 @@ class LevelScene : public GameplayFixture {
     gameplay::AI_Info& Client(const ClientSpec& wanted) {
         world->BeginBuild();
         auto& g = world->CreateObject("AI_" + std::to_string(wanted.aiNum));
-        auto& ai = g.AddComponent<gameplay::AI_Info>();
-        ai.gender = wanted.gender;
-        for (auto [type, has] : wanted.slots)
-            g.AddComponent<gameplay::ItemsSelection>().itemType = type;
+        stand_ins::BuildClient(g, wanted);
         world->EndBuild();
         for (auto* slot : g.GetComponents<gameplay::ItemsSelection>())
             slot->haveItem = wanted.slots.at(slot->itemType) > 0;
+        auto& ai = *g.GetComponent<gameplay::AI_Info>();
         ai.bodyTemp = wanted.bodyTemp;
         ai.aiNum = wanted.aiNum;
         ai.tutorialAI = wanted.tutorialAI;
-        ai.VIPClient =
-            wanted.vip ? gameplay::LevelInfo::FunObjects::Yes : gameplay::LevelInfo::FunObjects::No;
         ai.haveWeapon =
             HasAny(wanted, {ItemType::Weapon_L, ItemType::Weapon_R, ItemType::Weapon_Hidden});
         return ai;

@@ -14,8 +14,6 @@
 #include "content/Tools.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/firstperson/FirstPersonController.h"
 #include "engine/physics/BoxCollider.h"
