@@ -266,14 +266,12 @@ inline Desk BuildDesk(engine::World& w, bool withClient = true, ClientOptions o 
     d.sound = &sc;
 
     // The guard.
-    auto& p = w.CreateObject("Player");
-    d.fpc = &p.AddComponent<engine::FirstPersonController>();
-    auto& cam = w.CreateObject("Camera", &p);
-    cam.transform().localPosition = {0, 1.6f, 0};
-    d.fpc->cameraObject = engine::RefOf(cam);
-    d.camera = &cam;
-    auto& player = p.AddComponent<PlayerInfo>();
+    auto& player = stand_ins::AddGuard(w);
     d.player = &player;
+    d.fpc = player.firstPersonController.get();
+    d.camera = &d.fpc->camera();
+    auto& p = player.gameObject();
+    auto& cam = *d.camera;
     player.distance = 5;
     player.tools = content::Tools();
     d.carry = &w.CreateObject("PropsPos", &cam);

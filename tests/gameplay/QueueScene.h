@@ -99,8 +99,8 @@ inline Checkpoint BuildLevel(engine::World& w, std::vector<engine::ObjectTemplat
         cp.ads = &stand_ins::AddFakeAds(w, false);  // no video is watched unless a test says so
     }
 
-    auto& playerObj = w.CreateObject("Player");
-    cp.player = &playerObj.AddComponent<engine::FirstPersonController>();
+    auto& playerInfo = stand_ins::AddGuard(w);
+    cp.player = playerInfo.firstPersonController.get();
 
     auto& b = w.CreateObject("Building");
     auto& building = b.AddComponent<gameplay::BuildingInfo>();
@@ -153,8 +153,6 @@ inline Checkpoint BuildLevel(engine::World& w, std::vector<engine::ObjectTemplat
     cp.revive = &g.AddComponent<ReviveCounter>();
     gm.levelInfo = engine::RefOf(*cp.level);
     gm.buildingInfo = engine::RefOf(building);
-    auto& playerInfo = cp.player->gameObject().AddComponent<gameplay::PlayerInfo>();
-    playerInfo.firstPersonController = engine::RefOf(*cp.player);
     gm.playerInfo = engine::RefOf(playerInfo);
     auto& ui = w.CreateObject("UI");
     stand_ins::AddRulesPanel(w, gm, &ui, &ui);

@@ -1,7 +1,7 @@
 // The kit every gameplay test scene is built from: a stand-in ad facade that records what the
 // level sends it, a sound controller with silent sources and voice banks whose clips say their
-// names, animator controllers of looping states, the rules panel, the shopkeeper, and test
-// clients: their description (look and item slots) and the character template built from it
+// names, animator controllers of looping states, the rules panel, the guard, the shopkeeper, and
+// test clients: their description (look and item slots) and the character template built from it
 // (animators, item slots with candidate items, VIP marker, hive, jet pack, tattoo and skin
 // renderers, body colliders).
 #pragma once
@@ -21,6 +21,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "engine/firstperson/FirstPersonController.h"
 #include "engine/nav/PathFollower.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -34,6 +35,7 @@
 #include "gameplay/ItemsSelection.h"
 #include "gameplay/LevelInfo.h"
 #include "gameplay/MyLookAt.h"
+#include "gameplay/PlayerInfo.h"
 #include "gameplay/SoundController.h"
 #include "gameplay/StaticVariables.h"
 #include "gameplay/Triggers.h"
@@ -157,6 +159,19 @@ inline void AddRulesPanel(engine::World& w, gameplay::GamePlayManager& gm,
         gm.rulesObjects.push_back(engine::RefOf(icon));
         gm.rulesTextObjects.push_back(engine::RefOf(row));
     }
+}
+
+// The guard, "Player": the walk-and-look controller with its camera at eye height, and the
+// guard's own component looking through that controller.
+inline gameplay::PlayerInfo& AddGuard(engine::World& w) {
+    auto& p = w.CreateObject("Player");
+    auto& walker = p.AddComponent<engine::FirstPersonController>();
+    auto& camera = w.CreateObject("Camera", &p);
+    camera.transform().localPosition = {0, 1.6f, 0};
+    walker.cameraObject = engine::RefOf(camera);
+    auto& guard = p.AddComponent<gameplay::PlayerInfo>();
+    guard.firstPersonController = engine::RefOf(walker);
+    return guard;
 }
 
 // The shop's keeper, in the building, with the gestures it is given.
