@@ -140,30 +140,23 @@ inline GameObject& BoxObject(engine::World& w, const std::string& name, GameObje
 // A slot of the client: its anchor (the wear target) at `anchorPos` and `count` items on it.
 inline ItemsSelection& AddSlot(Desk& d, GameObject& root, ItemType type, glm::vec3 anchorPos,
                                int count, const std::vector<std::string>& names = {}) {
-    engine::World& w = *d.w;
-    const std::string kind = StaticVariables::Name(type);
-    auto& slot = root.AddComponent<ItemsSelection>();
-    slot.itemType = type;
+    auto& slot = stand_ins::AddItemSlot(root, type, count, names);
     // Only the six kinds a client can be dressed in have a wear target to aim at.
     const bool wearable = type == ItemType::Hat || type == ItemType::Hair ||
                           type == ItemType::Shirt || type == ItemType::Leg ||
                           type == ItemType::Feet || type == ItemType::Glasses;
-    auto& anchor = w.CreateObject(kind + "_Anchor", &root);
+    GameObject& anchor = *slot.parentObject;
     anchor.transform().localPosition = anchorPos;
     if (wearable) {
         anchor.AddComponent<engine::BoxCollider>().size = glm::vec3(0.4f);
         AddTriggers(anchor, TriggerType::AI_Trigger, type).parentObject = Yes_No::Yes;
     }
-    slot.parentObject = engine::RefOf(anchor);
-    for (int i = 0; i < count; ++i) {
-        const std::string name = i < static_cast<int>(names.size())
-                                     ? names[static_cast<size_t>(i)]
-                                     : kind + "_" + std::to_string(i);
-        auto& item = BoxObject(w, name, &anchor, {0, 0, 0}, 0.3f);
+    for (size_t i = 0; i < slot.items.size(); ++i) {
+        GameObject& item = *slot.items[i];
+        item.GetComponent<engine::BoxCollider>()->size = glm::vec3(0.3f);
         item.transform().localScale = glm::vec3(1.0f + 0.1f * static_cast<float>(i));
         item.AddComponent<engine::Outline>();
-        AddTriggers(item, TriggerType::AI_Trigger, type).price = 50;
-        slot.items.push_back(engine::RefOf(item));
+        item.GetComponent<Triggers>()->price = 50;
     }
     d.slots[type] = &slot;
     return slot;

@@ -264,6 +264,30 @@ inline std::shared_ptr<const engine::AnimatorController> FaceController() {
     return LoopingStates({"Idle", "Talking", "Happy", "Angry"}, "ClientFace");
 }
 
+// An item slot of the client `root`: its anchor "<kind>_Anchor" and `count` items on it, each a
+// box the guard can aim at, named "<kind>_<i>" unless `names` names it.
+inline gameplay::ItemsSelection& AddItemSlot(engine::GameObject& root,
+                                             gameplay::StaticVariables::ItemType type, int count,
+                                             const std::vector<std::string>& names = {}) {
+    auto& w = root.world();
+    const std::string kind = gameplay::StaticVariables::Name(type);
+    auto& slot = root.AddComponent<gameplay::ItemsSelection>();
+    slot.itemType = type;
+    auto& anchor = w.CreateObject(kind + "_Anchor", &root);
+    slot.parentObject = engine::RefOf(anchor);
+    for (int i = 0; i < count; ++i) {
+        const auto at = static_cast<size_t>(i);
+        auto& item =
+            w.CreateObject(at < names.size() ? names[at] : kind + "_" + std::to_string(i), &anchor);
+        item.AddComponent<engine::BoxCollider>();
+        auto& t = item.AddComponent<gameplay::Triggers>();
+        t.triggerType = gameplay::StaticVariables::TriggerType::AI_Trigger;
+        t.itemType = type;
+        slot.items.push_back(engine::RefOf(item));
+    }
+    return slot;
+}
+
 // Builds the client `wanted` describes under `root`, as a character template does.
 inline void BuildClient(engine::GameObject& root, const ClientSpec& wanted) {
     auto& w = root.world();
@@ -317,20 +341,8 @@ inline void BuildClient(engine::GameObject& root, const ClientSpec& wanted) {
     ai.bodyColliders.push_back(engine::RefOf(*spine.GetComponent<engine::CapsuleCollider>()));
 
     for (const auto& [type, count] : wanted.slots) {
-        const std::string kind = gameplay::StaticVariables::Name(type);
-        auto& slot = root.AddComponent<gameplay::ItemsSelection>();
-        slot.itemType = type;
-        auto& anchor = w.CreateObject(kind + "_Anchor", &root);
-        anchor.AddComponent<engine::BoxCollider>();
-        slot.parentObject = engine::RefOf(anchor);
-        for (int i = 0; i < count; ++i) {
-            auto& item = w.CreateObject(kind + "_" + std::to_string(i), &anchor);
-            item.AddComponent<engine::BoxCollider>();
-            auto& t = item.AddComponent<gameplay::Triggers>();
-            t.triggerType = gameplay::StaticVariables::TriggerType::AI_Trigger;
-            t.itemType = type;
-            slot.items.push_back(engine::RefOf(item));
-        }
+        auto& slot = AddItemSlot(root, type, count);
+        slot.parentObject->AddComponent<engine::BoxCollider>();
         if (wanted.emptyEntries && count > 0) slot.items.push_back({});
     }
 }
