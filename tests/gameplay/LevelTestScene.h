@@ -18,7 +18,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -50,10 +49,6 @@ class LevelScene : public GameplayFixture {
         g.SetActive(active);
         return engine::RefOf(g);
     }
-    engine::Ref<engine::Button> ButtonObject(const std::string& name) {
-        return engine::RefOf(Ui(name).AddComponent<engine::Button>());
-    }
-
     // Builds the controller and the rules in one batch, as a loaded scene has them; `configure`
     // sets designer values before the controller's creation and enable steps run.
     void BuildLevel(const std::function<void(gameplay::GamePlayManager&)>& configure = {}) {
@@ -92,11 +87,7 @@ class LevelScene : public GameplayFixture {
         gm->decissionMessage = Panel("DecissionMessage");
         gm->decissionCoinsText = TextObject("DecissionCoinsText");
 
-        gm->useBtn = ButtonObject("useBtn");
-        gm->sellBtn = ButtonObject("sellBtn");
-        gm->grabBtn = ButtonObject("grabBtn");
-        gm->wearBtn = ButtonObject("wearBtn");
-        gm->throwBtn = ButtonObject("throwBtn");
+        stand_ins::AddActionButtons(*world, *gm, nullptr);
 
         auto& iconRow = Ui("RulesIcons");
         auto& textColumn = Ui("RulesTexts");

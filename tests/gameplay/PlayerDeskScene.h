@@ -23,7 +23,6 @@
 #include "engine/render/Outline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
@@ -113,14 +112,6 @@ struct Desk {
         return it == slots.end() ? nullptr : it->second->parentObject.get();
     }
 };
-
-inline engine::Button& MakeButton(engine::World& w, GameObject& ui, const std::string& name) {
-    auto& g = w.CreateObject(name, &ui);
-    g.AddComponent<engine::RectTransform>();
-    auto& img = g.AddComponent<engine::Image>();
-    (void)img;
-    return g.AddComponent<engine::Button>();
-}
 
 inline Triggers& AddTriggers(GameObject& g, TriggerType type, ItemType item = ItemType::None) {
     auto& t = g.AddComponent<Triggers>();
@@ -340,16 +331,12 @@ inline Desk BuildDesk(engine::World& w, bool withClient = true, ClientOptions o 
     // The level controller with its buttons.
     d.gm->buildingInfo = engine::RefOf(*d.building);
     d.gm->playerInfo = engine::RefOf(player);
-    d.useBtn = &MakeButton(w, ui, "UseBtn");
-    d.sellBtn = &MakeButton(w, ui, "SellBtn");
-    d.grabBtn = &MakeButton(w, ui, "GrabBtn");
-    d.wearBtn = &MakeButton(w, ui, "WearBtn");
-    d.throwBtn = &MakeButton(w, ui, "ThrowBtn");
-    d.gm->useBtn = engine::RefOf(*d.useBtn);
-    d.gm->sellBtn = engine::RefOf(*d.sellBtn);
-    d.gm->grabBtn = engine::RefOf(*d.grabBtn);
-    d.gm->wearBtn = engine::RefOf(*d.wearBtn);
-    d.gm->throwBtn = engine::RefOf(*d.throwBtn);
+    stand_ins::AddActionButtons(w, *d.gm, &ui);
+    d.useBtn = d.gm->useBtn.get();
+    d.sellBtn = d.gm->sellBtn.get();
+    d.grabBtn = d.gm->grabBtn.get();
+    d.wearBtn = d.gm->wearBtn.get();
+    d.throwBtn = d.gm->throwBtn.get();
     d.gm->useBtnSprites = {{"use", {120, 120}}, {"use_ad", {160, 120}}};
     // Wired as the designer wires them.
     d.useBtn->onClick.AddBinding(p, "UseFunction");

@@ -1,9 +1,9 @@
 // The kit every gameplay test scene is built from: a stand-in ad facade that records what the
 // level sends it, a sound controller with silent sources and voice banks whose clips say their
-// names, animator controllers of looping states, the rules panel, the guard, the shopkeeper, and
-// test clients: their description (look and item slots) and the character template built from it
-// (animators, item slots with candidate items, VIP marker, hive, jet pack, tattoo and skin
-// renderers, body colliders).
+// names, animator controllers of looping states, the rules panel, the action buttons, the guard,
+// the shopkeeper, and test clients: their description (look and item slots) and the character
+// template built from it (animators, item slots with candidate items, VIP marker, hive, jet pack,
+// tattoo and skin renderers, body colliders).
 #pragma once
 
 #include <array>
@@ -27,7 +27,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMesh.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
@@ -158,6 +160,21 @@ inline void AddRulesPanel(engine::World& w, gameplay::GamePlayManager& gm,
         w.CreateObject("Cross", &mark);
         gm.rulesObjects.push_back(engine::RefOf(icon));
         gm.rulesTextObjects.push_back(engine::RefOf(row));
+    }
+}
+
+// The five action buttons of the level controller under `parent`, none of them wired yet.
+inline void AddActionButtons(engine::World& w, gameplay::GamePlayManager& gm,
+                             engine::GameObject* parent) {
+    for (auto [button, name] : {std::pair{&gm.useBtn, "UseBtn"},
+                                {&gm.sellBtn, "SellBtn"},
+                                {&gm.grabBtn, "GrabBtn"},
+                                {&gm.wearBtn, "WearBtn"},
+                                {&gm.throwBtn, "ThrowBtn"}}) {
+        auto& g = w.CreateObject(name, parent);
+        g.AddComponent<engine::RectTransform>();
+        g.AddComponent<engine::Image>();
+        *button = engine::RefOf(g.AddComponent<engine::Button>());
     }
 }
 
