@@ -1,6 +1,7 @@
 // A small checkpoint level for the level controller and rules tests: the controller with its
 // screens, counters, banner and rules panel, the rules component, and clients made to order
-// with just the item slots a case needs. A stand-in ad facade records what gameplay sends it.
+// from the kit's character template with just the item slots a case needs. A stand-in ad facade
+// records what gameplay sends it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -49,10 +49,6 @@ class LevelScene : public GameplayFixture {
         g.SetActive(active);
         return engine::RefOf(g);
     }
-    engine::Ref<engine::Button> ButtonObject(const std::string& name) {
-        return engine::RefOf(Ui(name).AddComponent<engine::Button>());
-    }
-
     // Builds the controller and the rules in one batch, as a loaded scene has them; `configure`
     // sets designer values before the controller's creation and enable steps run.
     void BuildLevel(const std::function<void(gameplay::GamePlayManager&)>& configure = {}) {
@@ -91,14 +87,8 @@ class LevelScene : public GameplayFixture {
         gm->decissionMessage = Panel("DecissionMessage");
         gm->decissionCoinsText = TextObject("DecissionCoinsText");
 
-        gm->useBtn = ButtonObject("useBtn");
-        gm->sellBtn = ButtonObject("sellBtn");
-        gm->grabBtn = ButtonObject("grabBtn");
-        gm->wearBtn = ButtonObject("wearBtn");
-        gm->throwBtn = ButtonObject("throwBtn");
+        stand_ins::AddActionButtons(*world, *gm, nullptr);
 
-        // The rules panel: an icon per slot (child 0: the women icon) and a text row per slot
-        // (child 0: the label, child 2: an image whose child 0 is the cross mark).
         auto& iconRow = Ui("RulesIcons");
         auto& textColumn = Ui("RulesTexts");
         gm->horizontalLayoutGroup_Rules =
@@ -107,19 +97,7 @@ class LevelScene : public GameplayFixture {
             engine::RefOf(textColumn.AddComponent<engine::VerticalLayoutGroup>());
         gm->horizontalLayoutGroup_Rules_Spacing = {100, 60, 30, 20, 10, 5, 0};
         gm->verticalLayoutGroup_TextRules_Spacing = {50, 40, 30, 20, 10, 5, 0};
-        for (int i = 0; i < 7; ++i) {
-            auto& icon = Ui("RuleIcon_" + std::to_string(i), &iconRow);
-            icon.AddComponent<engine::Image>();
-            Ui("Women", &icon).AddComponent<engine::Image>().color = {1, 1, 1, 1};
-            auto& row = Ui("RuleText_" + std::to_string(i), &textColumn);
-            Ui("Label", &row).AddComponent<engine::Text>();
-            Ui("Bullet", &row);
-            auto& mark = Ui("Mark", &row);
-            mark.AddComponent<engine::Image>();
-            Ui("Cross", &mark);
-            gm->rulesObjects.push_back(engine::RefOf(icon));
-            gm->rulesTextObjects.push_back(engine::RefOf(row));
-        }
+        stand_ins::AddRulesPanel(*world, *gm, &iconRow, &textColumn);
 
         gm->adAfterTime_Timer_MAX = 60;
         gm->dailyWadges_Reward_Text = TextObject("DailyWadgesText");
@@ -137,18 +115,14 @@ class LevelScene : public GameplayFixture {
     gameplay::AI_Info& Client(const ClientSpec& wanted) {
         world->BeginBuild();
         auto& g = world->CreateObject("AI_" + std::to_string(wanted.aiNum));
-        auto& ai = g.AddComponent<gameplay::AI_Info>();
-        ai.gender = wanted.gender;
-        for (auto [type, has] : wanted.slots)
-            g.AddComponent<gameplay::ItemsSelection>().itemType = type;
+        stand_ins::BuildClient(g, wanted);
         world->EndBuild();
         for (auto* slot : g.GetComponents<gameplay::ItemsSelection>())
             slot->haveItem = wanted.slots.at(slot->itemType) > 0;
+        auto& ai = *g.GetComponent<gameplay::AI_Info>();
         ai.bodyTemp = wanted.bodyTemp;
         ai.aiNum = wanted.aiNum;
         ai.tutorialAI = wanted.tutorialAI;
-        ai.VIPClient =
-            wanted.vip ? gameplay::LevelInfo::FunObjects::Yes : gameplay::LevelInfo::FunObjects::No;
         ai.haveWeapon =
             HasAny(wanted, {ItemType::Weapon_L, ItemType::Weapon_R, ItemType::Weapon_Hidden});
         return ai;

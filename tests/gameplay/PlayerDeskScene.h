@@ -14,8 +14,6 @@
 #include "content/Tools.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/firstperson/FirstPersonController.h"
 #include "engine/physics/BoxCollider.h"
@@ -25,7 +23,6 @@
 #include "engine/render/Outline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
@@ -116,14 +113,6 @@ struct Desk {
     }
 };
 
-inline engine::Button& MakeButton(engine::World& w, GameObject& ui, const std::string& name) {
-    auto& g = w.CreateObject(name, &ui);
-    g.AddComponent<engine::RectTransform>();
-    auto& img = g.AddComponent<engine::Image>();
-    (void)img;
-    return g.AddComponent<engine::Button>();
-}
-
 inline Triggers& AddTriggers(GameObject& g, TriggerType type, ItemType item = ItemType::None) {
     auto& t = g.AddComponent<Triggers>();
     t.triggerType = type;
@@ -142,41 +131,26 @@ inline GameObject& BoxObject(engine::World& w, const std::string& name, GameObje
 // A slot of the client: its anchor (the wear target) at `anchorPos` and `count` items on it.
 inline ItemsSelection& AddSlot(Desk& d, GameObject& root, ItemType type, glm::vec3 anchorPos,
                                int count, const std::vector<std::string>& names = {}) {
-    engine::World& w = *d.w;
-    const std::string kind = StaticVariables::Name(type);
-    auto& slot = root.AddComponent<ItemsSelection>();
-    slot.itemType = type;
+    auto& slot = stand_ins::AddItemSlot(root, type, count, names);
     // Only the six kinds a client can be dressed in have a wear target to aim at.
     const bool wearable = type == ItemType::Hat || type == ItemType::Hair ||
                           type == ItemType::Shirt || type == ItemType::Leg ||
                           type == ItemType::Feet || type == ItemType::Glasses;
-    auto& anchor = w.CreateObject(kind + "_Anchor", &root);
+    GameObject& anchor = *slot.parentObject;
     anchor.transform().localPosition = anchorPos;
     if (wearable) {
         anchor.AddComponent<engine::BoxCollider>().size = glm::vec3(0.4f);
         AddTriggers(anchor, TriggerType::AI_Trigger, type).parentObject = Yes_No::Yes;
     }
-    slot.parentObject = engine::RefOf(anchor);
-    for (int i = 0; i < count; ++i) {
-        const std::string name = i < static_cast<int>(names.size())
-                                     ? names[static_cast<size_t>(i)]
-                                     : kind + "_" + std::to_string(i);
-        auto& item = BoxObject(w, name, &anchor, {0, 0, 0}, 0.3f);
+    for (size_t i = 0; i < slot.items.size(); ++i) {
+        GameObject& item = *slot.items[i];
+        item.GetComponent<engine::BoxCollider>()->size = glm::vec3(0.3f);
         item.transform().localScale = glm::vec3(1.0f + 0.1f * static_cast<float>(i));
         item.AddComponent<engine::Outline>();
-        AddTriggers(item, TriggerType::AI_Trigger, type).price = 50;
-        slot.items.push_back(engine::RefOf(item));
+        item.GetComponent<Triggers>()->price = 50;
     }
     d.slots[type] = &slot;
     return slot;
-}
-
-// One line in each of the twelve voices, every clip named after its bank.
-inline gameplay::SoundController::ClipBank Bank(const std::string& name) {
-    gameplay::SoundController::ClipBank bank;
-    for (int v = 0; v < gameplay::SoundController::kVoicesPerLine; ++v)
-        bank.push_back(engine::AudioClip::Make(name + "_" + std::to_string(v), 1.0f));
-    return bank;
 }
 
 inline void BuildClient(Desk& d, const ClientOptions& o) {
@@ -258,29 +232,30 @@ inline Desk BuildDesk(engine::World& w, bool withClient = true, ClientOptions o 
     d.ads = &stand_ins::AddFakeAds(w, false);  // a test finishes watching when it likes
 
     auto& sc = stand_ins::AddSoundController(w);
+    auto line = [](const std::string& name) {
+        return stand_ins::VoiceBank(name, gameplay::SoundController::kVoicesPerLine);
+    };
     // Each bank says its own name, so a test can tell which line was spoken.
-    sc.clothesRemove = Bank("clothesRemove");
-    sc.clothesWear = Bank("clothesWear");
-    sc.pantsRemove = Bank("pantsRemove");
-    sc.pantsWear = Bank("pantsWear");
-    sc.scannerPick = Bank("scannerPick");
-    sc.acceptStampPick = Bank("acceptStampPick");
-    sc.rejectStampPick = Bank("rejectStampPick");
-    sc.hammerPick = Bank("hammerPick");
-    sc.gunPick = Bank("gunPick");
-    sc.tattooRemoverPick = Bank("tattooRemoverPick");
-    sc.waterGunPick = Bank("waterGunPick");
+    sc.clothesRemove = line("clothesRemove");
+    sc.clothesWear = line("clothesWear");
+    sc.pantsRemove = line("pantsRemove");
+    sc.pantsWear = line("pantsWear");
+    sc.scannerPick = line("scannerPick");
+    sc.acceptStampPick = line("acceptStampPick");
+    sc.rejectStampPick = line("rejectStampPick");
+    sc.hammerPick = line("hammerPick");
+    sc.gunPick = line("gunPick");
+    sc.tattooRemoverPick = line("tattooRemoverPick");
+    sc.waterGunPick = line("waterGunPick");
     d.sound = &sc;
 
     // The guard.
-    auto& p = w.CreateObject("Player");
-    d.fpc = &p.AddComponent<engine::FirstPersonController>();
-    auto& cam = w.CreateObject("Camera", &p);
-    cam.transform().localPosition = {0, 1.6f, 0};
-    d.fpc->cameraObject = engine::RefOf(cam);
-    d.camera = &cam;
-    auto& player = p.AddComponent<PlayerInfo>();
+    auto& player = stand_ins::AddGuard(w);
     d.player = &player;
+    d.fpc = player.firstPersonController.get();
+    d.camera = &d.fpc->camera();
+    auto& p = player.gameObject();
+    auto& cam = *d.camera;
     player.distance = 5;
     player.tools = content::Tools();
     d.carry = &w.CreateObject("PropsPos", &cam);
@@ -325,10 +300,8 @@ inline Desk BuildDesk(engine::World& w, bool withClient = true, ClientOptions o 
     // The building.
     auto& b = w.CreateObject("Building");
     d.building = &b.AddComponent<gameplay::BuildingInfo>();
-    auto& shopkeeper = w.CreateObject("ShopPerson", &b);
-    shopkeeper.AddComponent<engine::Animator>().SetController(
-        stand_ins::LoopingStates({"Idle", "Angry", "Beckon", "Wave", "LookAround", "Awake"}));
-    d.building->shopPerson = engine::RefOf(shopkeeper);
+    stand_ins::AddShopkeeper(w, *d.building,
+                             {"Idle", "Angry", "Beckon", "Wave", "LookAround", "Awake"});
     d.dropPoints = &w.CreateObject("PropsDrop", &b);
     for (int i = 0; i < 3; ++i) {
         auto& spot = w.CreateObject("Drop_" + std::to_string(i), d.dropPoints);
@@ -358,16 +331,12 @@ inline Desk BuildDesk(engine::World& w, bool withClient = true, ClientOptions o 
     // The level controller with its buttons.
     d.gm->buildingInfo = engine::RefOf(*d.building);
     d.gm->playerInfo = engine::RefOf(player);
-    d.useBtn = &MakeButton(w, ui, "UseBtn");
-    d.sellBtn = &MakeButton(w, ui, "SellBtn");
-    d.grabBtn = &MakeButton(w, ui, "GrabBtn");
-    d.wearBtn = &MakeButton(w, ui, "WearBtn");
-    d.throwBtn = &MakeButton(w, ui, "ThrowBtn");
-    d.gm->useBtn = engine::RefOf(*d.useBtn);
-    d.gm->sellBtn = engine::RefOf(*d.sellBtn);
-    d.gm->grabBtn = engine::RefOf(*d.grabBtn);
-    d.gm->wearBtn = engine::RefOf(*d.wearBtn);
-    d.gm->throwBtn = engine::RefOf(*d.throwBtn);
+    stand_ins::AddActionButtons(w, *d.gm, &ui);
+    d.useBtn = d.gm->useBtn.get();
+    d.sellBtn = d.gm->sellBtn.get();
+    d.grabBtn = d.gm->grabBtn.get();
+    d.wearBtn = d.gm->wearBtn.get();
+    d.throwBtn = d.gm->throwBtn.get();
     d.gm->useBtnSprites = {{"use", {120, 120}}, {"use_ad", {160, 120}}};
     // Wired as the designer wires them.
     d.useBtn->onClick.AddBinding(p, "UseFunction");

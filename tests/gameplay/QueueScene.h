@@ -1,7 +1,6 @@
-// A small checkpoint for the client and queue tests: character templates with just the parts a
-// client needs (animators, item slots with candidate items, VIP marker, hive, jet pack, tattoo
-// and skin renderers, body colliders), and a level with the controller, the rules, the building
-// with its queue paths and markers, a sound controller, the guard and a recording ad facade.
+// A small checkpoint for the client and queue tests: a level with the controller, the rules, the
+// building with its queue paths and markers and the kit's character templates, a sound
+// controller, the guard and a recording ad facade.
 #pragma once
 
 #include <memory>
@@ -10,25 +9,16 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/firstperson/FirstPersonController.h"
-#include "engine/nav/PathFollower.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SkinnedMesh.h"
 #include "gameplay/AI_Info.h"
 #include "gameplay/BuildingInfo.h"
 #include "gameplay/GamePlayManager.h"
-#include "gameplay/ItemsSelection.h"
 #include "gameplay/LevelInfo.h"
-#include "gameplay/MyLookAt.h"
 #include "gameplay/PlayerInfo.h"
 #include "gameplay/SoundController.h"
-#include "gameplay/Triggers.h"
 #include "tests/gameplay/SceneStandIns.h"
 
 namespace queue_scene {
@@ -39,112 +29,10 @@ using ItemType = StaticVariables::ItemType;
 using Gender = StaticVariables::Gender;
 using FunObjects = gameplay::LevelInfo::FunObjects;
 
-inline std::shared_ptr<const engine::AnimatorController> BodyController() {
-    return stand_ins::LoopingStates({"Idle",
-                                     "Walk",
-                                     "Battle_0",
-                                     "Battle_1",
-                                     "Battle_2",
-                                     "Idle_Trick_1",
-                                     "Idle_Trick_2",
-                                     "Idle_Trick_3",
-                                     "Idle_Trick_4",
-                                     "Idle_Trick_5",
-                                     "Idle_Trick_6",
-                                     "Thinking_1",
-                                     "Thinking_2",
-                                     "Talk_1",
-                                     "Talk_2",
-                                     "Talk_3",
-                                     "Talk_4",
-                                     "Talk_Happy",
-                                     "Talk_Angry",
-                                     "Reaction_Positive",
-                                     "Reaction_Negative",
-                                     "Fall",
-                                     "Hit"},
-                                    "ClientBody");
-}
-
-inline std::shared_ptr<const engine::AnimatorController> FaceController() {
-    return stand_ins::LoopingStates({"Idle", "Talking", "Happy", "Angry"}, "ClientFace");
-}
-
 using stand_ins::ClientSpec;
+using stand_ins::ClientTemplate;
 using stand_ins::RequiredSlots;
-
-// Builds a client under `root`, as a character template does.
-inline void BuildClient(engine::GameObject& root, const ClientSpec& wanted) {
-    auto& w = root.world();
-    w.CreateObject("From_" + wanted.name, &root);  // lets a test tell which template made a client
-    auto& ai = root.AddComponent<AI_Info>();
-    ai.gender = wanted.gender;
-    ai.VIPClient = wanted.vip ? FunObjects::Yes : FunObjects::No;
-    auto& body = root.AddComponent<engine::Animator>();
-    body.SetController(BodyController());
-    auto& walker = root.AddComponent<engine::PathFollower>();
-    walker.speed = wanted.walkSpeed;
-    walker.onPathEnd.operation = "GoTo_Observation_Postion";
-    walker.onMoveStart.operation = "Walk";
-    root.AddComponent<engine::BoxCollider>().isTrigger = true;
-
-    auto& head = w.CreateObject("Head", &root);
-    head.transform().localPosition = {0, 1.7f, 0};
-    auto& face = head.AddComponent<engine::Animator>();
-    face.SetController(FaceController());
-    ai.headAnimator = engine::RefOf(face);
-
-    auto& skin = w.CreateObject("Skin", &root);
-    skin.AddComponent<engine::SkinnedMesh>().materials = {"skin_default", "eyes_default"};
-    ai.bodyMaterialInfo.push_back({0, engine::RefOf(skin)});
-    ai.eyeMaterialInfo.push_back({1, engine::RefOf(skin)});
-    ai.bodyMaterials = {"skin_light", "skin_tan", "skin_dark"};
-    ai.eyeMaterials = {"eyes_blue", "eyes_brown"};
-
-    auto& tattoo = w.CreateObject("Tattoo", &head);
-    tattoo.AddComponent<engine::MeshRenderer>().materials = {"tattoo_none"};
-    ai.tattooMaterialInfo.push_back({0, engine::RefOf(tattoo)});
-    ai.tattooMaterials = {"tattoo_star", "tattoo_rose"};
-
-    auto& vip = w.CreateObject("VIP", &root);
-    vip.AddComponent<gameplay::MyLookAt>();  // the marker itself does not turn
-    auto& vipArrow = w.CreateObject("VIP_Arrow", &vip);
-    vipArrow.AddComponent<gameplay::MyLookAt>();
-    ai.vipObject = engine::RefOf(vip);
-
-    auto& hive = w.CreateObject("Hive", &head);
-    hive.SetActive(false);
-    ai.hive = engine::RefOf(hive);
-    auto& pack = w.CreateObject("JetPack", &root);
-    ai.jetPack = engine::RefOf(pack);
-
-    auto& spine = w.CreateObject("Spine", &root);
-    spine.AddComponent<engine::CapsuleCollider>();
-    spine.AddComponent<gameplay::Triggers>().triggerType = StaticVariables::TriggerType::AI_Trigger;
-    ai.bodyColliders.push_back(engine::RefOf(*spine.GetComponent<engine::CapsuleCollider>()));
-
-    for (const auto& [type, count] : wanted.slots) {
-        const std::string kind = StaticVariables::Name(type);
-        auto& slot = root.AddComponent<gameplay::ItemsSelection>();
-        slot.itemType = type;
-        auto& anchor = w.CreateObject(kind + "_Anchor", &root);
-        anchor.AddComponent<engine::BoxCollider>();
-        slot.parentObject = engine::RefOf(anchor);
-        for (int i = 0; i < count; ++i) {
-            auto& item = w.CreateObject(kind + "_" + std::to_string(i), &anchor);
-            item.AddComponent<engine::BoxCollider>();
-            auto& t = item.AddComponent<gameplay::Triggers>();
-            t.triggerType = StaticVariables::TriggerType::AI_Trigger;
-            t.itemType = type;
-            slot.items.push_back(engine::RefOf(item));
-        }
-        if (wanted.emptyEntries && count > 0) slot.items.push_back({});
-    }
-}
-
-inline engine::ObjectTemplate ClientTemplate(const ClientSpec& wanted) {
-    return {wanted.name, [wanted](engine::GameObject& root) { BuildClient(root, wanted); }};
-}
+using stand_ins::VoiceBank;
 
 using stand_ins::FakeAds;
 
@@ -159,18 +47,6 @@ class ReviveCounter : public engine::Component {
         b.Op("Start_Revive_Countdown", &ReviveCounter::Start_Revive_Countdown);
     }
 };
-
-// A voice bank of `lines` lines: clip 12 * g + v is "<name>_<g>_<v>", lasting 1 + g + v / 10 s.
-inline gameplay::SoundController::ClipBank VoiceBank(const std::string& name, int clips) {
-    gameplay::SoundController::ClipBank bank;
-    for (int i = 0; i < clips; ++i) {
-        const int g = i / 12, v = i % 12;
-        bank.push_back(
-            engine::AudioClip::Make(name + "_" + std::to_string(g) + "_" + std::to_string(v),
-                                    1.0f + static_cast<float>(g) + static_cast<float>(v) / 10));
-    }
-    return bank;
-}
 
 struct LevelOptions {
     int paths = 3;
@@ -223,8 +99,8 @@ inline Checkpoint BuildLevel(engine::World& w, std::vector<engine::ObjectTemplat
         cp.ads = &stand_ins::AddFakeAds(w, false);  // no video is watched unless a test says so
     }
 
-    auto& playerObj = w.CreateObject("Player");
-    cp.player = &playerObj.AddComponent<engine::FirstPersonController>();
+    auto& playerInfo = stand_ins::AddGuard(w);
+    cp.player = playerInfo.firstPersonController.get();
 
     auto& b = w.CreateObject("Building");
     auto& building = b.AddComponent<gameplay::BuildingInfo>();
@@ -263,10 +139,9 @@ inline Checkpoint BuildLevel(engine::World& w, std::vector<engine::ObjectTemplat
     building.hiveObject = {
         "BeeSwarm", [](engine::GameObject& root) { root.AddComponent<engine::BoxCollider>(); }};
     building.playerPos_Facing_AI = engine::RefOf(marker("PlayerPos_Facing_AI", {0, 0, 0}));
-    auto& shopkeeper = marker("ShopPerson", {4, 0, 0});
-    shopkeeper.AddComponent<engine::Animator>().SetController(
-        stand_ins::LoopingStates({"Idle", "Angry", "Beckon", "Wave", "LookAround"}));
-    building.shopPerson = engine::RefOf(shopkeeper);
+    auto& shopkeeper =
+        stand_ins::AddShopkeeper(w, building, {"Idle", "Angry", "Beckon", "Wave", "LookAround"});
+    shopkeeper.transform().SetPosition({4, 0, 0});
     cp.shopPerson = &shopkeeper;
 
     auto& l = w.CreateObject("LevelInfo");
@@ -278,21 +153,9 @@ inline Checkpoint BuildLevel(engine::World& w, std::vector<engine::ObjectTemplat
     cp.revive = &g.AddComponent<ReviveCounter>();
     gm.levelInfo = engine::RefOf(*cp.level);
     gm.buildingInfo = engine::RefOf(building);
-    auto& playerInfo = cp.player->gameObject().AddComponent<gameplay::PlayerInfo>();
-    playerInfo.firstPersonController = engine::RefOf(*cp.player);
     gm.playerInfo = engine::RefOf(playerInfo);
     auto& ui = w.CreateObject("UI");
-    for (int i = 0; i < 7; ++i) {
-        auto& icon = w.CreateObject("Rule_" + std::to_string(i), &ui);
-        w.CreateObject("Second", &icon);
-        gm.rulesObjects.push_back(engine::RefOf(icon));
-        auto& row = w.CreateObject("RuleText_" + std::to_string(i), &ui);
-        w.CreateObject("Label", &row);
-        w.CreateObject("Gap", &row);
-        auto& cross = w.CreateObject("CrossHolder", &row);
-        w.CreateObject("Cross", &cross);
-        gm.rulesTextObjects.push_back(engine::RefOf(row));
-    }
+    stand_ins::AddRulesPanel(w, gm, &ui, &ui);
     auto& pointer = w.CreateObject("RulesPointer", &ui);
     pointer.SetActive(false);
     gm.rulesPointer = engine::RefOf(pointer);

@@ -162,13 +162,8 @@ class ToolUse : public leveltest::LevelScene {
     }
 
     void BuildPlayer() {
-        auto& p = world->CreateObject("Player");
-        auto& fpc = p.AddComponent<engine::FirstPersonController>();
-        auto& cam = world->CreateObject("Camera", &p);
-        cam.transform().localPosition = {0, 1.6f, 0};
-        fpc.cameraObject = RefOf(cam);
-        player = &p.AddComponent<PlayerInfo>();
-        player->firstPersonController = RefOf(fpc);
+        player = &stand_ins::AddGuard(*world);
+        GameObject& cam = player->firstPersonController->camera();
         player->tools = content::Tools();
         for (int type = 1; type <= 23; ++type)
             player->useableObjects.push_back(RefOf(Model(static_cast<Tool>(type), cam)));
