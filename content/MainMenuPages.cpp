@@ -198,10 +198,11 @@ void BuildSelectionPages(MainMenuManager& menu, GameObject& safe) {
 namespace content {
 
 const std::vector<WardrobeCategory>& WardrobeCategories() {
+    using Slot = gameplay::StaticVariables::ItemType;
     static const std::vector<WardrobeCategory> categories{
-        {"Hair", "Hair", {"Short_Crop", "Guard_Cap", "Long_Tail"}},
-        {"Top", "Top", {"Uniform_Shirt", "Reflective_Vest", "Winter_Jacket"}},
-        {"Shoes", "Shoes", {"Black_Boots", "Trainers"}},
+        {"Hair", "Hair", Slot::Hair, {"Short_Crop", "Guard_Cap", "Long_Tail"}},
+        {"Top", "Top", Slot::Shirt, {"Uniform_Shirt", "Reflective_Vest", "Winter_Jacket"}},
+        {"Shoes", "Shoes", Slot::Feet, {"Black_Boots", "Trainers"}},
     };
     return categories;
 }
@@ -231,7 +232,8 @@ engine::ObjectTemplate OptionButtonTemplate() {
 
 }  // namespace
 
-GameObject& BuildCustomizationPanel(engine::World& w, GameObject& safe) {
+GameObject& BuildCustomizationPanel(engine::World& w, GameObject& safe,
+                                    const WardrobePieces& pieces) {
     auto& panel = Panel("CustomizationPanel", safe, false);
     panel.AddComponent<menus::MenuPanel>();
     Label("Title", panel, kTop, {0, -40}, {700, 90}, "WARDROBE", 56);
@@ -251,7 +253,8 @@ GameObject& BuildCustomizationPanel(engine::World& w, GameObject& safe) {
     Button("CloseCustomizationPanel", panel, kTopRight, {-20, -20}, {100, 100}, "X", panel,
            "Close");
 
-    // The preview stands in the showcase; its manager runs when the wardrobe first opens.
+    // The preview dresses the guards of the showcase; its manager runs when the wardrobe first
+    // opens, and puts on what was saved.
     auto& preview = w.CreateObject("WardrobePreview", &panel);
     auto& animator = preview.AddComponent<engine::Animator>();
     auto& manager = preview.AddComponent<menus::CharacterCustomizationManager>();
@@ -261,10 +264,12 @@ GameObject& BuildCustomizationPanel(engine::World& w, GameObject& safe) {
         category.id = c.id;
         category.name = category.description = c.name;
         for (const char* model : c.models) {
-            auto& g = w.CreateObject(model, &preview);
-            Mesh(g, Lower(model));
+            const auto worn = pieces.find(model);
+            if (worn == pieces.end() || worn->second.empty()) continue;
             menus::CharacterCustomizationOption option;
-            option.model = RefOf(g);
+            option.model = RefOf(*worn->second.front());
+            for (size_t k = 1; k < worn->second.size(); ++k)
+                option.shownWith.push_back(RefOf(*worn->second[k]));
             category.options.push_back(option);
         }
         manager.categories.push_back(std::move(category));

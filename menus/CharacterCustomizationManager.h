@@ -1,6 +1,7 @@
 // The wardrobe's preview character: its categories of options, what is chosen in each, and
 // which option models are showing. Picking an option shows its model and hides the others of
-// its category; the choices are saved when the wardrobe closes.
+// its category; the choices are saved when the wardrobe closes and put on again when it next
+// starts (those the wardrobe still offers).
 #pragma once
 
 #include <string>
