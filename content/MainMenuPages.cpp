@@ -232,30 +232,10 @@ engine::ObjectTemplate OptionButtonTemplate() {
 
 }  // namespace
 
-GameObject& BuildCustomizationPanel(engine::World& w, GameObject& safe,
-                                    const WardrobePieces& pieces) {
-    auto& panel = Panel("CustomizationPanel", safe, false);
-    panel.AddComponent<menus::MenuPanel>();
-    Label("Title", panel, kTop, {0, -40}, {700, 90}, "WARDROBE", 56);
-    auto& categories = Row("Categories", panel, kTop, {0, -160}, {1000, 100}, {0.5f, 0.5f});
-    categories.spacing = 20;
-    auto& options = Row("Options", panel, kBottomCentre, {0, 200}, {1000, 160}, {0.5f, 0.5f});
-    options.spacing = 20;
-    auto& ui = panel.AddComponent<menus::UI_CusomizationManager>();
-    ui.categoryButtonPrefab = CategoryButtonTemplate();
-    ui.categoryButtonContainer = RefOf(categories.gameObject());
-    auto& optionsPanel = options.gameObject().AddComponent<menus::UI_OptionsPanel>();
-    optionsPanel.optionButtonPrefab = OptionButtonTemplate();
-    optionsPanel.optionButtonContainer = RefOf(options.gameObject());
-    auto& pose = Button("PlayAnimation", panel, kBottomRight, {-60, 40}, {280, 110}, "POSE");
-    pose.gameObject().AddComponent<menus::UI_PlayAnimationButton>();
-    pose.onClick.AddBinding(pose.gameObject(), "PlayAnimation");
-    Button("CloseCustomizationPanel", panel, kTopRight, {-20, -20}, {100, 100}, "X", panel,
-           "Close");
-
-    // The preview dresses the guards of the showcase; its manager runs when the wardrobe first
-    // opens, and puts on what was saved.
-    auto& preview = w.CreateObject("WardrobePreview", &panel);
+// The preview stands in the showcase and dresses its guards from the menu's first frame, in what
+// was saved; the wardrobe panel picks its options.
+void BuildWardrobePreview(engine::World& w, GameObject& showcase, const WardrobePieces& pieces) {
+    auto& preview = w.CreateObject("WardrobePreview", &showcase);
     auto& animator = preview.AddComponent<engine::Animator>();
     auto& manager = preview.AddComponent<menus::CharacterCustomizationManager>();
     manager.animator = RefOf(animator);
@@ -277,6 +257,27 @@ GameObject& BuildCustomizationPanel(engine::World& w, GameObject& safe,
     // Names, ids and icons come from the models, as the designers' authoring helpers make them.
     manager.SetNames();
     manager.SetIcons();
+}
+
+GameObject& BuildCustomizationPanel(GameObject& safe) {
+    auto& panel = Panel("CustomizationPanel", safe, false);
+    panel.AddComponent<menus::MenuPanel>();
+    Label("Title", panel, kTop, {0, -40}, {700, 90}, "WARDROBE", 56);
+    auto& categories = Row("Categories", panel, kTop, {0, -160}, {1000, 100}, {0.5f, 0.5f});
+    categories.spacing = 20;
+    auto& options = Row("Options", panel, kBottomCentre, {0, 200}, {1000, 160}, {0.5f, 0.5f});
+    options.spacing = 20;
+    auto& ui = panel.AddComponent<menus::UI_CusomizationManager>();
+    ui.categoryButtonPrefab = CategoryButtonTemplate();
+    ui.categoryButtonContainer = RefOf(categories.gameObject());
+    auto& optionsPanel = options.gameObject().AddComponent<menus::UI_OptionsPanel>();
+    optionsPanel.optionButtonPrefab = OptionButtonTemplate();
+    optionsPanel.optionButtonContainer = RefOf(options.gameObject());
+    auto& pose = Button("PlayAnimation", panel, kBottomRight, {-60, 40}, {280, 110}, "POSE");
+    pose.gameObject().AddComponent<menus::UI_PlayAnimationButton>();
+    pose.onClick.AddBinding(pose.gameObject(), "PlayAnimation");
+    Button("CloseCustomizationPanel", panel, kTopRight, {-20, -20}, {100, 100}, "X", panel,
+           "Close");
     return panel;
 }
 

@@ -33,8 +33,10 @@ const std::vector<WardrobeCategory>& WardrobeCategories();
 using WardrobePieces = std::map<std::string, std::vector<engine::GameObject*>, std::less<>>;
 
 void BuildSelectionPages(menus::MainMenuManager& menu, engine::GameObject& safe);
-// The wardrobe panel, whose options put `pieces` on the guards and take them off.
-engine::GameObject& BuildCustomizationPanel(engine::World& w, engine::GameObject& safe,
-                                            const WardrobePieces& pieces);
+// The wardrobe's preview under `showcase`, whose options put `pieces` on the guards and take
+// them off, and the panel the player picks them on.
+void BuildWardrobePreview(engine::World& w, engine::GameObject& showcase,
+                          const WardrobePieces& pieces);
+engine::GameObject& BuildCustomizationPanel(engine::GameObject& safe);
 
 }  // namespace content

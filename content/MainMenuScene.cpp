@@ -242,9 +242,10 @@ GameObject& BuildSpinWheel(engine::World& w, GameObject& safe) {
 }
 
 // A guard of the showcase: a person like the clients, dressed in every option of the wardrobe
-// and showing each category's first until the wardrobe puts on what was chosen; his uniform
-// shirt is in his own character's colour. The camera comes round behind the preview it follows,
-// so he stands turned about in it, to face the player. His wardrobe pieces go into `pieces`.
+// and showing each category's first until the wardrobe's preview puts on what was chosen; his
+// uniform shirt is in his own character's colour. The camera comes round behind the preview it
+// follows, so he stands turned about in it, to face the player. His wardrobe pieces go into
+// `pieces`.
 void BuildShowcaseGuard(GameObject& preview, size_t i, WardrobePieces& pieces) {
     using Slot = gameplay::StaticVariables::ItemType;
     const char* uniform = WardrobeCategories()[1].models.front();
@@ -267,7 +268,7 @@ void BuildShowcaseGuard(GameObject& preview, size_t i, WardrobePieces& pieces) {
 
 // The 3D showcase behind the menu: the six characters' previews, a robot that drives in and out
 // and the camera that circles between them.
-WardrobePieces BuildShowcase(engine::World& w, MainMenuManager& menu) {
+void BuildShowcase(engine::World& w, MainMenuManager& menu) {
     WardrobePieces pieces;
     auto& stage = w.CreateObject("Showcase");
     for (size_t i = 0; i < 6; ++i) {
@@ -291,7 +292,7 @@ WardrobePieces BuildShowcase(engine::World& w, MainMenuManager& menu) {
     follow.extraTarget = RefOf(stage);
     follow.distance = 6;
     follow.height = 2;
-    return pieces;
+    BuildWardrobePreview(w, stage, pieces);
 }
 
 }  // namespace
@@ -310,7 +311,7 @@ void BuildMainMenuScene(engine::World& w) {
     for (size_t i = 0; i < 6; ++i)
         menu.profileIconSprites.push_back({N("profile_icon_", i), {140, 140}});
 
-    const WardrobePieces wardrobe = BuildShowcase(w, menu);
+    BuildShowcase(w, menu);
     auto& canvas = ScreenRoot(w, "MenuCanvas");
     auto& safe = Stretch("SafeArea", canvas);
     safe.AddComponent<menus::MySafeArea>();
@@ -320,7 +321,7 @@ void BuildMainMenuScene(engine::World& w) {
     opens.spin->onClick.AddBinding(BuildSpinWheel(w, safe), "Open");
     BuildSettingsAndExit(menu, safe);
     BuildSelectionPages(menu, safe);
-    opens.wardrobe->onClick.AddBinding(BuildCustomizationPanel(w, safe, wardrobe), "Open");
+    opens.wardrobe->onClick.AddBinding(BuildCustomizationPanel(safe), "Open");
 
     auto& fade = Stretch("FadeIn", canvas);
     ShowSprite(fade, "", {0, 0}, {0, 0, 0, 1});

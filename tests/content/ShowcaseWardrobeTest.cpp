@@ -62,8 +62,9 @@ TEST_F(ShowcaseWardrobe, TheGuardsStartInEachCategorysFirstOption) {
     ExpectWorn({0, 0, 0});
 }
 
-// Choosing option k of a category puts it on every guard, leaves the other categories alone,
-// and is what the guards wear when the menu opens again after a restart.
+// Choosing option k of a category puts it on every guard and leaves the other categories alone;
+// it is kept from the moment it is picked, and the guards wear it as soon as the menu opens
+// again after a restart, the wardrobe too.
 TEST_F(ShowcaseWardrobe, AChoiceIsWornAndSurvivesReopeningTheMenu) {
     const auto& categories = content::WardrobeCategories();
     for (size_t c = 0; c < categories.size(); ++c)
@@ -78,11 +79,14 @@ TEST_F(ShowcaseWardrobe, AChoiceIsWornAndSurvivesReopeningTheMenu) {
             std::vector<size_t> chosen(categories.size(), 0);
             chosen[c] = k;
             ExpectWorn(chosen);
-            Press("CloseCustomizationPanel");
 
-            NewWorld(2);
-            OpenWardrobe();
+            NewWorld(2);  // the menu left with the wardrobe still open
+            Load("MainMenu");
             ExpectWorn(chosen);
+            Press("OpenCustomizationPanel");
+            ExpectWorn(chosen);
+            Press("Category_" + id);
+            ASSERT_TRUE(world->Find("Option_" + id + "_1")) << "the wardrobe offers its options";
         }
 }
 
