@@ -368,7 +368,8 @@ MeshShape WeaponShape(StaticVariables::WeaponType type) {
     return MeshShape::Of(MeshPrimitive::Box, {0.05f, 0.12f, 0.2f});
 }
 
-void BuildDressedFigure(engine::GameObject& root, const std::vector<WornItem>& worn, int head) {
+std::vector<engine::GameObject*> BuildDressedFigure(engine::GameObject& root,
+                                                    const std::vector<WornItem>& worn, int head) {
     auto& body = Mesh(Child("Body", root), kClientBodyMaterials[0]);
     body.materials.assign(std::begin(kClientBodyMaterials), std::end(kClientBodyMaterials));
     body.shape = ClientBodyShape();
@@ -376,13 +377,19 @@ void BuildDressedFigure(engine::GameObject& root, const std::vector<WornItem>& w
     auto& face = Mesh(Child("Head_" + std::to_string(head), bones.head), kClientHeadMaterials[0]);
     face.materials.assign(std::begin(kClientHeadMaterials), std::end(kClientHeadMaterials));
     face.shape = ClientHeadShape(head);
+    std::vector<engine::GameObject*> pieces;
     for (const WornItem& item : worn)
         for (const AnchorPlace& place : kAnchors)
             if (place.type == item.type) {
-                const std::string kind = StaticVariables::Name(place.type);
-                auto& anchor = Child(kind + "_Anchor", bones[place.bone], place.at);
-                WearLook(Child("Worn", anchor), item.material, LookOf(item.type, item.model));
+                const std::string name = std::string(StaticVariables::Name(place.type)) + "_Anchor";
+                engine::GameObject& bone = bones[place.bone];
+                engine::GameObject* anchor = bone.FindChild(name).get();
+                if (!anchor) anchor = &Child(name, bone, place.at);
+                auto& piece = Child(item.name, *anchor);
+                WearLook(piece, item.material, LookOf(item.type, item.model));
+                pieces.push_back(&piece);
             }
+    return pieces;
 }
 
 void BuildClient(engine::GameObject& root, const ClientDesign& design) {

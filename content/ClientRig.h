@@ -24,17 +24,22 @@ struct ClientDesign;
 // What a weapon looks like, lying along the hand's forward: in a client's hand and thrown.
 engine::MeshShape WeaponShape(gameplay::StaticVariables::WeaponType type);
 
-// Something a figure wears: its model (see ItemShapes.h) in a slot, in a material.
+// Something a figure wears: its model (see ItemShapes.h) in a slot, in a material, as an object
+// named `name`.
 struct WornItem {
     gameplay::StaticVariables::ItemType type;
     std::string model;
     std::string material;
+    std::string name = "Worn";
 };
 
 // A person who only stands to be looked at (a guard of the main menu's showcase), built under
 // `root` from a client's bones, body and face (head `head`) and dressed in `worn`, each thing
-// on its slot's anchor as on a client.
-void BuildDressedFigure(engine::GameObject& root, const std::vector<WornItem>& worn, int head = 0);
+// on its slot's anchor as on a client (things of one slot share its anchor). Returns the worn
+// things' objects, in the order of `worn`.
+std::vector<engine::GameObject*> BuildDressedFigure(engine::GameObject& root,
+                                                    const std::vector<WornItem>& worn,
+                                                    int head = 0);
 
 // Builds the client under `root` (the template's root object).
 void BuildClient(engine::GameObject& root, const ClientDesign& design);

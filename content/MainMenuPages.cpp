@@ -198,10 +198,11 @@ void BuildSelectionPages(MainMenuManager& menu, GameObject& safe) {
 namespace content {
 
 const std::vector<WardrobeCategory>& WardrobeCategories() {
+    using Slot = gameplay::StaticVariables::ItemType;
     static const std::vector<WardrobeCategory> categories{
-        {"Hair", "Hair", {"Short_Crop", "Guard_Cap", "Long_Tail"}},
-        {"Top", "Top", {"Uniform_Shirt", "Reflective_Vest", "Winter_Jacket"}},
-        {"Shoes", "Shoes", {"Black_Boots", "Trainers"}},
+        {"Hair", "Hair", Slot::Hair, {"Short_Crop", "Guard_Cap", "Long_Tail"}},
+        {"Top", "Top", Slot::Shirt, {"Uniform_Shirt", "Reflective_Vest", "Winter_Jacket"}},
+        {"Shoes", "Shoes", Slot::Feet, {"Black_Boots", "Trainers"}},
     };
     return categories;
 }
@@ -231,7 +232,34 @@ engine::ObjectTemplate OptionButtonTemplate() {
 
 }  // namespace
 
-GameObject& BuildCustomizationPanel(engine::World& w, GameObject& safe) {
+// The preview stands in the showcase and dresses its guards from the menu's first frame, in what
+// was saved; the wardrobe panel picks its options.
+void BuildWardrobePreview(engine::World& w, GameObject& showcase, const WardrobePieces& pieces) {
+    auto& preview = w.CreateObject("WardrobePreview", &showcase);
+    auto& animator = preview.AddComponent<engine::Animator>();
+    auto& manager = preview.AddComponent<menus::CharacterCustomizationManager>();
+    manager.animator = RefOf(animator);
+    for (const auto& c : WardrobeCategories()) {
+        menus::CharacterCustomizationCategory category;
+        category.id = c.id;
+        category.name = category.description = c.name;
+        for (const char* model : c.models) {
+            const auto worn = pieces.find(model);
+            if (worn == pieces.end() || worn->second.empty()) continue;
+            menus::CharacterCustomizationOption option;
+            option.model = RefOf(*worn->second.front());
+            for (size_t k = 1; k < worn->second.size(); ++k)
+                option.shownWith.push_back(RefOf(*worn->second[k]));
+            category.options.push_back(option);
+        }
+        manager.categories.push_back(std::move(category));
+    }
+    // Names, ids and icons come from the models, as the designers' authoring helpers make them.
+    manager.SetNames();
+    manager.SetIcons();
+}
+
+GameObject& BuildCustomizationPanel(GameObject& safe) {
     auto& panel = Panel("CustomizationPanel", safe, false);
     panel.AddComponent<menus::MenuPanel>();
     Label("Title", panel, kTop, {0, -40}, {700, 90}, "WARDROBE", 56);
@@ -250,28 +278,6 @@ GameObject& BuildCustomizationPanel(engine::World& w, GameObject& safe) {
     pose.onClick.AddBinding(pose.gameObject(), "PlayAnimation");
     Button("CloseCustomizationPanel", panel, kTopRight, {-20, -20}, {100, 100}, "X", panel,
            "Close");
-
-    // The preview stands in the showcase; its manager runs when the wardrobe first opens.
-    auto& preview = w.CreateObject("WardrobePreview", &panel);
-    auto& animator = preview.AddComponent<engine::Animator>();
-    auto& manager = preview.AddComponent<menus::CharacterCustomizationManager>();
-    manager.animator = RefOf(animator);
-    for (const auto& c : WardrobeCategories()) {
-        menus::CharacterCustomizationCategory category;
-        category.id = c.id;
-        category.name = category.description = c.name;
-        for (const char* model : c.models) {
-            auto& g = w.CreateObject(model, &preview);
-            Mesh(g, Lower(model));
-            menus::CharacterCustomizationOption option;
-            option.model = RefOf(g);
-            category.options.push_back(option);
-        }
-        manager.categories.push_back(std::move(category));
-    }
-    // Names, ids and icons come from the models, as the designers' authoring helpers make them.
-    manager.SetNames();
-    manager.SetIcons();
     return panel;
 }
 

@@ -241,28 +241,39 @@ GameObject& BuildSpinWheel(engine::World& w, GameObject& safe) {
     return panel;
 }
 
-// A guard of the showcase: a person like the clients, in the wardrobe's first hair, top and
-// shoes, his shirt in his own uniform's colour. The camera comes round behind the preview it
-// follows, so he stands turned about in it, to face the player.
-void BuildShowcaseGuard(GameObject& preview, size_t i) {
+// A guard of the showcase: a person like the clients, dressed in every option of the wardrobe
+// and showing each category's first until the wardrobe's preview puts on what was chosen; his
+// uniform shirt is in his own character's colour. The camera comes round behind the preview it
+// follows, so he stands turned about in it, to face the player. His wardrobe pieces go into
+// `pieces`.
+void BuildShowcaseGuard(GameObject& preview, size_t i, WardrobePieces& pieces) {
     using Slot = gameplay::StaticVariables::ItemType;
-    const auto& wardrobe = WardrobeCategories();
-    const auto first = [&](size_t category) { return std::string(wardrobe[category].models[0]); };
+    const char* uniform = WardrobeCategories()[1].models.front();
+    std::vector<WornItem> worn{{Slot::Leg, "Trousers", "uniform_trousers_charcoal"}};
+    std::vector<bool> firstOfItsCategory{true};
+    for (const auto& category : WardrobeCategories())
+        for (const char* model : category.models) {
+            const std::string material = model == uniform ? N("character_", i) : Lower(model);
+            worn.push_back({category.slot, model, material, model});
+            firstOfItsCategory.push_back(model == category.models.front());
+        }
     auto& figure = Child("Figure", preview);
     figure.transform().localRotation = engine::Euler(0, 180, 0);
-    BuildDressedFigure(figure, {{Slot::Hair, first(0), Lower(first(0))},
-                                {Slot::Shirt, first(1), N("character_", i)},
-                                {Slot::Leg, "Trousers", "uniform_trousers_charcoal"},
-                                {Slot::Feet, first(2), Lower(first(2))}});
+    const std::vector<GameObject*> on = BuildDressedFigure(figure, worn);
+    for (size_t k = 1; k < on.size(); ++k) {
+        pieces[worn[k].name].push_back(on[k]);
+        on[k]->SetActive(firstOfItsCategory[k]);
+    }
 }
 
 // The 3D showcase behind the menu: the six characters' previews, a robot that drives in and out
 // and the camera that circles between them.
 void BuildShowcase(engine::World& w, MainMenuManager& menu) {
+    WardrobePieces pieces;
     auto& stage = w.CreateObject("Showcase");
     for (size_t i = 0; i < 6; ++i) {
         auto& preview = Marker(N("CharacterPreview_", i), stage, {0, 0, 0}, 180);
-        BuildShowcaseGuard(preview, i);
+        BuildShowcaseGuard(preview, i, pieces);
         preview.SetActive(i == 0);
         menu.characterModel.push_back(RefOf(preview));
     }
@@ -281,6 +292,7 @@ void BuildShowcase(engine::World& w, MainMenuManager& menu) {
     follow.extraTarget = RefOf(stage);
     follow.distance = 6;
     follow.height = 2;
+    BuildWardrobePreview(w, stage, pieces);
 }
 
 }  // namespace
@@ -309,7 +321,7 @@ void BuildMainMenuScene(engine::World& w) {
     opens.spin->onClick.AddBinding(BuildSpinWheel(w, safe), "Open");
     BuildSettingsAndExit(menu, safe);
     BuildSelectionPages(menu, safe);
-    opens.wardrobe->onClick.AddBinding(BuildCustomizationPanel(w, safe), "Open");
+    opens.wardrobe->onClick.AddBinding(BuildCustomizationPanel(safe), "Open");
 
     auto& fade = Stretch("FadeIn", canvas);
     ShowSprite(fade, "", {0, 0}, {0, 0, 0, 1});

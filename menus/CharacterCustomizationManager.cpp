@@ -9,6 +9,13 @@ namespace menus {
 void CharacterCustomizationManager::Start() {
     customization = CharacterCustomization{};
     SetDefault();
+    // What was chosen before, where the wardrobe still has it.
+    CharacterCustomization saved;
+    saved.Load();
+    for (const auto& [categoryID, optionID] : saved.selectedOptions)
+        if (const auto* c = Category(categoryID))
+            for (const auto& o : c->options)
+                if (o.id == optionID) customization.selectedOptions[categoryID] = optionID;
     ApplyCustomization();
     if (auto* ui = UI_CusomizationManager::Instance.get()) ui->Initialize(*this);
     started_ = true;
@@ -23,16 +30,24 @@ void CharacterCustomizationManager::SelectOption(std::string categoryID, std::st
     ApplyCustomization();
 }
 
+namespace {
+
+void Show(const CharacterCustomizationOption& o, bool shown) {
+    if (auto* m = o.model.get()) m->SetActive(shown);
+    for (const auto& copy : o.shownWith)
+        if (auto* m = copy.get()) m->SetActive(shown);
+}
+
+}  // namespace
+
 void CharacterCustomizationManager::ApplyCustomization() {
     for (auto& c : categories)
-        for (auto& o : c.options)
-            if (auto* m = o.model.get()) m->SetActive(false);
+        for (auto& o : c.options) Show(o, false);
     for (auto& c : categories) {
         auto it = customization.selectedOptions.find(c.id);
         if (it == customization.selectedOptions.end()) continue;
         for (auto& o : c.options)
-            if (o.id == it->second)
-                if (auto* m = o.model.get()) m->SetActive(true);
+            if (o.id == it->second) Show(o, true);
     }
 }
 

@@ -1,6 +1,7 @@
 // The wardrobe's preview character: its categories of options, what is chosen in each, and
 // which option models are showing. Picking an option shows its model and hides the others of
-// its category; the choices are saved when the wardrobe closes.
+// its category; the choices are saved as the player makes them on the panel and when the
+// preview is switched off, and put on again when it next starts (those it still offers).
 #pragma once
 
 #include <string>
@@ -34,6 +35,8 @@ class CharacterCustomizationManager : public engine::Component {
     void SetNames();
     void SetIcons();
     const CharacterCustomizationCategory* Category(const std::string& id) const;
+    // Whether it has dressed the preview yet (a wardrobe panel that opens later meets it then).
+    bool started() const { return started_; }
 
     void Start() override;
     void OnDisable() override;

@@ -12,6 +12,9 @@ void UI_CusomizationManager::Awake() {
         return;
     }
     Instance = engine::RefOf(*this);
+    // A preview that dressed itself before the panel first opened is met here.
+    if (auto* m = world().FindObjectOfType<CharacterCustomizationManager>(true))
+        if (m->started() && !customizationManager) Initialize(*m);
 }
 
 void UI_CusomizationManager::OnDestroy() {
@@ -35,7 +38,10 @@ void UI_CusomizationManager::SelectCategory(const CharacterCustomizationCategory
 
 void UI_CusomizationManager::SelectOption(std::string optionID) {
     if (selectedCategory.empty()) return;
-    if (auto* m = customizationManager.get()) m->SelectOption(selectedCategory, optionID);
+    auto* m = customizationManager.get();
+    if (!m) return;
+    m->SelectOption(selectedCategory, optionID);
+    m->customization.Save();  // the player's pick is kept at once
 }
 
 void UI_CusomizationManager::PlayAnimation() {

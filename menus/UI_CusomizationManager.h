@@ -1,6 +1,7 @@
 // The wardrobe panel: one button per category, made from a template when the preview
-// character is ready; the chosen category's options go to the options panel, and an option
-// picked there dresses the preview.
+// character is ready (or when the panel first wakes, if the preview was ready before); the
+// chosen category's options go to the options panel, and an option picked there dresses the
+// preview and is saved.
 #pragma once
 
 #include <string>

@@ -546,4 +546,33 @@ TEST_F(WindowTest, TheMenusShowcaseGuardFacesThePlayer) {
     EXPECT_GT(shot.Share(330, 390, 390, 450, shirt), 0.9) << "his uniform shirt";
 }
 
+// Dressed in the wardrobe (the reflective vest, the guard's cap and the trainers), the guard on
+// show wears them at once, and again when the menu is opened in a new run on the same data.
+TEST_F(WindowTest, TheShowcaseGuardWearsWhatTheWardrobeChose) {
+    const auto menuAfter = [&](const std::string& input) {
+        const std::string file = (dir / "menu.png").string();
+        EXPECT_EQ(Checkpoint("run --scene MainMenu --mute --seconds 13 --width 720 --height 1280 " +
+                             input + " --screenshot '" + file + "'"),
+                  0)
+            << err;
+        Picture shot;
+        EXPECT_TRUE(shot.Load(file));
+        return shot;
+    };
+    const auto vest = [](int r, int g, int b) { return g > b + 20 && r > b + 15; };
+    // White trainers, greyer in the wardrobe's dimmed light, against the warm floor; the black
+    // boots are far darker.
+    const auto trainers = [](int r, int, int b) { return b >= r && r > 80; };
+    const std::string dressing =
+        "--input '" CHECKPOINT_WINDOW_TESTS "/../../tools/gallery/menu_wardrobe_dressed.jsonl'";
+    for (const std::string& input : {dressing, std::string()}) {
+        SCOPED_TRACE(input.empty() ? "the menu opened again" : "dressed in the wardrobe");
+        const Picture shot = menuAfter(input);
+        ASSERT_EQ(shot.width, 720);
+        EXPECT_GT(shot.Share(330, 390, 390, 450, vest), 0.9) << "the vest over his chest";
+        EXPECT_GT(shot.Share(330, 631, 350, 637, trainers), 0.5) << "his left trainer";
+        EXPECT_GT(shot.Share(370, 631, 390, 637, trainers), 0.5) << "his right trainer";
+    }
+}
+
 }  // namespace
